@@ -1,0 +1,86 @@
+// The host's interfaces, as the attribute-calculation module calls them.
+//
+// The operations are declared in the order of their interface slots. A host
+// implements them; the module only calls them. Pointer arguments are lent
+// for the call. Every object that a lookup returns is new and belongs to the
+// caller.
+#pragma once
+
+#include "ddmodel/ddmodel.h"
+
+// An opaque pointer-sized value that the host passes with every request; the
+// module hands it on unchanged and never looks into it.
+using CalculationContext = void*;
+
+class AttributeServer;
+class ErrorLog;
+class MethodContext;
+
+class IAttributeCalculationHost {
+public:
+    virtual ~IAttributeCalculationHost() = default;                           // slot 0
+    virtual MethodContext* createMethodContext(CalculationContext context) = 0;  // slot 1: a new context
+    virtual AttributeServer* getServer() = 0;                                 // slot 2: not owned
+    virtual ErrorLog* getErrorLog() = 0;                                      // slot 6: not owned
+};
+
+class AttributeServer {
+public:
+    virtual ~AttributeServer() = default;
+    // slot 5: the caller deletes the skeleton right after the call.
+    virtual void registerObject(CDDObject* skeleton) = 0;
+    // slots 6 and 7: the caller deletes reference and sets after registerReply.
+    virtual void registerRequest(CDDTransactionRef* reference, CDDDefinitionSet* variables) = 0;
+    virtual void registerReply(CDDTransactionRef* reference, CDDDefinitionSet* variables) = 0;
+    // slot 8: the caller deletes the set after the call.
+    virtual void registerDependents(CDDDefinition* variable, CDDDefinitionSet* dependents) = 0;
+    // slot 20: a new block object of that block item.
+    virtual CDDBlock* getBlock(CalculationContext context, CDDDefinition* block) = 0;
+    // slot 21: a new collection object of that collection item.
+    virtual CDDCollection* getCollection(CalculationContext context, CDDDefinition* collection) = 0;
+    // slot 22: a new object of the member's item.
+    virtual CDDObject* getMemberObject(CalculationContext context, CDDCollection* collection, CStrPP member) = 0;
+    // slot 73: a new value holding the variable's current value.
+    virtual CDDCommonVariant* getVariableValue(CalculationContext context, CDDDefinition* variable) = 0;
+};
+
+class ErrorLog {
+public:
+    virtual ~ErrorLog() = default;
+    virtual void reportError(const CStrPP& message) = 0;  // slot 6
+};
+
+// The builtin services of one method run. The module deletes the context
+// when the run ends. Names of variables, commands and methods are item names;
+// `ids` points to the first element of the method's item-reference array, or
+// is null.
+class MethodContext {
+public:
+    virtual ~MethodContext() = default;
+    virtual void beginMethod(CalculationContext context, IAttributeCalculationHost* host,
+                             const CDDDefinition* method, void* hostData) = 0;
+    // The collection passes to the context.
+    virtual void putLocalVariables(CVBCollection* locals) = 0;
+    virtual int getResult() = 0;
+    virtual void putResult(int result) = 0;
+    virtual bool isAborted() = 0;
+    virtual void methodAbort(const CStrPP& message) = 0;
+    virtual void processAbort(int code) = 0;
+    virtual int acknowledge(const CStrPP& prompt, ddlong* ids) = 0;
+    virtual bool addAbortMethod(const CStrPP& method) = 0;
+    virtual void delay(int time, const CStrPP& prompt, ddlong* ids) = 0;
+    virtual void display(const CStrPP& text, ddlong* ids) = 0;
+    virtual bool putFloatValue(const CStrPP& variable, float value) = 0;
+    virtual float getFloatValue(const CStrPP& variable) = 0;
+    virtual int editVariableValue(const CStrPP& prompt, ddlong* ids, const CStrPP& variable) = 0;
+    virtual int getActionString(char* buffer, int size) = 0;
+    virtual bool putLongValue(const CStrPP& variable, ddlong value) = 0;
+    virtual ddlong getActionLong() = 0;
+    virtual ddlong putActionLong(ddlong value) = 0;
+    virtual ddlong getLongValue(const CStrPP& variable) = 0;
+    virtual void putMessage(const CStrPP& text, ddlong* ids) = 0;
+    virtual void saveValues() = 0;
+    virtual ddlong getItemId(const CStrPP& variable) = 0;
+    virtual void readCommand(const CStrPP& command) = 0;
+    virtual void writeCommand(const CStrPP& command) = 0;
+};
