@@ -1,0 +1,128 @@
+// The registry: keys holding named values, kept in a file in the text format
+// of registry export files (REGEDIT4), so that an administrator can read it
+// or import it into a Windows registry.
+//
+// A key is named by its path: its levels separated by "\" (and only by "\"),
+// the first level being the root, e.g.
+//   HKEY_LOCAL_MACHINE\SOFTWARE\Morrowgen
+// Key paths and value names compare without regard to upper and lower case
+// (ASCII), as in the registry.
+//
+// File format written:
+//   REGEDIT4
+//   <blank line>
+//   [HKEY_LOCAL_MACHINE\SOFTWARE\Morrowgen]      one block per key, parents
+//   "Name"="text"                                before children, levels in
+//   "Count"=dword:00000001                       name order; values in the
+//   <blank line>                                 order they were first set
+// In names and texts, "\" and the double quote are written with a "\" before
+// them. Reading accepts the same (CR LF line ends too, and an empty file);
+// anything else is an error.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace win {
+
+// Value types, numbered as in the registry.
+enum RegistryValueType : std::uint32_t {
+    regString = 1,  // REG_SZ: the text and a terminating zero
+    regDword = 4,   // REG_DWORD: 32 bits, little-endian
+};
+
+inline constexpr const char* kLocalMachine = "HKEY_LOCAL_MACHINE";
+
+struct RegistryValue {
+    std::string name;
+    std::uint32_t type = regString;
+    std::vector<std::uint8_t> data;
+
+    static RegistryValue makeString(std::string name, std::string_view text);
+    static RegistryValue makeDword(std::string name, std::uint32_t value);
+
+    // The text of a string value (without its terminating zero).
+    std::string text() const;
+    // The number of a 32-bit value (0 when the data is shorter).
+    std::uint32_t dword() const;
+
+    friend bool operator==(const RegistryValue&, const RegistryValue&) = default;
+};
+
+struct RegistryKey {
+    std::string path;
+    std::vector<RegistryValue> values;
+
+    const RegistryValue* findValue(std::string_view name) const;
+
+    friend bool operator==(const RegistryKey&, const RegistryKey&) = default;
+};
+
+// The keys of a registry, parents before children, levels in name order.
+class RegistryContents {
+public:
+    const std::vector<RegistryKey>& keys() const { return keys_; }
+    const RegistryKey* findKey(std::string_view path) const;
+
+    // Opens key `path`, creating it and every missing key above it. Null when
+    // the path has an empty level or a line break.
+    RegistryKey* createKey(std::string_view path);
+
+    // Sets a value of an existing key: replaces the value of that name in
+    // its place, or appends it. False (nothing changed) when the key does not
+    // exist, or the name is empty or the name or a text holds a line break or
+    // a zero, which the file format cannot carry.
+    bool setValue(std::string_view keyPath, RegistryValue value);
+
+    enum class DeleteResult { deleted, notFound, hasSubkeys };
+    // Deletes key `path` with its values; a key with subkeys is kept.
+    DeleteResult deleteKey(std::string_view path);
+
+    friend bool operator==(const RegistryContents&, const RegistryContents&) = default;
+
+private:
+    std::vector<RegistryKey> keys_;
+};
+
+std::string formatRegistryFile(const RegistryContents& contents);
+// False with the line and the reason in `error` when `text` is not a
+// registry file of the format above.
+bool parseRegistryFile(std::string_view text, RegistryContents& contents, std::string& error);
+
+// The registry file of this computer. Every change is read, made and written
+// while holding an exclusive lock (flock on "<file>.lock"), so that changes
+// from several processes at once are applied one after the other and none is
+// lost; the file is replaced atomically (a temporary file in the same
+// directory, flushed to disk, then renamed over it), so a reader or a crash
+// never sees a half-written file. A file that cannot be read or parsed is
+// never overwritten.
+class RegistryStore {
+public:
+    explicit RegistryStore(std::string file) : file_(std::move(file)) {}
+
+    // The file that the setting names: $DTM_REGISTRY_FILE when set and not
+    // empty, else $XDG_CONFIG_HOME/dtm/registry.reg, else
+    // $HOME/.config/dtm/registry.reg; empty when none of these is set.
+    static std::string defaultFile();
+
+    const std::string& file() const { return file_; }
+
+    // Reads the registry; a file that does not exist reads as an empty
+    // registry. False with the reason in `error`.
+    bool read(RegistryContents& contents, std::string& error) const;
+
+    // Reads the registry under the lock, lets `change` change it and writes
+    // it back if it changed. False with the reason in `error` when the file
+    // cannot be locked, read, parsed or written, or `change` answers false;
+    // the file is then left as it was.
+    bool update(const std::function<bool(RegistryContents&)>& change, std::string& error);
+
+private:
+    std::string file_;
+};
+
+}  // namespace win

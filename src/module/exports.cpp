@@ -1,0 +1,15 @@
+// The module's exported functions that hand out the attribute calculation.
+#include <new>
+
+#include "calc/attribute_calculation.h"
+#include "calc/data_category.h"
+#include "dtm/module.h"
+
+#define DTM_EXPORT extern "C" __attribute__((visibility("default")))
+
+DTM_EXPORT IAttributeCalculation* GetAttributeCalculation() { return new (std::nothrow) CAttributeCalculation; }
+
+DTM_EXPORT void GetAttributeCalcDataCategory(const std::int16_t** table, std::int32_t* length) {
+    *table = dataCategoryTable();
+    *length = kItemTableSize;
+}

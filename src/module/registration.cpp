@@ -1,0 +1,62 @@
+// Registration of the module: its key and values in the registry.
+#include "module/registration.h"
+
+#include "dtm/module.h"
+#include "module/module_texts.h"
+#include "win/registry.h"
+
+namespace {
+
+// The values of the module's key, in the order they are written.
+struct KeyValue {
+    const char* name;
+    win::RegistryValueType type;
+    const CStrPP* text;     // a text value
+    std::uint32_t number;   // a 32-bit value
+};
+const KeyValue kKeyValues[] = {
+    {.name = "DLLPATH", .type = win::regString, .text = &modulePath, .number = 0},
+    {.name = "Description", .type = win::regString, .text = &moduletext::deviceType, .number = 0},
+    {.name = "TechnicalDescription", .type = win::regString, .text = &moduletext::technicalDescription, .number = 0},
+    {.name = "BottomBarStyle", .type = win::regDword, .text = nullptr, .number = 1},
+    {.name = "WriteNotAvailableVariablesToDevice", .type = win::regDword, .text = nullptr, .number = 1},
+};
+
+win::RegistryValue valueOf(const KeyValue& row) {
+    return row.type == win::regString ? win::RegistryValue::makeString(row.name, row.text->view())
+                                      : win::RegistryValue::makeDword(row.name, row.number);
+}
+
+}  // namespace
+
+std::string moduleRegistryKey() { return std::string(kModulesKey) + "\\" + moduletext::deviceDescription.str(); }
+
+extern "C" __attribute__((visibility("default"))) std::int32_t DllRegisterServer() {
+    win::RegistryStore store(win::RegistryStore::defaultFile());
+    const std::string key = moduleRegistryKey();
+    std::string error;
+    const bool done = store.update(
+        [&key](win::RegistryContents& registry) {
+            if (registry.createKey(key) == nullptr) return false;
+            for (const KeyValue& row : kKeyValues) {
+                if (!registry.setValue(key, valueOf(row))) return false;
+            }
+            return true;
+        },
+        error);
+    return done ? 0 : kRegistrationFailed;
+}
+
+extern "C" __attribute__((visibility("default"))) std::int32_t DllUnregisterServer() {
+    win::RegistryStore store(win::RegistryStore::defaultFile());
+    const std::string key = moduleRegistryKey();
+    std::string error;
+    // A key that does not exist is already unregistered. The keys above the
+    // module's own stay.
+    const bool done = store.update(
+        [&key](win::RegistryContents& registry) {
+            return registry.deleteKey(key) != win::RegistryContents::DeleteResult::hasSubkeys;
+        },
+        error);
+    return done ? 0 : kRegistrationFailed;
+}

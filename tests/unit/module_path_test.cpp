@@ -1,0 +1,210 @@
+// Recording the module file's path: the walk over its components, on a
+// file system of the test's own, and on this system.
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dtm/module.h"
+#include "module/module_path.h"
+#include "module/module_texts.h"
+#include "win/module_file.h"
+
+namespace {
+
+// Gives a fixed file name and finds the paths it was told about, under the
+// name given for each. Behaves like the system's calls at the buffer's end.
+class FakeFileSystem : public win::ModuleFileSystem {
+public:
+    FakeFileSystem(char separator, std::string fileName, std::map<std::string, std::string> names, bool fails = false)
+        : separator_(separator), fileName_(std::move(fileName)), names_(std::move(names)), fails_(fails) {}
+
+    char separator() const override { return separator_; }
+
+    std::uint32_t moduleFileName(win::ModuleHandle module, char* buffer, std::uint32_t size) override {
+        EXPECT_EQ(module, handle());
+        if (fails_) return 0;
+        const std::size_t length = fileName_.size();
+        const std::size_t copied = length < size ? length : size - 1;
+        std::memcpy(buffer, fileName_.data(), copied);
+        buffer[copied] = '\0';
+        return length < size ? static_cast<std::uint32_t>(length) : size;
+    }
+
+    std::optional<std::string> findFile(const char* path) override {
+        searched.emplace_back(path);
+        const auto found = names_.find(path);
+        if (found == names_.end()) return std::nullopt;
+        return found->second;
+    }
+
+    static win::ModuleHandle handle() {
+        static const char module = 0;
+        return &module;
+    }
+
+    std::vector<std::string> searched;
+
+private:
+    char separator_;
+    std::string fileName_;
+    std::map<std::string, std::string> names_;
+    bool fails_;
+};
+
+struct PathCase {
+    const char* what;
+    char separator;
+    std::string fileName;
+    std::map<std::string, std::string> names;
+    std::string modulePath;
+    std::string moduleBasePath;
+};
+
+const std::map<std::string, std::string> kShortNames = {
+    {"C:\\PROGRA~1", "Program Files"},
+    {"C:\\PROGRA~1\\MORROW~1.DTM", "Morrowgen.DTMs"},
+    {"C:\\PROGRA~1\\MORROW~1.DTM\\MGXVQP~1.DLL", "MGXVQPB152F0101.dll"},
+};
+
+std::map<std::string, std::string> without(std::map<std::string, std::string> names, const std::string& path) {
+    names.erase(path);
+    return names;
+}
+
+TEST(ModulePath, WalkReplacesEachComponentByTheNameFound) {
+    const std::string longPath259 = "C:\\" + std::string(252, 'a') + ".dll";
+    const std::string longPath260 = "C:\\" + std::string(253, 'a') + ".dll";
+    const PathCase cases[] = {
+        {"short names on a drive", '\\', "C:\\PROGRA~1\\MORROW~1.DTM\\MGXVQP~1.DLL", kShortNames,
+         "C:\\Program Files\\Morrowgen.DTMs\\MGXVQPB152F0101.dll", "C:\\Program Files\\Morrowgen.DTMs\\MGXVQPB152F0101"},
+        {"a middle component not found", '\\', "C:\\PROGRA~1\\MORROW~1.DTM\\MGXVQP~1.DLL",
+         without(kShortNames, "C:\\PROGRA~1\\MORROW~1.DTM"), "C:\\PROGRA~1\\MORROW~1.DTM\\MGXVQP~1.DLL",
+         "C:\\PROGRA~1\\MORROW~1.DTM\\MGXVQP~1"},
+        {"the file not found", '\\', "C:\\PROGRA~1\\MORROW~1.DTM\\MGXVQP~1.DLL",
+         without(kShortNames, "C:\\PROGRA~1\\MORROW~1.DTM\\MGXVQP~1.DLL"), "C:\\PROGRA~1\\MORROW~1.DTM\\MGXVQP~1.DLL",
+         "C:\\PROGRA~1\\MORROW~1.DTM\\MGXVQP~1"},
+        {"a dot only in a directory", '\\', "C:\\PROGRA~1\\MORROW~1.DTM\\MGXVQP~1.DLL",
+         {{"C:\\PROGRA~1", "Program Files"},
+          {"C:\\PROGRA~1\\MORROW~1.DTM", "Morrowgen.DTMs"},
+          {"C:\\PROGRA~1\\MORROW~1.DTM\\MGXVQP~1.DLL", "module"}},
+         "C:\\Program Files\\Morrowgen.DTMs\\module", "C:\\Program Files\\Morrowgen"},
+        {"a file on the drive itself", '\\', "C:\\X.DLL", {{"C:\\X.DLL", "x.dll"}}, "C:\\x.dll", "C:\\x"},
+        {"no separator after the drive", '\\', "C:X.DLL", {}, "C:X.DLL", "C:X"},
+        {"shorter than a drive", '\\', "C:", {}, "C:", ""},
+        {"an empty component", '\\', "C:\\A\\\\B.DLL", {{"C:\\A", "Aa"}}, "C:\\A\\\\B.DLL", "C:\\A\\\\B"},
+        {"no dot at all", '\\', "C:\\MODULE", {{"C:\\MODULE", "Module"}}, "C:\\Module", ""},
+        {"a path of this system", '/', "/opt/dtm/lib/module.so",
+         {{"/opt/dtm", "DTM"}, {"/opt/dtm/lib", "lib"}, {"/opt/dtm/lib/module.so", "module.so"}},
+         "/opt/DTM/lib/module.so", "/opt/DTM/lib/module"},
+        {"259 characters fit", '\\', longPath259, {{longPath259, "b.dll"}}, "C:\\b.dll", "C:\\b"},
+        {"260 characters do not fit", '\\', longPath260, {{longPath260, "b.dll"}}, "", ""},
+    };
+    for (const PathCase& c : cases) {
+        FakeFileSystem fileSystem(c.separator, c.fileName, c.names);
+        CStrPP path("old");
+        CStrPP basePath("old");
+        recordModulePath(fileSystem, FakeFileSystem::handle(), path, basePath);
+        EXPECT_EQ(path.str(), c.modulePath) << c.what;
+        EXPECT_EQ(basePath.str(), c.moduleBasePath) << c.what;
+    }
+}
+
+TEST(ModulePath, EachComponentIsSearchedAsGivenUpToItsEnd) {
+    FakeFileSystem fileSystem('\\', "C:\\PROGRA~1\\MORROW~1.DTM\\MGXVQP~1.DLL", kShortNames);
+    CStrPP path;
+    CStrPP basePath;
+    recordModulePath(fileSystem, FakeFileSystem::handle(), path, basePath);
+    EXPECT_EQ(fileSystem.searched, (std::vector<std::string>{"C:\\PROGRA~1", "C:\\PROGRA~1\\MORROW~1.DTM",
+                                                             "C:\\PROGRA~1\\MORROW~1.DTM\\MGXVQP~1.DLL"}));
+
+    // The walk stops at the first component not found.
+    FakeFileSystem missing('\\', "C:\\PROGRA~1\\MORROW~1.DTM\\MGXVQP~1.DLL", {});
+    recordModulePath(missing, FakeFileSystem::handle(), path, basePath);
+    EXPECT_EQ(missing.searched, std::vector<std::string>{"C:\\PROGRA~1"});
+}
+
+TEST(ModulePath, NoFileNameRecordsEmptyPaths) {
+    FakeFileSystem fileSystem('\\', "C:\\X.DLL", {{"C:\\X.DLL", "x.dll"}}, /*fails=*/true);
+    CStrPP path("old");
+    CStrPP basePath("old");
+    recordModulePath(fileSystem, FakeFileSystem::handle(), path, basePath);
+    EXPECT_EQ(path.str(), "");
+    EXPECT_EQ(basePath.str(), "");
+}
+
+// ---------------------------------------------------------------- this system
+
+class TemporaryDirectory {
+public:
+    TemporaryDirectory() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "dtm-path-XXXXXX").string();
+        path_ = mkdtemp(pattern.data());
+    }
+    ~TemporaryDirectory() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+TEST(ModulePath, SystemSearchGivesTheNameInTheDirectory) {
+    TemporaryDirectory dir;
+    std::filesystem::create_directory(dir.path() / "Sub Dir.d");
+    auto& fileSystem = win::systemFileSystem();
+    EXPECT_EQ(fileSystem.separator(), '/');
+    EXPECT_EQ(fileSystem.findFile((dir.path() / "Sub Dir.d").c_str()), "Sub Dir.d");
+    EXPECT_EQ(fileSystem.findFile((dir.path() / "sub dir.d").c_str()), std::nullopt);
+    EXPECT_EQ(fileSystem.findFile((dir.path() / "missing" / "x").c_str()), std::nullopt);
+    EXPECT_EQ(fileSystem.findFile((dir.path().string() + "/").c_str()), std::nullopt);
+}
+
+TEST(ModulePath, SystemFileNameIsTheRealPathAndNeverOverrunsTheBuffer) {
+    const std::string self = std::filesystem::canonical("/proc/self/exe").string();
+    auto& fileSystem = win::systemFileSystem();
+    char buffer[win::kMaxPath];
+    ASSERT_EQ(fileSystem.moduleFileName(win::currentModuleHandle(), buffer, win::kMaxPath), self.size());
+    EXPECT_EQ(std::string(buffer), self);
+
+    char small[8];
+    std::memset(small, 'x', sizeof small);
+    EXPECT_EQ(fileSystem.moduleFileName(win::currentModuleHandle(), small, 4), 4u);
+    EXPECT_EQ(std::string(small), self.substr(0, 3));
+    EXPECT_EQ(small[4], 'x');
+}
+
+TEST(ModulePath, LoadingTheModuleRecordsItsRealPath) {
+#ifndef DTM_MODULE_FILE
+    GTEST_SKIP() << "the module file is not known to this build";
+#else
+    // Loaded through a link in another directory, the module records the
+    // path of its file, before any of its functions is called.
+    const std::string moduleFile = std::filesystem::canonical(DTM_MODULE_FILE).string();
+    TemporaryDirectory dir;
+    const auto link = dir.path() / "linked.so";
+    std::filesystem::create_symlink(moduleFile, link);
+    void* module = dlopen(link.c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(module, nullptr) << dlerror();
+    auto getInformation = reinterpret_cast<GetInformationFn>(dlsym(module, "GetInformation"));
+    ASSERT_NE(getInformation, nullptr);
+    {
+        std::unique_ptr<IModuleInformation> info(getInformation());
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->getModulePath().str(), moduleFile);
+        EXPECT_EQ(info->getModuleBasePath().str(), moduleFile.substr(0, moduleFile.size() - 3));  // without ".so"
+    }
+    dlclose(module);
+#endif
+}
+
+}  // namespace

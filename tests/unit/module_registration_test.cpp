@@ -1,0 +1,192 @@
+// Registration of the module into a registry file of the test's own.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "dtm/module.h"
+#include "module/module_texts.h"
+#include "module/registration.h"
+#include "win/registry.h"
+
+namespace {
+
+const std::string kOurKey =
+    "HKEY_LOCAL_MACHINE\\SOFTWARE\\Morrowgen\\PB\\DTMs\\E15\\Tarsival Flow / 61 / PA / V2.00.01...V2.02.02";
+
+std::string readText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeText(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+// A registry file in a directory of its own, named by the setting for the
+// length of a test.
+class Registration : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "dtm-reg-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        directory_ = pattern;
+        file_ = directory_ / "registry.reg";
+        if (const char* old = std::getenv("DTM_REGISTRY_FILE")) saved_ = old;
+        setenv("DTM_REGISTRY_FILE", file_.c_str(), 1);
+    }
+    void TearDown() override {
+        if (saved_) setenv("DTM_REGISTRY_FILE", saved_->c_str(), 1);
+        else unsetenv("DTM_REGISTRY_FILE");
+        std::error_code ec;
+        std::filesystem::permissions(directory_, std::filesystem::perms::owner_all, ec);
+        std::filesystem::remove_all(directory_, ec);
+    }
+
+    win::RegistryContents contents() {
+        win::RegistryContents registry;
+        std::string error;
+        EXPECT_TRUE(win::RegistryStore(file_.string()).read(registry, error)) << error;
+        return registry;
+    }
+
+    std::filesystem::path directory_;
+    std::filesystem::path file_;
+    std::optional<std::string> saved_;
+};
+
+// Another module's keys and a key elsewhere, which registration must keep.
+const char kOtherModules[] =
+    "REGEDIT4\n"
+    "\n"
+    "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Morrowgen\\PB\\DTMs\\E15\\Other Meter / 1 / PA]\n"
+    "\"DLLPATH\"=\"C:\\\\DTMs\\\\other.dll\"\n"
+    "\"BottomBarStyle\"=dword:00000000\n"
+    "\n"
+    "[HKEY_CURRENT_USER\\Software\\Elsewhere]\n"
+    "\"Name\"=\"a \\\"quoted\\\" text\"\n"
+    "\n";
+
+TEST_F(Registration, RegisteringTwiceLeavesOneKeyWithTheFiveValuesInOrder) {
+    ASSERT_EQ(DllRegisterServer(), 0);
+    ASSERT_EQ(DllRegisterServer(), 0);
+
+    const std::string expected =
+        "REGEDIT4\n"
+        "\n"
+        "[HKEY_LOCAL_MACHINE\\SOFTWARE]\n\n"
+        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Morrowgen]\n\n"
+        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Morrowgen\\PB]\n\n"
+        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Morrowgen\\PB\\DTMs]\n\n"
+        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Morrowgen\\PB\\DTMs\\E15]\n\n"
+        "[" + kOurKey + "]\n"
+        "\"DLLPATH\"=\"" + modulePath.str() + "\"\n"
+        "\"Description\"=\"Flow (Ultrasonic)\"\n"
+        "\"TechnicalDescription\"=\"1:17;5423,1,1\"\n"
+        "\"BottomBarStyle\"=dword:00000001\n"
+        "\"WriteNotAvailableVariablesToDevice\"=dword:00000001\n"
+        "\n";
+    EXPECT_EQ(readText(file_), expected);
+
+    const win::RegistryContents registry = contents();
+    const win::RegistryKey* key = registry.findKey(kOurKey);
+    ASSERT_NE(key, nullptr);
+    struct Row {
+        const char* name;
+        std::uint32_t type;
+        std::size_t length;
+    };
+    const Row rows[] = {
+        {"DLLPATH", win::regString, modulePath.str().size() + 1},
+        {"Description", win::regString, sizeof "Flow (Ultrasonic)"},
+        {"TechnicalDescription", win::regString, sizeof "1:17;5423,1,1"},
+        {"BottomBarStyle", win::regDword, 4},
+        {"WriteNotAvailableVariablesToDevice", win::regDword, 4},
+    };
+    ASSERT_EQ(key->values.size(), std::size(rows));
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        EXPECT_EQ(key->values[i].name, rows[i].name);
+        EXPECT_EQ(key->values[i].type, rows[i].type) << rows[i].name;
+        EXPECT_EQ(key->values[i].data.size(), rows[i].length) << rows[i].name;
+    }
+    EXPECT_EQ(key->values[0].text(), modulePath.str());
+    EXPECT_EQ(key->values[3].dword(), 1u);
+    EXPECT_EQ(key->values[4].dword(), 1u);
+    // "/" in the device description separates no key levels.
+    EXPECT_EQ(registry.keys().size(), 6u);
+}
+
+TEST_F(Registration, OtherKeysAreKeptAndUnregisteringRemovesOnlyTheModulesKey) {
+    writeText(file_, kOtherModules);
+    ASSERT_EQ(DllRegisterServer(), 0);
+    win::RegistryContents registry = contents();
+    ASSERT_NE(registry.findKey(kOurKey), nullptr);
+    const win::RegistryKey* other = registry.findKey("HKEY_LOCAL_MACHINE\\SOFTWARE\\Morrowgen\\PB\\DTMs\\E15\\Other Meter / 1 / PA");
+    ASSERT_NE(other, nullptr);
+    ASSERT_EQ(other->values.size(), 2u);
+    EXPECT_EQ(other->values[0].text(), "C:\\DTMs\\other.dll");
+    const win::RegistryKey* elsewhere = registry.findKey("HKEY_CURRENT_USER\\Software\\Elsewhere");
+    ASSERT_NE(elsewhere, nullptr);
+    EXPECT_EQ(elsewhere->values.at(0).text(), "a \"quoted\" text");
+
+    ASSERT_EQ(DllUnregisterServer(), 0);
+    registry = contents();
+    EXPECT_EQ(registry.findKey(kOurKey), nullptr);
+    EXPECT_NE(registry.findKey(kModulesKey), nullptr);
+    EXPECT_NE(registry.findKey("HKEY_LOCAL_MACHINE\\SOFTWARE\\Morrowgen\\PB\\DTMs\\E15\\Other Meter / 1 / PA"), nullptr);
+    EXPECT_NE(registry.findKey("HKEY_CURRENT_USER\\Software\\Elsewhere"), nullptr);
+}
+
+TEST_F(Registration, UnregisteringAMissingKeySucceedsAndChangesNothing) {
+    EXPECT_EQ(DllUnregisterServer(), 0);
+    EXPECT_FALSE(std::filesystem::exists(file_));
+
+    writeText(file_, kOtherModules);
+    EXPECT_EQ(DllUnregisterServer(), 0);
+    EXPECT_EQ(readText(file_), kOtherModules);
+}
+
+TEST_F(Registration, AStoreThatCannotBeChangedGivesAnErrorAndKeepsItsFile) {
+    // The lock cannot be taken.
+    writeText(file_, kOtherModules);
+    std::filesystem::create_directory(directory_ / "registry.reg.lock");
+    EXPECT_EQ(DllRegisterServer(), kRegistrationFailed);
+    EXPECT_EQ(DllUnregisterServer(), kRegistrationFailed);
+    EXPECT_EQ(readText(file_), kOtherModules);
+    std::filesystem::remove(directory_ / "registry.reg.lock");
+
+    // The file cannot be understood.
+    const std::string damaged = std::string(kOtherModules) + "this line is no registry line\n";
+    writeText(file_, damaged);
+    EXPECT_EQ(DllRegisterServer(), kRegistrationFailed);
+    EXPECT_EQ(readText(file_), damaged);
+
+    // No setting names a file.
+    unsetenv("DTM_REGISTRY_FILE");
+    const std::optional<std::string> home = std::getenv("HOME") ? std::optional<std::string>(std::getenv("HOME")) : std::nullopt;
+    const std::optional<std::string> xdg =
+        std::getenv("XDG_CONFIG_HOME") ? std::optional<std::string>(std::getenv("XDG_CONFIG_HOME")) : std::nullopt;
+    unsetenv("HOME");
+    unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(DllRegisterServer(), kRegistrationFailed);
+    if (home) setenv("HOME", home->c_str(), 1);
+    if (xdg) setenv("XDG_CONFIG_HOME", xdg->c_str(), 1);
+}
+
+TEST_F(Registration, ADirectoryWithoutWriteAccessGivesAnErrorAndKeepsTheFile) {
+    if (geteuid() == 0) GTEST_SKIP() << "the superuser may write anywhere";
+    writeText(file_, kOtherModules);
+    std::filesystem::permissions(directory_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    EXPECT_EQ(DllRegisterServer(), kRegistrationFailed);
+    EXPECT_EQ(readText(file_), kOtherModules);
+}
+
+}  // namespace

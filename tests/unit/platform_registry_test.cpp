@@ -1,0 +1,243 @@
+// The registry stand-in: its keys and values, its file format and the
+// store's serialised, atomic changes.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "win/registry.h"
+
+namespace {
+
+using win::RegistryContents;
+using win::RegistryValue;
+
+TEST(PlatformRegistry, FileFormatEscapesAndReadsBack) {
+    RegistryContents registry;
+    const std::string key = "HKEY_LOCAL_MACHINE\\SOFTWARE\\A / B";
+    ASSERT_NE(registry.createKey(key), nullptr);
+    ASSERT_TRUE(registry.setValue(key, RegistryValue::makeString("Path", "C:\\dir\\\"x\".dll")));
+    ASSERT_TRUE(registry.setValue(key, RegistryValue::makeString("Quote\"d", "")));
+    ASSERT_TRUE(registry.setValue(key, RegistryValue::makeDword("Number", 0xDEADBEEF)));
+    ASSERT_NE(registry.createKey("HKEY_CURRENT_USER\\X"), nullptr);
+
+    const std::string text = win::formatRegistryFile(registry);
+    EXPECT_EQ(text,
+              "REGEDIT4\n"
+              "\n"
+              "[HKEY_CURRENT_USER\\X]\n"
+              "\n"
+              "[HKEY_LOCAL_MACHINE\\SOFTWARE]\n"
+              "\n"
+              "[HKEY_LOCAL_MACHINE\\SOFTWARE\\A / B]\n"
+              "\"Path\"=\"C:\\\\dir\\\\\\\"x\\\".dll\"\n"
+              "\"Quote\\\"d\"=\"\"\n"
+              "\"Number\"=dword:deadbeef\n"
+              "\n");
+
+    RegistryContents back;
+    std::string error;
+    ASSERT_TRUE(win::parseRegistryFile(text, back, error)) << error;
+    EXPECT_EQ(back, registry);
+
+    // Line ends of Windows read the same.
+    std::string crlf;
+    for (char c : text) {
+        if (c == '\n') crlf += '\r';
+        crlf += c;
+    }
+    ASSERT_TRUE(win::parseRegistryFile(crlf, back, error)) << error;
+    EXPECT_EQ(back, registry);
+}
+
+TEST(PlatformRegistry, OnlyBackslashSeparatesKeyLevels) {
+    RegistryContents registry;
+    ASSERT_NE(registry.createKey("HKEY_LOCAL_MACHINE\\A\\B / C / D"), nullptr);
+    std::vector<std::string> paths;
+    for (const auto& k : registry.keys()) paths.push_back(k.path);
+    EXPECT_EQ(paths, (std::vector<std::string>{"HKEY_LOCAL_MACHINE\\A", "HKEY_LOCAL_MACHINE\\A\\B / C / D"}));
+    EXPECT_EQ(registry.createKey("HKEY_LOCAL_MACHINE\\\\A"), nullptr);
+    EXPECT_EQ(registry.createKey("HKEY_LOCAL_MACHINE\\A\\"), nullptr);
+}
+
+TEST(PlatformRegistry, NamesCompareWithoutCaseAndValuesKeepTheirPlace) {
+    RegistryContents registry;
+    ASSERT_NE(registry.createKey("HKEY_LOCAL_MACHINE\\Software\\Maker"), nullptr);
+    ASSERT_NE(registry.createKey("HKEY_LOCAL_MACHINE\\SOFTWARE\\MAKER"), nullptr);
+    EXPECT_EQ(registry.keys().size(), 2u);
+    ASSERT_TRUE(registry.setValue("hkey_local_machine\\software\\maker", RegistryValue::makeString("First", "1")));
+    ASSERT_TRUE(registry.setValue("HKEY_LOCAL_MACHINE\\Software\\Maker", RegistryValue::makeString("Second", "2")));
+    ASSERT_TRUE(registry.setValue("HKEY_LOCAL_MACHINE\\Software\\Maker", RegistryValue::makeDword("FIRST", 3)));
+    const auto* key = registry.findKey("HKEY_LOCAL_MACHINE\\SOFTWARE\\maker");
+    ASSERT_NE(key, nullptr);
+    ASSERT_EQ(key->values.size(), 2u);
+    EXPECT_EQ(key->values[0].type, win::regDword);
+    EXPECT_EQ(key->values[0].dword(), 3u);
+    EXPECT_EQ(key->values[1].text(), "2");
+}
+
+TEST(PlatformRegistry, ValuesTheFileCannotCarryAreRefused) {
+    RegistryContents registry;
+    ASSERT_NE(registry.createKey("HKEY_LOCAL_MACHINE\\K"), nullptr);
+    const RegistryContents before = registry;
+    EXPECT_FALSE(registry.setValue("HKEY_LOCAL_MACHINE\\K", RegistryValue::makeString("Text", "two\nlines")));
+    EXPECT_FALSE(registry.setValue("HKEY_LOCAL_MACHINE\\K", RegistryValue::makeString("", "default")));
+    EXPECT_FALSE(registry.setValue("HKEY_LOCAL_MACHINE\\Missing", RegistryValue::makeString("Text", "x")));
+    EXPECT_EQ(registry, before);
+}
+
+TEST(PlatformRegistry, DeletingAKeyKeepsParentsAndSiblingsAndRefusesSubkeys) {
+    RegistryContents registry;
+    ASSERT_NE(registry.createKey("HKEY_LOCAL_MACHINE\\A\\B"), nullptr);
+    ASSERT_NE(registry.createKey("HKEY_LOCAL_MACHINE\\A\\BC"), nullptr);
+    EXPECT_EQ(registry.deleteKey("HKEY_LOCAL_MACHINE\\A"), RegistryContents::DeleteResult::hasSubkeys);
+    EXPECT_EQ(registry.deleteKey("HKEY_LOCAL_MACHINE\\A\\b"), RegistryContents::DeleteResult::deleted);
+    EXPECT_EQ(registry.deleteKey("HKEY_LOCAL_MACHINE\\A\\B"), RegistryContents::DeleteResult::notFound);
+    EXPECT_NE(registry.findKey("HKEY_LOCAL_MACHINE\\A"), nullptr);
+    EXPECT_NE(registry.findKey("HKEY_LOCAL_MACHINE\\A\\BC"), nullptr);
+}
+
+TEST(PlatformRegistry, DamagedFilesAreRejectedWithTheirLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"[HKEY_LOCAL_MACHINE\\A]\n", "line 1"},
+        {"Windows Registry Editor Version 5.00\n", "line 1"},
+        {"REGEDIT4\n\n\"Name\"=\"x\"\n", "line 3"},
+        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\nName=\"x\"\n", "line 3"},
+        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n\"Name\"=\"x\n", "line 3"},
+        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n\"Name\"=\"a\\b\"\n", "line 3"},
+        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n\"Name\"=dword:123456789\n", "line 3"},
+        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n\"Name\"=dword:\n", "line 3"},
+        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n\"Name\"=hex:01,02\n", "line 3"},
+        {"REGEDIT4\n[-HKEY_LOCAL_MACHINE\\A]\n", "line 2"},
+        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\\\A]\n", "line 2"},
+        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A\n", "line 2"},
+    };
+    for (const auto& [text, line] : cases) {
+        RegistryContents registry;
+        std::string error;
+        EXPECT_FALSE(win::parseRegistryFile(text, registry, error)) << text;
+        EXPECT_EQ(error.rfind(line, 0), 0u) << text << " gave: " << error;
+        EXPECT_TRUE(registry.keys().empty()) << text;
+    }
+    RegistryContents empty;
+    std::string error;
+    EXPECT_TRUE(win::parseRegistryFile("", empty, error));
+    EXPECT_TRUE(empty.keys().empty());
+}
+
+class EnvironmentVariable {
+public:
+    EnvironmentVariable(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) saved_ = old;
+        if (value) setenv(name, value, 1);
+        else unsetenv(name);
+    }
+    ~EnvironmentVariable() {
+        if (saved_) setenv(name_, saved_->c_str(), 1);
+        else unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> saved_;
+};
+
+TEST(PlatformRegistry, TheFileIsNamedByTheSetting) {
+    struct Case {
+        const char* file;
+        const char* xdg;
+        const char* home;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/srv/reg.reg", "/x", "/home/u", "/srv/reg.reg"},
+        {"", "/x", "/home/u", "/x/dtm/registry.reg"},
+        {nullptr, "relative", "/home/u", "/home/u/.config/dtm/registry.reg"},
+        {nullptr, nullptr, "/home/u", "/home/u/.config/dtm/registry.reg"},
+        {nullptr, nullptr, nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        EnvironmentVariable file("DTM_REGISTRY_FILE", c.file);
+        EnvironmentVariable xdg("XDG_CONFIG_HOME", c.xdg);
+        EnvironmentVariable home("HOME", c.home);
+        EXPECT_EQ(win::RegistryStore::defaultFile(), c.expected);
+    }
+}
+
+class PlatformRegistryStore : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "dtm-store-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        directory_ = pattern;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(directory_, ec);
+    }
+    std::filesystem::path directory_;
+};
+
+TEST_F(PlatformRegistryStore, ChangesAtOnceAreAllKept) {
+    const std::string file = (directory_ / "sub" / "registry.reg").string();
+    constexpr int kWriters = 8;
+    constexpr int kKeysEach = 10;
+    std::vector<std::thread> writers;
+    std::vector<int> failures(kWriters, 0);
+    for (int w = 0; w < kWriters; ++w) {
+        writers.emplace_back([&, w] {
+            win::RegistryStore store(file);
+            for (int k = 0; k < kKeysEach; ++k) {
+                const std::string key = "HKEY_LOCAL_MACHINE\\W" + std::to_string(w) + "\\K" + std::to_string(k);
+                std::string error;
+                const bool done = store.update(
+                    [&](RegistryContents& registry) {
+                        return registry.createKey(key) != nullptr &&
+                               registry.setValue(key, RegistryValue::makeDword("Writer", static_cast<std::uint32_t>(w)));
+                    },
+                    error);
+                if (!done) ++failures[static_cast<std::size_t>(w)];
+            }
+        });
+    }
+    for (auto& t : writers) t.join();
+    EXPECT_EQ(failures, std::vector<int>(kWriters, 0));
+
+    RegistryContents registry;
+    std::string error;
+    ASSERT_TRUE(win::RegistryStore(file).read(registry, error)) << error;
+    for (int w = 0; w < kWriters; ++w)
+        for (int k = 0; k < kKeysEach; ++k)
+            EXPECT_NE(registry.findKey("HKEY_LOCAL_MACHINE\\W" + std::to_string(w) + "\\K" + std::to_string(k)), nullptr)
+                << w << "/" << k;
+    // No temporary file is left behind.
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(directory_ / "sub")) ++entries;
+    EXPECT_EQ(entries, 2);  // the file and its lock
+}
+
+TEST_F(PlatformRegistryStore, ARefusedChangeWritesNothing) {
+    const auto file = directory_ / "registry.reg";
+    win::RegistryStore store(file.string());
+    std::string error;
+    EXPECT_FALSE(store.update([](RegistryContents& registry) { return registry.createKey("HKEY_LOCAL_MACHINE\\A") && false; }, error));
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_TRUE(store.update([](RegistryContents& registry) { return registry.createKey("HKEY_LOCAL_MACHINE\\A") != nullptr; }, error)) << error;
+    struct stat before {};
+    ASSERT_EQ(stat(file.c_str(), &before), 0);
+    // A change that changes nothing leaves the file alone: it is not replaced.
+    EXPECT_TRUE(store.update([](RegistryContents&) { return true; }, error)) << error;
+    struct stat after {};
+    ASSERT_EQ(stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+}
+
+}  // namespace
