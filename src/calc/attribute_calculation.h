@@ -1,0 +1,119 @@
+// CAttributeCalculation: the module's one working object. It holds the host
+// interface, one builder per ItemId and one definition per ItemId, and answers
+// every attribute, validity and method request of the host.
+#pragma once
+
+#include "calc/item_builder.h"
+#include "calc/item_id.h"
+#include "dtm/attribute_calculation.h"
+
+class CAttributeCalculation final : public IAttributeCalculation {
+public:
+    CAttributeCalculation();
+    CAttributeCalculation(const CAttributeCalculation&) = delete;
+    CAttributeCalculation& operator=(const CAttributeCalculation&) = delete;
+    // Deletes every definition, in ascending ItemId.
+    ~CAttributeCalculation() override;
+
+    void attach(IAttributeCalculationHost* host) override;
+    bool isAvailable() override;
+    void detach() override;
+    void defineItems() override;
+
+    CDDObject* calculateAttributes5(CalculationContext context, CDDObject* object) override;
+    CDDObject* calculateAttributes6(CalculationContext context, CDDObject* object) override;
+    CDDObject* calculateAttributes7(CalculationContext context, CDDObject* object) override;
+    CDDObject* calculateAttributes8(CalculationContext context, CDDObject* object) override;
+    CDDObject* calculateAttributes9(CalculationContext context, CDDObject* object) override;
+    CDDObject* calculateAttributes10(CalculationContext context, CDDObject* object) override;
+    CDDObject* calculateAttributes11(CalculationContext context, CDDObject* object) override;
+    CDDObject* calculateAttributes12(CalculationContext context, CDDObject* object) override;
+    CDDObject* calculateAttributes13(CalculationContext context, CDDObject* object) override;
+    bool calculateMenuValidity(CalculationContext context, CDDObject* object) override;
+    CDDObject* calculateAttributes15(CalculationContext context, CDDObject* object) override;
+    bool calculateMethodValidity(CalculationContext context, CDDObject* object) override;
+    int executeMethod(CalculationContext context, CDDObject* method, void* hostData, bool suppressAbort) override;
+    CDDObject* calculateAttributes18(CalculationContext context, CDDObject* object) override;
+    CDDObject* calculateAttributes19(CalculationContext context, CDDObject* object) override;
+    CDDObject* calculateAttributes20(CalculationContext context, CDDObject* object) override;
+    CDDObject* calculateAttributes21(CalculationContext context, CDDObject* object) override;
+    CDDObject* calculateAttributes22(CalculationContext context, CDDObject* object) override;
+    bool calculateVariableValidity(CalculationContext context, CDDObject* object) override;
+    CDDObject* calculateAttributes24(CalculationContext context, CDDObject* object) override;
+    CDDObject* calculateAttributes25(CalculationContext context, CDDObject* object) override;
+    CDDObject* calculateAttributes26(CalculationContext context, CDDObject* object) override;
+
+    // What builders, conditions and methods use of the object.
+    IAttributeCalculationHost* host() const { return host_; }
+    // The definition of item `id`, as defineItems stored it; null before.
+    CDDDefinition* definition(ItemId id) const { return definitionTable_[id]; }
+    const ItemBuilder& builder(ItemId id) const { return builderTable_[id]; }
+
+    // The current value of variable `variable`, as a new object that the
+    // caller owns: getServer, then getVariableValue.
+    CDDCommonVariant* readVariableValue(CalculationContext context, ItemId variable) const;
+
+    // The last steps of defineItems.
+    void defineTransactions();
+    void defineDependencies();
+
+private:
+    // The one behaviour of all eighteen attribute slots.
+    CDDObject* calculateAttributes(CalculationContext context, CDDObject* object);
+
+    void fillBuilderTable();
+    void afterAttach() {}
+
+    // Definers, one per item kind, and the add operations they call.
+    void defineVariableLists() {}
+    void defineBlocks();
+    void defineConnections() {}
+    void defineItemArrays() {}
+    void defineArrays() {}
+    void defineRecords() {}
+    void defineVariables();
+    void defineCommands();
+    void defineMenus();
+    void defineMethods();
+    void defineCollections();
+    void defineRelations();
+    void defineResponseCodes() {}
+    void defineEditDisplays() {}
+
+    void addVariable(CStrPP name, ItemId id, enumDDVariableType type, std::uint32_t classMask);
+    void addCommand(CStrPP name, ItemId id);
+    void addMenu(CStrPP name, ItemId id);
+    void addEditDisplay(CStrPP name, ItemId id);
+    void addMethod(CStrPP name, ItemId id);
+    void addRefresh(CStrPP name, ItemId id);
+    void addUnit(CStrPP name, ItemId id);
+    void addWriteAsOne(CStrPP name, ItemId id);
+    void addArray(CStrPP name, ItemId id);
+    void addCollection(CStrPP name, ItemId id);
+    void addItemArray(CStrPP name, ItemId id);
+    void addConnection(CStrPP name, ItemId id);
+    void addBlock(CStrPP name, ItemId id);
+    void addRecord(CStrPP name, ItemId id);
+    void addVariableList(CStrPP name, ItemId id);
+    void addResponseCodes(CStrPP name, ItemId id);
+
+    // Stores a new definition for `id` (deleting one an earlier definition
+    // run left there) and returns it.
+    CDDDefinition& newDefinition(ItemId id, const CStrPP& name, enumDDObjectKind kind);
+    // Registers `skeleton` with the attribute server and deletes it.
+    void registerSkeleton(CDDObject* skeleton);
+    template <class Skeleton>
+    void addPlain(const CStrPP& name, ItemId id, enumDDObjectKind kind);
+
+    IAttributeCalculationHost* host_ = nullptr;
+    ItemBuilder builderTable_[kItemTableSize];
+    CDDDefinition* definitionTable_[kItemTableSize];
+};
+
+// Clears the class flags that a variable builder sets: 2, 15, 14, 9, 10, 11,
+// 16, 13, 18, 12, in this order.
+void resetVariableClass(CDDVariableClass* flags);
+// Clears write and then read handling.
+void resetVariableHandling(CDDVariable* variable);
+// Clears the method class flags, in the order of resetVariableClass.
+void resetMethodClass(CDDMethodClass* flags);

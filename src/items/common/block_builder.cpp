@@ -1,0 +1,21 @@
+#include "items/common/block_builder.h"
+
+#include "items/common/value_reads.h"
+
+CDDObject* buildBlock(CAttributeCalculation& calc, CalculationContext context, CDDObject* object,
+                      const BlockRow& row) {
+    auto* block = dynamic_cast<CDDBlock*>(object);
+    if (block == nullptr) return object;
+    TempObjectList temps;
+    block->putType(row.type);
+    if (row.numberCondition.variable != 0) {
+        ValueReads reads(calc, context, temps);
+        const BlockNumberCondition& c = row.numberCondition;
+        block->putNumber(reads.eq(c.variable, c.equals) ? c.then : c.otherwise);
+    } else {
+        block->putNumber(row.number);
+    }
+    block->putBlockKind(blockKind0);
+    block->putAttributesAvailable(true);
+    return object;
+}

@@ -1,0 +1,173 @@
+// VariableBuilder: the one procedure that gives a variable its attributes,
+// driven by the variable's row.
+//
+// A row holds what the device description says of the variable; where an
+// attribute depends on current values of other variables, the row names a
+// small function (a hook) that decides it when the builder runs.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+
+#include "calc/attribute_calculation.h"
+#include "calc/item_id.h"
+#include "calc/temp_object_list.h"
+#include "items/common/value_reads.h"
+
+// A default, minimum or maximum value as the device description writes it.
+struct RowValue {
+    enum class Kind : std::uint8_t { None, Int, Double, Text };
+    Kind kind = Kind::None;
+    int integer = 0;
+    double real = 0.0;
+    const char* text = nullptr;
+
+    constexpr bool present() const { return kind != Kind::None; }
+    CDDCommonVariant variant() const;
+};
+
+constexpr RowValue intValue(int v) { return {.kind = RowValue::Kind::Int, .integer = v}; }
+constexpr RowValue doubleValue(double v) { return {.kind = RowValue::Kind::Double, .real = v}; }
+constexpr RowValue textValue(const char* v) { return {.kind = RowValue::Kind::Text, .text = v}; }
+
+struct EnumeratorRow {
+    ddlong value = 0;
+    const char* description = "";
+    const char* help = "";
+    // When set, the description is the current text value of this variable,
+    // read when the enumerator is built.
+    ItemId descriptionFrom = 0;
+};
+
+struct BitEnumeratorRow {
+    ddlong mask = 0;
+    const char* description = "";
+    const char* help = "";
+};
+
+struct DedicatedValueRow {
+    int value = 0;
+    const char* description = "";
+    const char* help = "";
+};
+
+// The class flags a variable sets on, in order (at most two).
+struct ClassFlags {
+    enumDDVariableClassType flags[2] = {};
+    int count = 0;
+
+    constexpr ClassFlags() = default;
+    constexpr ClassFlags(std::initializer_list<enumDDVariableClassType> list) {
+        for (auto f : list)
+            if (count < 2) flags[count++] = f;
+    }
+};
+
+enum class Handling : std::uint8_t {
+    None,       // no handling call at all: the object keeps what it had
+    Read,       // reset, then read
+    ReadWrite,  // reset, then read and write
+};
+
+// Builders whose steps come in another order than the usual one.
+enum class StepOrder : std::uint8_t {
+    Usual,
+    // Label "" and the classes {14} first, then label, help and classes in full.
+    AlarmSum,
+    // The classes {14} first, then label, help and classes in full.
+    ClassesTwice,
+    // The empty label twice before the label text.
+    DoubleEmptyLabel,
+    // The classes before label and help.
+    ClassesFirst,
+    // The action lists before the handling.
+    ActionsBeforeHandling,
+    // The range before the device description's formats.
+    RangeBeforeFormats,
+};
+
+class VariableRun;
+
+// The parts of a variable's attributes that depend on current values.
+struct VariableHooks {
+    // Adds the enumerators in place of the row's list.
+    void (*enumerators)(VariableRun&) = nullptr;
+    // Puts the default value in place of the row's default.
+    void (*defaultValue)(VariableRun&) = nullptr;
+    // Chooses the display format; the builder puts what it answers.
+    const char* (*displayFormat)(VariableRun&) = nullptr;
+    // Puts the handling flags after the handling was reset.
+    void (*handling)(VariableRun&) = nullptr;
+    // Whether the post-edit method goes into the (always given) list.
+    bool (*postEditCondition)(VariableRun&) = nullptr;
+};
+
+struct VariableRow {
+    ItemId id = 0;
+    const char* label = nullptr;  // null: the empty label only
+    const char* help = nullptr;   // null: no help call at all
+    ClassFlags classes = {};
+    enumDDVariableType type = varTypeFloat;
+    int size = 0;  // 0: no size
+    // The largest enumerator value or mask, or 0 (enumerated and
+    // bit-enumerated variables).
+    ddlong maxIndex = 0;
+    RowValue defaultValue = {};
+    const char* displayFormat = nullptr;
+    const char* editFormat = nullptr;
+    bool editFormatFirst = false;
+    RowValue minimum = {};
+    RowValue maximum = {};
+    std::span<const EnumeratorRow> enumerators = {};
+    std::span<const BitEnumeratorRow> bitEnumerators = {};
+    std::span<const DedicatedValueRow> dedicatedValues = {};
+    const char* constantUnit = nullptr;
+    Handling handling = Handling::None;
+    ItemId preEdit = 0;
+    ItemId postEdit = 0;
+    ItemId postRead = 0;
+    StepOrder order = StepOrder::Usual;
+    const VariableHooks* hooks = nullptr;
+};
+
+// One run of the variable builder: what a hook may use.
+class VariableRun {
+public:
+    VariableRun(CAttributeCalculation& calc, CalculationContext context, CDDVariable& variable,
+                const VariableRow& row);
+
+    ValueReads& reads() { return reads_; }
+    CDDVariable& variable() { return variable_; }
+    CDDType& type() { return *variable_.getTypeInfo(); }
+    const VariableRow& row() const { return row_; }
+    const CAttributeCalculation& calc() const { return calc_; }
+
+    void addEnumerator(const EnumeratorRow& entry);
+    void addEnumerators(std::span<const EnumeratorRow> entries);
+    void putDefault(const CDDCommonVariant& value);
+    void putHandling(enumDDVariableHandlingType handling);
+
+    void build();
+
+private:
+    void label();
+    void help();
+    void classes(ClassFlags flags);
+    void typeAttributes();
+    void formats();
+    void range();
+    void lists();
+    void constantUnit();
+    void handling();
+    void actions();
+
+    CAttributeCalculation& calc_;
+    CDDVariable& variable_;
+    const VariableRow& row_;
+    TempObjectList temps_;
+    ValueReads reads_;
+};
+
+CDDObject* buildVariable(CAttributeCalculation& calc, CalculationContext context, CDDObject* object,
+                         const VariableRow& row);

@@ -1,0 +1,63 @@
+// The three validity operations: each finds the item's condition by ItemId
+// and answers it; an ItemId that is not of the operation's kind is reported
+// through the host's error log and answered false.
+#include "calc/attribute_calculation.h"
+#include "calc/item_catalogue.h"
+#include "validity/validity_conditions.h"
+
+namespace {
+
+bool alwaysValid(ValueReads&) { return true; }
+
+struct ConditionTable {
+    ValidityCondition entries[kItemTableSize] = {};
+
+    ConditionTable() {
+        for (int k = 1; k < kItemTableSize; ++k) {
+            enumDDObjectKind kind = kItemCatalogue[k].kind;
+            if (kind == objectKindVariable || kind == objectKindMethod || kind == objectKindMenu)
+                entries[k] = &alwaysValid;
+        }
+        for (const ConditionRow& row : conditionalValidity()) entries[row.item] = row.condition;
+    }
+};
+
+bool dispatch(const CAttributeCalculation& calc, CalculationContext context, CDDObject* object,
+              enumDDObjectKind kind, const char* errorText) {
+    ItemId id = object->getcDefinition()->getID();
+    if (id < 0) return false;
+    if (isItemId(id) && kItemCatalogue[id].kind == kind) {
+        TempObjectList temps;
+        ValueReads reads(calc, context, temps);
+        return validityConditions()[id](reads);
+    }
+    // Without a host there is no error log to tell.
+    if (calc.host() == nullptr) return false;
+    CStrPP name = object->getcDefinition()->getName();
+    CStrPP message(":   0,  0 : ");
+    message += errorText;
+    message += name;
+    calc.host()->getErrorLog()->reportError(message);
+    return false;
+}
+
+}  // namespace
+
+const ValidityCondition* validityConditions() {
+    static const ConditionTable table;
+    return table.entries;
+}
+
+bool CAttributeCalculation::calculateVariableValidity(CalculationContext context, CDDObject* object) {
+    return dispatch(*this, context, object, objectKindVariable,
+                    "illegal object ID (calculate Variable validity) for object ");
+}
+
+bool CAttributeCalculation::calculateMethodValidity(CalculationContext context, CDDObject* object) {
+    return dispatch(*this, context, object, objectKindMethod,
+                    "illegal object ID (calculate Method validity) for object ");
+}
+
+bool CAttributeCalculation::calculateMenuValidity(CalculationContext context, CDDObject* object) {
+    return dispatch(*this, context, object, objectKindMenu, "illegal object ID (calculate Menu validity) for object ");
+}
