@@ -1,0 +1,160 @@
+// The reference host: implements the host interfaces that a module calls,
+// keeps the device's current values, and records every call it receives so
+// that tests and the command-line program can show what the module did.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dtm/dtm.h"
+
+namespace dtmhost {
+
+// Thrown by a host operation that a test told to fail.
+class HostFault : public std::runtime_error {
+public:
+    explicit HostFault(const std::string& what) : std::runtime_error(what) {}
+};
+
+// One host operation as received: the operation's name and its arguments as
+// text (item names, messages, values).
+struct HostCall {
+    std::string operation;
+    std::string argument;
+};
+
+struct TransactionRegistration {
+    bool request;  // registerRequest (true) or registerReply (false)
+    std::string command;
+    int number;
+    std::vector<std::string> variables;
+};
+
+struct DependencyRegistration {
+    std::string variable;
+    std::vector<std::string> dependents;
+};
+
+// What a method run should meet at the host's builtins.
+struct MethodScript {
+    // isAborted answers true from its Nth call on (0: never).
+    int abortAt = 0;
+    // Values that editVariableValue enters, in order of the calls.
+    std::vector<std::string> answers;
+    // The variable whose action the method runs as (getActionLong,
+    // putActionLong, getActionString).
+    std::string actionVariable;
+};
+
+class ReferenceHost : public IAttributeCalculationHost {
+public:
+    ReferenceHost();
+    ReferenceHost(const ReferenceHost&) = delete;
+    ReferenceHost& operator=(const ReferenceHost&) = delete;
+    ~ReferenceHost() override;
+
+    MethodContext* createMethodContext(CalculationContext context) override;
+    AttributeServer* getServer() override;
+    ErrorLog* getErrorLog() override;
+
+    // The context this host passes with every request; every context that
+    // comes back must be this one.
+    CalculationContext context() const;
+    // What the host could not accept: a context that was not its own, a
+    // member that a collection does not hold. One text each.
+    const std::vector<std::string>& protocolErrors() const { return protocolErrors_; }
+    void protocolError(std::string text) { protocolErrors_.push_back(std::move(text)); }
+
+    // The module's calculation object, for the attributes of the blocks and
+    // collections that the server hands out. Not owned.
+    void bindCalculation(IAttributeCalculation* calculation) { calculation_ = calculation; }
+    IAttributeCalculation* calculation() const { return calculation_; }
+
+    // Recorded calls, in the order received.
+    const std::vector<HostCall>& calls() const { return calls_; }
+    int count(std::string_view operation) const;
+    std::vector<std::string> arguments(std::string_view operation) const;
+    void clearCalls();
+
+    // The nth host operation from now on throws HostFault (1 = the next
+    // one); 0 turns the fault off.
+    void failAt(int n);
+
+    // Registrations received.
+    const std::vector<std::unique_ptr<CDDObject>>& registeredObjects() const { return objects_; }
+    // The last skeleton registered for an item, or null.
+    const CDDObject* registered(ddlong id) const;
+    const CDDObject* registered(std::string_view name) const;
+    const std::vector<TransactionRegistration>& transactions() const { return transactions_; }
+    const std::vector<DependencyRegistration>& dependencies() const { return dependencies_; }
+    const std::vector<std::string>& errors() const { return errors_; }
+    void clearRegistrations();
+
+    // Current values: what setValue gave, else the default the module's
+    // attributes give the variable, else the zero of its type.
+    void setValue(const std::string& variable, const CDDCommonVariant& value);
+    void setDefault(const std::string& variable, const CDDCommonVariant& value);
+    CDDCommonVariant currentValue(const std::string& variable) const;
+    // Parses "NAME=VALUE": an integer, a decimal number or a text.
+    void setFromText(const std::string& assignment);
+
+    MethodScript& methodScript() { return script_; }
+
+    // Runs `work` without recording its host calls and without counting them
+    // toward a fault (the host's own nested requests to the module).
+    template <class F>
+    auto quietly(F work) {
+        ++quiet_;
+        struct Restore {
+            int& depth;
+            ~Restore() { --depth; }
+        } restore{quiet_};
+        return work();
+    }
+
+    // Called by the host's interfaces for every operation received. An
+    // operation that may not fail (a destructor) passes mayFail false.
+    void record(std::string operation, std::string argument = {}, bool mayFail = true);
+    void checkContext(CalculationContext context, std::string_view operation);
+
+    // The registered definition of a named item, or null.
+    const CDDDefinition* definitionOf(std::string_view name) const;
+
+private:
+    class Server;
+    class Log;
+    friend class Server;
+    friend class Log;
+    friend class RecordingMethodContext;
+
+    std::unique_ptr<Server> server_;
+    std::unique_ptr<Log> log_;
+    IAttributeCalculation* calculation_ = nullptr;
+    int contextToken_ = 0;
+
+    std::vector<HostCall> calls_;
+    std::vector<std::string> protocolErrors_;
+    int failAt_ = 0;
+    int quiet_ = 0;
+
+    std::vector<std::unique_ptr<CDDObject>> objects_;
+    std::map<std::string, size_t, std::less<>> objectByName_;
+    std::map<ddlong, size_t> objectById_;
+    std::vector<TransactionRegistration> transactions_;
+    std::vector<DependencyRegistration> dependencies_;
+    std::vector<std::string> errors_;
+
+    std::map<std::string, CDDCommonVariant, std::less<>> values_;
+    std::map<std::string, CDDCommonVariant, std::less<>> defaults_;
+    MethodScript script_;
+};
+
+// Text of a variant for logs: 12, 0.5, "text".
+std::string variantText(const CDDCommonVariant& value);
+
+}  // namespace dtmhost

@@ -1,0 +1,237 @@
+#include "dtmhost/reference_host.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace dtmhost {
+
+std::string variantText(const CDDCommonVariant& value) {
+    switch (value.kind()) {
+        case VariantKind::String:
+            return "\"" + value.getString().str() + "\"";
+        case VariantKind::Empty:
+            return "(empty)";
+        case VariantKind::LongArray: {
+            std::string r = "[";
+            for (size_t i = 0; i < value.getLongArray().size(); ++i) {
+                if (i) r += ",";
+                r += std::to_string(value.getLongArray()[i]);
+            }
+            return r + "]";
+        }
+        default:
+            return value.getString().str();
+    }
+}
+
+namespace {
+
+std::vector<std::string> names(const CDDDefinitionCollection* set) {
+    std::vector<std::string> r;
+    if (set == nullptr) return r;
+    for (const auto& d : set->entries()) r.push_back(d.name().str());
+    return r;
+}
+
+std::string nameOf(const CDDDefinition* d) { return d ? d->name().str() : std::string("(null)"); }
+
+}  // namespace
+
+class ReferenceHost::Server : public AttributeServer {
+public:
+    explicit Server(ReferenceHost& host) : host_(host) {}
+
+    void registerObject(CDDObject* skeleton) override {
+        host_.record("registerObject", nameOf(skeleton->getcDefinition()));
+        host_.objects_.emplace_back(skeleton->clone());
+        size_t index = host_.objects_.size() - 1;
+        host_.objectByName_[skeleton->getcDefinition()->name().str()] = index;
+        host_.objectById_[skeleton->getcDefinition()->getID()] = index;
+    }
+
+    void registerRequest(CDDTransactionRef* reference, CDDDefinitionSet* variables) override {
+        host_.record("registerRequest", reference->getCommand().name().str());
+        host_.transactions_.push_back(
+            {true, reference->getCommand().name().str(), reference->getNumber(), names(variables)});
+    }
+
+    void registerReply(CDDTransactionRef* reference, CDDDefinitionSet* variables) override {
+        host_.record("registerReply", reference->getCommand().name().str());
+        host_.transactions_.push_back(
+            {false, reference->getCommand().name().str(), reference->getNumber(), names(variables)});
+    }
+
+    void registerDependents(CDDDefinition* variable, CDDDefinitionSet* dependents) override {
+        host_.record("registerDependents", nameOf(variable));
+        host_.dependencies_.push_back({nameOf(variable), names(dependents)});
+    }
+
+    CDDBlock* getBlock(CalculationContext context, CDDDefinition* block) override {
+        host_.checkContext(context, "getBlock");
+        host_.record("getBlock", nameOf(block));
+        auto* object = new CDDBlock(*block, blockKind0);
+        computeAttributes(object);
+        return object;
+    }
+
+    CDDCollection* getCollection(CalculationContext context, CDDDefinition* collection) override {
+        host_.checkContext(context, "getCollection");
+        host_.record("getCollection", nameOf(collection));
+        auto* object = new CDDCollection(*collection);
+        computeAttributes(object);
+        return object;
+    }
+
+    CDDObject* getMemberObject(CalculationContext context, CDDCollection* collection, CStrPP member) override {
+        host_.checkContext(context, "getMemberObject");
+        host_.record("getMemberObject", nameOf(collection->getcDefinition()) + "." + member.str());
+        CDDMemberSet* members = collection->getMemberSet();
+        CDDMember* found = members ? members->getItem(member) : nullptr;
+        if (found == nullptr || !found->definition()) {
+            host_.protocolErrors_.push_back("collection " + nameOf(collection->getcDefinition()) +
+                                            " has no member " + member.str());
+            return new CDDVariable(CDDDefinition());
+        }
+        return newObjectOfKind(*found->definition());
+    }
+
+    CDDCommonVariant* getVariableValue(CalculationContext context, CDDDefinition* variable) override {
+        host_.checkContext(context, "getVariableValue");
+        host_.record("getVariableValue", nameOf(variable));
+        return new CDDCommonVariant(host_.currentValue(nameOf(variable)));
+    }
+
+private:
+    // The host's own objects carry the module's attributes for the host's
+    // context; these nested requests are not part of the caller's record.
+    void computeAttributes(CDDObject* object) {
+        if (host_.calculation_ == nullptr) return;
+        host_.quietly([&] { return host_.calculation_->calculateAttributes5(host_.context(), object); });
+    }
+
+    ReferenceHost& host_;
+};
+
+class ReferenceHost::Log : public ErrorLog {
+public:
+    explicit Log(ReferenceHost& host) : host_(host) {}
+    void reportError(const CStrPP& message) override {
+        host_.record("reportError", message.str());
+        host_.errors_.push_back(message.str());
+    }
+
+private:
+    ReferenceHost& host_;
+};
+
+ReferenceHost::ReferenceHost() : server_(std::make_unique<Server>(*this)), log_(std::make_unique<Log>(*this)) {}
+ReferenceHost::~ReferenceHost() = default;
+
+CalculationContext ReferenceHost::context() const { return const_cast<int*>(&contextToken_); }
+
+AttributeServer* ReferenceHost::getServer() {
+    record("getServer");
+    return server_.get();
+}
+
+ErrorLog* ReferenceHost::getErrorLog() {
+    record("getErrorLog");
+    return log_.get();
+}
+
+void ReferenceHost::record(std::string operation, std::string argument, bool mayFail) {
+    if (quiet_ > 0) return;
+    calls_.push_back({std::move(operation), std::move(argument)});
+    if (mayFail && failAt_ > 0 && --failAt_ == 0) throw HostFault("host operation " + calls_.back().operation + " failed");
+}
+
+void ReferenceHost::checkContext(CalculationContext context, std::string_view operation) {
+    if (context != this->context())
+        protocolErrors_.push_back(std::string(operation) + " received a context that is not the host's");
+}
+
+int ReferenceHost::count(std::string_view operation) const {
+    int n = 0;
+    for (const auto& c : calls_)
+        if (c.operation == operation) ++n;
+    return n;
+}
+
+std::vector<std::string> ReferenceHost::arguments(std::string_view operation) const {
+    std::vector<std::string> r;
+    for (const auto& c : calls_)
+        if (c.operation == operation) r.push_back(c.argument);
+    return r;
+}
+
+void ReferenceHost::clearCalls() { calls_.clear(); }
+
+void ReferenceHost::failAt(int n) { failAt_ = n < 0 ? 0 : n; }
+
+const CDDObject* ReferenceHost::registered(ddlong id) const {
+    auto it = objectById_.find(id);
+    return it == objectById_.end() ? nullptr : objects_[it->second].get();
+}
+
+const CDDObject* ReferenceHost::registered(std::string_view name) const {
+    auto it = objectByName_.find(name);
+    return it == objectByName_.end() ? nullptr : objects_[it->second].get();
+}
+
+const CDDDefinition* ReferenceHost::definitionOf(std::string_view name) const {
+    const CDDObject* object = registered(name);
+    return object ? object->getcDefinition() : nullptr;
+}
+
+void ReferenceHost::clearRegistrations() {
+    objects_.clear();
+    objectByName_.clear();
+    objectById_.clear();
+    transactions_.clear();
+    dependencies_.clear();
+}
+
+void ReferenceHost::setValue(const std::string& variable, const CDDCommonVariant& value) { values_[variable] = value; }
+
+void ReferenceHost::setDefault(const std::string& variable, const CDDCommonVariant& value) {
+    defaults_[variable] = value;
+}
+
+CDDCommonVariant ReferenceHost::currentValue(const std::string& variable) const {
+    if (auto it = values_.find(variable); it != values_.end()) return it->second;
+    if (auto it = defaults_.find(variable); it != defaults_.end()) return it->second;
+    // The zero of the variable's type, as its registered skeleton gives it.
+    if (auto* v = dynamic_cast<const CDDVariable*>(registered(variable)); v && v->typeInfo()) {
+        switch (v->typeInfo()->getType()) {
+            case varTypeFloat: return CDDCommonVariant(0.0f);
+            case varTypeString: return CDDCommonVariant("");
+            default: break;
+        }
+    }
+    return CDDCommonVariant(0);
+}
+
+void ReferenceHost::setFromText(const std::string& assignment) {
+    auto eq = assignment.find('=');
+    if (eq == std::string::npos || eq == 0)
+        throw std::invalid_argument("expected NAME=VALUE, got \"" + assignment + "\"");
+    std::string name = assignment.substr(0, eq);
+    std::string text = assignment.substr(eq + 1);
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    errno = 0;
+    long long integer = std::strtoll(begin, &end, 0);
+    if (!text.empty() && *end == '\0' && errno == 0 && integer >= INT32_MIN && integer <= INT32_MAX) {
+        setValue(name, CDDCommonVariant(static_cast<int>(integer)));
+        return;
+    }
+    errno = 0;
+    double real = std::strtod(begin, &end);
+    if (!text.empty() && *end == '\0' && errno == 0) {
+        setValue(name, CDDCommonVariant(real));
+        return;
+    }
+    setValue(name, CDDCommonVariant(text.c_str()));
+}
+
+}  // namespace dtmhost

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Configures and builds one configuration: scripts/build.sh [release|sanitize]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+config="${1:-release}"
+case "$config" in
+    release) dir=build; flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
+    sanitize) dir=build-sanitize; flags=(-DCMAKE_BUILD_TYPE=Debug -DDTM_SANITIZE=ON) ;;
+    *) echo "unknown configuration $config" >&2; exit 2 ;;
+esac
+generator=()
+command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
+cmake -S . -B "$dir" "${generator[@]}" "${flags[@]}" >/dev/null
+cmake --build "$dir" -j "$(nproc)"
