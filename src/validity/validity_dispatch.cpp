@@ -27,9 +27,13 @@ bool dispatch(const CAttributeCalculation& calc, CalculationContext context, CDD
     ItemId id = object->getcDefinition()->getID();
     if (id < 0) return false;
     if (isItemId(id) && kItemCatalogue[id].kind == kind) {
+        ValidityCondition condition = validityConditions()[id];
+        // A condition that reads values needs the host; without one only
+        // the items that are always valid can answer.
+        if (calc.host() == nullptr) return condition == &alwaysValid;
         TempObjectList temps;
         ValueReads reads(calc, context, temps);
-        return validityConditions()[id](reads);
+        return condition(reads);
     }
     // Without a host there is no error log to tell.
     if (calc.host() == nullptr) return false;
