@@ -29,6 +29,11 @@ check "resource bitmap" 0 "$dtmhost" resource bitmap 103 "$out_dir/logo.bmp"
 check "resource missing" 1 "$dtmhost" resource bitmap 999 "$out_dir/none.bmp"
 check "info" 0 "$dtmhost" info
 grep -q '"identNumber":5423' /tmp/dtmhost_cli_out.$$ || { echo "FAIL: info answers"; fail=1; }
+export DTM_REGISTRY_FILE="$out_dir/registry.reg"
+check "register" 0 "$dtmhost" register
+grep -q '"DLLPATH"=' "$DTM_REGISTRY_FILE" || { echo "FAIL: register writes DLLPATH"; fail=1; }
+check "unregister" 0 "$dtmhost" unregister
+grep -q 'Tarsival Flow' "$DTM_REGISTRY_FILE" && { echo "FAIL: unregister removes the key"; fail=1; }
 rm -rf "$out_dir"
 rm -f /tmp/dtmhost_cli_out.$$ /tmp/dtmhost_cli_err.$$
 exit $fail

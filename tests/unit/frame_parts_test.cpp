@@ -121,6 +121,24 @@ TEST(CalculationObject, DefinitionsFollowTheCatalogueAndOutliveDetach) {
     }
 }
 
+TEST(CalculationObject, ValidityWithoutHostAnswersWithoutReading) {
+    dtmhost::ReferenceHost host;
+    CAttributeCalculation calculation;
+    calculation.attach(&host);
+    calculation.defineItems();
+    calculation.detach();
+    host.clearCalls();
+    // An item that is always valid still answers true; one whose condition
+    // reads a value cannot, and answers false; neither reaches the host.
+    CDDVariable always(*calculation.definition(1));
+    CDDVariable reading(*calculation.definition(152));  // local_lock_private_code
+    EXPECT_TRUE(calculation.calculateVariableValidity(host.context(), &always));
+    EXPECT_FALSE(calculation.calculateVariableValidity(host.context(), &reading));
+    CDDVariable unknown(CDDDefinition(0, "nothing", objectKindVariable));
+    EXPECT_FALSE(calculation.calculateVariableValidity(host.context(), &unknown));
+    EXPECT_TRUE(host.calls().empty());
+}
+
 TEST(CalculationObject, HostFaultInMidRequestLeavesNothingBehind) {
     dtmhost::ReferenceHost host;
     CAttributeCalculation calculation;
