@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "calc/attribute_calculation.h"
+#include "calc/calculation.h"
 #include "dtmhost/reference_host.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // attribute server), kind by kind in ascending ItemId.
 #include <memory>
 
-#include "calc/attribute_calculation.h"
+#include "calc/calculation.h"
 #include "calc/item_catalogue.h"
 
 void CAttributeCalculation::defineItems() {

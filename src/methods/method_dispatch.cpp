@@ -1,5 +1,5 @@
 // executeMethod: runs a method item on the host's builtin services.
-#include "calc/attribute_calculation.h"
+#include "calc/calculation.h"
 #include "calc/item_catalogue.h"
 
 int CAttributeCalculation::executeMethod(CalculationContext context, CDDObject* method, void* hostData,
@@ -14,6 +14,6 @@ int CAttributeCalculation::executeMethod(CalculationContext context, CDDObject* 
         return -1;
     }
     if (host_ == nullptr) return -1;
-    host_->getErrorLog()->reportError(CStrPP(":   0,  0 : illegal method ID (execute)"));
+    if (ErrorLog* log = host_->getErrorLog()) log->reportError(CStrPP(":   0,  0 : illegal method ID (execute)"));
     return -1;
 }

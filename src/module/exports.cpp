@@ -1,7 +1,7 @@
 // The module's exported functions that hand out the attribute calculation.
 #include <new>
 
-#include "calc/attribute_calculation.h"
+#include "calc/calculation.h"
 #include "calc/data_category.h"
 #include "dtm/module.h"
 

@@ -2,7 +2,7 @@
 // compute anew when the variable's value changes.
 #include <memory>
 
-#include "calc/attribute_calculation.h"
+#include "calc/calculation.h"
 #include "registration/dependency_table.h"
 
 void CAttributeCalculation::defineDependencies() {

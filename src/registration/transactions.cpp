@@ -4,7 +4,7 @@
 // variable and are left out.
 #include <memory>
 
-#include "calc/attribute_calculation.h"
+#include "calc/calculation.h"
 #include "items/common/command_table.h"
 
 namespace {

@@ -1,23 +1,18 @@
 // The three validity operations: each finds the item's condition by ItemId
 // and answers it; an ItemId that is not of the operation's kind is reported
 // through the host's error log and answered false.
-#include "calc/attribute_calculation.h"
+#include "calc/calculation.h"
 #include "calc/item_catalogue.h"
+#include "items/common/value_reads.h"
 #include "validity/validity_conditions.h"
 
 namespace {
 
-bool alwaysValid(ValueReads&) { return true; }
-
+// Absent entries: the item is always valid.
 struct ConditionTable {
-    ValidityCondition entries[kItemTableSize] = {};
+    Condition entries[kItemTableSize] = {};
 
     ConditionTable() {
-        for (int k = 1; k < kItemTableSize; ++k) {
-            enumDDObjectKind kind = kItemCatalogue[k].kind;
-            if (kind == objectKindVariable || kind == objectKindMethod || kind == objectKindMenu)
-                entries[k] = &alwaysValid;
-        }
         for (const ConditionRow& row : conditionalValidity()) entries[row.item] = row.condition;
     }
 };
@@ -27,13 +22,13 @@ bool dispatch(const CAttributeCalculation& calc, CalculationContext context, CDD
     ItemId id = object->getcDefinition()->getID();
     if (id < 0) return false;
     if (isItemId(id) && kItemCatalogue[id].kind == kind) {
-        ValidityCondition condition = validityConditions()[id];
+        const Condition& condition = validityConditions()[id];
         // A condition that reads values needs the host; without one only
         // the items that are always valid can answer.
-        if (calc.host() == nullptr) return condition == &alwaysValid;
+        if (calc.host() == nullptr) return !condition.present();
         TempObjectList temps;
         ValueReads reads(calc, context, temps);
-        return condition(reads);
+        return condition.holds(reads);
     }
     // Without a host there is no error log to tell.
     if (calc.host() == nullptr) return false;
@@ -41,13 +36,14 @@ bool dispatch(const CAttributeCalculation& calc, CalculationContext context, CDD
     CStrPP message(":   0,  0 : ");
     message += errorText;
     message += name;
-    calc.host()->getErrorLog()->reportError(message);
+    // A host without an error log leaves the error unreported.
+    if (ErrorLog* log = calc.host()->getErrorLog()) log->reportError(message);
     return false;
 }
 
 }  // namespace
 
-const ValidityCondition* validityConditions() {
+const Condition* validityConditions() {
     static const ConditionTable table;
     return table.entries;
 }

@@ -6,10 +6,12 @@
 #include <stdexcept>
 #include <vector>
 
-#include "calc/attribute_calculation.h"
+#include "calc/calculation.h"
 #include "calc/builder_table.h"
 #include "calc/item_catalogue.h"
 #include "calc/temp_object_list.h"
+#include "items/common/variable_builder.h"
+#include "methods/method_builder.h"
 #include "dtmhost/reference_host.h"
 
 namespace {

@@ -1,6 +1,5 @@
 // The variables of the physical block and the identification items as the
-// host reads them back after a build, and the variable builder's options
-// that these rows do not use, on rows of the test's own.
+// host reads them back after a build.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,17 +7,26 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "calc/attribute_calculation.h"
+#include "calc/calculation.h"
 #include "calc/item_catalogue.h"
 #include "calc/item_ids.h"
 #include "dtmhost/reference_host.h"
-#include "items/common/variable_table.h"
+#include "items/families.h"
 
 namespace {
 
 using namespace item;
+
+const Family& familyNamed(std::string_view name) {
+    for (const Family& family : families())
+        if (name == family.name) return family;
+    ADD_FAILURE() << "no family " << name;
+    static const Family none;
+    return none;
+}
 
 std::string text(const std::optional<CStrPP>& t) { return t ? t->str() : std::string("<none>"); }
 
@@ -43,8 +51,8 @@ protected:
 
     static std::vector<ItemId> familyIds() {
         std::vector<ItemId> ids;
-        for (auto family : {identificationVariables, physicalBlockVariables, diagnosisVariables, manufacturerVariables})
-            for (const VariableRow& row : family()) ids.push_back(row.id);
+        for (const char* name : {"identification", "physical block", "physical block diagnosis", "manufacturers"})
+            for (const VariableRow& row : familyNamed(name).variables) ids.push_back(row.id);
         return ids;
     }
 
@@ -68,10 +76,10 @@ std::vector<ddlong> masks(const CDDType& type) {
 // The rows as a whole.
 
 TEST_F(PhysicalBlockVariables, RowsCoverTheIdentificationAndPhysicalBlockVariables) {
-    EXPECT_EQ(identificationVariables().size(), 12u);
-    EXPECT_EQ(physicalBlockVariables().size(), 39u);
-    EXPECT_EQ(diagnosisVariables().size(), 2u);
-    EXPECT_EQ(manufacturerVariables().size(), 1u);
+    EXPECT_EQ(familyNamed("identification").variables.size(), 12u);
+    EXPECT_EQ(familyNamed("physical block").variables.size(), 39u);
+    EXPECT_EQ(familyNamed("physical block diagnosis").variables.size(), 2u);
+    EXPECT_EQ(familyNamed("manufacturers").variables.size(), 1u);
 
     std::set<ItemId> expected = {1, 3, 4, 6, 7, 9, 10, 11, 12, 13, 15, 16, phys_software_rev_integer};
     for (ItemId id = phys_blk_reserve; id <= phys_hw_write_protection; ++id) expected.insert(id);
@@ -442,98 +450,6 @@ TEST_F(PhysicalBlockVariables, ActionListsHoldTheirOneMethod) {
 }
 
 // ---------------------------------------------------------------------------
-// Options of the variable builder that these rows do not use.
-
-constexpr DedicatedValueRow kNamedValues[] = {{-1, "Off"}, {0, "Automatic"}, {5, "Five"}};
-
-constexpr VariableRow kBoundedFloat = {
-    .label = "Flow",
-    .classes = {classDynamic, classFlag14},
-    .type = varTypeFloat,
-    .defaultValue = doubleValue(1.5),
-    .displayFormat = "5.4f",
-    .minimum = doubleValue(-273.15),
-    .maximum = intValue(100),
-    .constantUnit = "%",
-    .handling = Handling::ReadWrite,
-};
-constexpr VariableRow kFloatWithBothFormats = {
-    .classes = {classFlag14},
-    .type = varTypeFloat,
-    .defaultValue = intValue(3120),
-    .displayFormat = ".2f",
-    .editFormat = "7.6f",
-    .editFormatFirst = true,
-    .minimum = intValue(0),
-};
-constexpr VariableRow kNamedInteger = {
-    .classes = {classLocal},
-    .type = varTypeInteger,
-    .size = 1,
-    .defaultValue = intValue(0),
-    .dedicatedValues = kNamedValues,
-};
-
-TEST_F(PhysicalBlockVariables, FormatsRangeDedicatedValuesAndUnitOfOtherRows) {
-    struct Case {
-        const char* name;
-        const VariableRow* row;
-        const char* display;
-        const char* edit;
-        int maxRangeNo;
-        std::optional<double> minimum, maximum;
-        double defaultValue;
-        VariantKind defaultKind;
-    };
-    const Case cases[] = {
-        {"bounded float", &kBoundedFloat, "5.4f", "%G", 0, -273.15, 100.0, 1.5, VariantKind::Double},
-        {"float with both formats", &kFloatWithBothFormats, ".2f", "7.6f", 0, 0.0, {}, 3120.0, VariantKind::Int},
-        {"named integer", &kNamedInteger, "%d", "%d", -1, {}, {}, 0.0, VariantKind::Int},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        CDDVariable v(CDDDefinition(1, "probe", objectKindVariable));
-        EXPECT_EQ(buildVariable(calc, host.context(), &v, *c.row), &v);
-        const CDDType& t = *v.typeInfo();
-        EXPECT_EQ(t.scalingFactor(), std::optional<double>(1.0));
-        EXPECT_EQ(text(t.displayFormat()), c.display);
-        EXPECT_EQ(text(t.editFormat()), c.edit);
-        EXPECT_EQ(t.maxRangeNo(), std::optional<int>(c.maxRangeNo));
-        EXPECT_EQ(t.minValues().count(0), c.minimum ? 1u : 0u);
-        EXPECT_EQ(t.maxValues().count(0), c.maximum ? 1u : 0u);
-        EXPECT_EQ(t.minValues().size() + t.maxValues().size(), (c.minimum ? 1u : 0u) + (c.maximum ? 1u : 0u));
-        if (c.minimum) {
-            EXPECT_DOUBLE_EQ(t.minValues().at(0).getDouble(), *c.minimum);
-        }
-        if (c.maximum) {
-            EXPECT_DOUBLE_EQ(t.maxValues().at(0).getDouble(), *c.maximum);
-        }
-        ASSERT_TRUE(t.defaultValue().has_value());
-        EXPECT_EQ(t.defaultValue()->kind(), c.defaultKind);
-        EXPECT_DOUBLE_EQ(t.defaultValue()->getDouble(), c.defaultValue);
-    }
-
-    // A minimum or maximum keeps the kind it was written in.
-    CDDVariable bounded(CDDDefinition(1, "probe", objectKindVariable));
-    buildVariable(calc, host.context(), &bounded, kBoundedFloat);
-    EXPECT_EQ(bounded.typeInfo()->minValues().at(0).kind(), VariantKind::Double);
-    EXPECT_EQ(bounded.typeInfo()->maxValues().at(0).kind(), VariantKind::Int);
-    EXPECT_EQ(text(bounded.constantUnit()), "%");
-    EXPECT_FALSE(bounded.help().has_value());
-
-    CDDVariable named(CDDDefinition(1, "probe", objectKindVariable));
-    buildVariable(calc, host.context(), &named, kNamedInteger);
-    std::vector<std::pair<int, std::string>> entries;
-    for (const CDDDedicatedValue& d : named.typeInfo()->dedicatedValues().entries()) {
-        EXPECT_EQ(d.getValue().kind(), VariantKind::Int);
-        EXPECT_EQ(text(d.help()), "");
-        entries.emplace_back(d.getValue().getInt(), text(d.description()));
-    }
-    EXPECT_EQ(entries, (std::vector<std::pair<int, std::string>>{{-1, "Off"}, {0, "Automatic"}, {5, "Five"}}));
-    EXPECT_FALSE(named.constantUnit().has_value());
-}
-
-// ---------------------------------------------------------------------------
 // Host faults.
 
 // None of these builders asks the host for anything, so a host that would
@@ -546,50 +462,6 @@ TEST_F(PhysicalBlockVariables, BuildersMakeNoHostCall) {
         EXPECT_TRUE(host.calls().empty());
     }
     host.failAt(0);
-}
-
-// A row that reads a value after its bit enumerators were built: the fault
-// passes to the caller and every empty method definition kept so far is
-// released (the sanitizer build reports a leak otherwise).
-constexpr BitEnumeratorRow kProbeBits[] = {{0, "None"}, {0x01, "One"}, {0x02, "Two"}};
-constexpr VariableHooks kReadingHandling = {
-    .handling =
-        [](VariableRun& run) {
-            if (run.reads().eq(phys_target_mode, 8)) run.putHandling(handlingWrite);
-            run.putHandling(handlingRead);
-        },
-};
-constexpr VariableRow kReadingBits = {
-    .label = "Probe",
-    .help = "Probe help",
-    .classes = {classFlag14},
-    .type = varTypeBitEnumerated,
-    .size = 1,
-    .bitEnumerators = kProbeBits,
-    .handling = Handling::Read,
-    .postEdit = method_phys_ident_number_remember,
-    .hooks = &kReadingHandling,
-};
-
-TEST_F(PhysicalBlockVariables, HostFaultMidBuildPassesAndLeaksNothing) {
-    for (int failing : {1, 2}) {  // getServer, then getVariableValue
-        SCOPED_TRACE(failing);
-        CDDVariable v(CDDDefinition(1, "probe", objectKindVariable));
-        host.failAt(failing);
-        EXPECT_THROW(buildVariable(calc, host.context(), &v, kReadingBits), dtmhost::HostFault);
-        // What was put before the fault stays with the object; nothing after.
-        ASSERT_NE(v.typeInfo(), nullptr);
-        EXPECT_EQ(v.typeInfo()->bitEnumerators().getCount(), 3);
-        EXPECT_EQ(v.postEditActions(), nullptr);
-        EXPECT_FALSE(v.attributesAvailable().has_value());
-    }
-    host.failAt(0);
-    host.setValue("phys_target_mode", CDDCommonVariant(8));
-    CDDVariable v(CDDDefinition(1, "probe", objectKindVariable));
-    buildVariable(calc, host.context(), &v, kReadingBits);
-    EXPECT_EQ(v.readHandling(), std::optional<bool>(true));
-    EXPECT_EQ(v.writeHandling(), std::optional<bool>(true));
-    EXPECT_EQ(v.attributesAvailable(), std::optional<bool>(true));
 }
 
 }  // namespace

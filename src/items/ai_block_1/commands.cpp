@@ -1,6 +1,6 @@
 // Commands of this family: block, relative index, operation and data items.
 #include "calc/item_ids.h"
-#include "items/common/command_table.h"
+#include "items/families.h"
 
 namespace {
 
@@ -127,4 +127,4 @@ constexpr CommandRow kCommands[] = {
 
 }  // namespace
 
-std::span<const CommandRow> aiBlock1Commands() { return kCommands; }
+Family aiBlock1Family() { return {.name = "analog-input block 1", .commands = kCommands}; }

@@ -1,7 +1,7 @@
 // BlockBuilder: gives a block item its type, number and block kind.
 #pragma once
 
-#include "calc/attribute_calculation.h"
+#include "calc/calculation.h"
 #include "calc/item_id.h"
 
 // A block number chosen by the current value of a variable: `then` when the

@@ -13,8 +13,12 @@ void fill(const CAttributeCalculation& calc, CDDDataItemList* list, std::span<co
             item.putKind(dataItemConstant);
             item.putConstantValue(CDDCommonVariant(row.constant));
         } else {
+            // A variable that is not defined yet (a request before
+            // defineItems has completed) is left out.
+            const CDDDefinition* definition = calc.definition(row.variable);
+            if (definition == nullptr) continue;
             item.putKind(dataItemReference);
-            item.getReference()->putDefinition(*calc.definition(row.variable));
+            item.getReference()->putDefinition(*definition);
             item.putMask(row.mask);
         }
         list->Add(item, -1, -1);
@@ -28,8 +32,13 @@ CDDObject* buildCommand(CAttributeCalculation& calc, CalculationContext context,
     auto* command = dynamic_cast<CDDCommand*>(object);
     if (command == nullptr) return object;
     TempObjectList temps;
-    CDDBlock* block = temps.keep(calc.host()->getServer()->getBlock(context, calc.definition(row.block)));
-    command->putBlock(*block);
+    // A block the host cannot give leaves the command's block unset.
+    AttributeServer* server = calc.host()->getServer();
+    const CDDDefinition* blockDefinition = calc.definition(row.block);
+    CDDBlock* block = server != nullptr && blockDefinition != nullptr
+                          ? temps.keep(server->getBlock(context, calc.definition(row.block)))
+                          : nullptr;
+    if (block != nullptr) command->putBlock(*block);
     command->setIndex(new CDDIndex(row.index));
     command->putOperation(row.operation);
     command->setTransactionSet(new CDDTransactionSet);

@@ -5,7 +5,7 @@
 
 #include <span>
 
-#include "calc/attribute_calculation.h"
+#include "calc/calculation.h"
 #include "calc/item_id.h"
 
 // A data item: a variable with its mask, or a constant.

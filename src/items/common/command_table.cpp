@@ -1,14 +1,16 @@
 #include "items/common/command_table.h"
 
+#include "items/families.h"
+
 namespace {
 
 struct CommandIndex {
     const CommandRow* rows[kItemTableSize] = {};
 
     CommandIndex() {
-        for (auto family : {physicalBlockCommands, transducerBlockCommands, makerCommands, aiBlock1Commands,
-                            aiBlock2Commands, aiBlock3Commands, totalizerCommands, dtmViewCommands})
-            for (const CommandRow& row : family()) rows[row.id] = &row;
+        forEachRow(&Family::commands, [this](const CommandRow& row) {
+            if (isItemId(row.id)) rows[row.id] = &row;
+        });
     }
 };
 

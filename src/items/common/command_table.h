@@ -1,22 +1,10 @@
-// The command table: the row of every command of the device description,
-// gathered from the item families. The command builders and the transaction
+// The command table: the row of every command of the device description, as
+// the item families hand them in. The command builders and the transaction
 // registration both read it, so what is registered for a command is by
 // construction what the command's builder builds.
 #pragma once
 
-#include <span>
-
 #include "items/common/command_builder.h"
-
-// The rows of each family, in ascending ItemId.
-std::span<const CommandRow> physicalBlockCommands();
-std::span<const CommandRow> transducerBlockCommands();
-std::span<const CommandRow> makerCommands();
-std::span<const CommandRow> aiBlock1Commands();
-std::span<const CommandRow> aiBlock2Commands();
-std::span<const CommandRow> aiBlock3Commands();
-std::span<const CommandRow> totalizerCommands();
-std::span<const CommandRow> dtmViewCommands();
 
 // The row of command `id`, or null when `id` is no command with a row.
 const CommandRow* commandRow(ItemId id);

@@ -148,9 +148,12 @@ void VariableRun::range() {
 void VariableRun::addEnumerator(const EnumeratorRow& entry) {
     CDDEnumerator enumerator;
     enumerator.putValue(entry.value);
-    if (entry.descriptionFrom != 0)
-        enumerator.putDescription(reads_.read(entry.descriptionFrom).getString());
-    else
+    if (entry.descriptionFrom != 0) {
+        // The variable's text as the host gives it; no value gives the
+        // empty text.
+        const CDDCommonVariant* value = reads_.read(entry.descriptionFrom);
+        enumerator.putDescription(value != nullptr ? value->getString() : CStrPP(""));
+    } else
         enumerator.putDescription(CStrPP(entry.description));
     enumerator.putHelp(CStrPP(entry.help));
     type().getEnumeratorSet()->Add(enumerator);
@@ -165,10 +168,12 @@ void VariableRun::putDefault(const CDDCommonVariant& value) { type().putDefaultV
 void VariableRun::putHandling(enumDDVariableHandlingType handling) { variable_.putHandling(handling, true); }
 
 void VariableRun::lists() {
-    if (row_.hooks != nullptr && row_.hooks->enumerators != nullptr)
+    if (row_.hooks != nullptr && row_.hooks->enumerators != nullptr) {
         row_.hooks->enumerators(*this);
-    else
+    } else {
         addEnumerators(row_.enumerators);
+        applyGuarded(row_.enumeratorSteps, reads_, [this](const EnumeratorStep& step) { addEnumerators(step.entries); });
+    }
 
     for (const BitEnumeratorRow& e : row_.bitEnumerators) {
         CDDBitEnumerator bit(e.mask);
@@ -199,22 +204,27 @@ void VariableRun::handling() {
         row_.hooks->handling(*this);
         return;
     }
-    if (row_.handling == Handling::None) return;
+    Handling handling = row_.handling;
+    if (row_.handlingChoice.when.present())
+        handling = row_.handlingChoice.when.holds(reads_) ? row_.handlingChoice.then : row_.handlingChoice.otherwise;
+    if (handling == Handling::None) return;
     resetVariableHandling(&variable_);
     variable_.putHandling(handlingRead, true);
-    if (row_.handling == Handling::ReadWrite) variable_.putHandling(handlingWrite, true);
+    if (handling == Handling::ReadWrite) variable_.putHandling(handlingWrite, true);
 }
 
 void VariableRun::actions() {
+    // A method that is not defined yet (a request before defineItems has
+    // completed) is left out of its list.
     auto listOf = [this](ItemId method, bool add) {
         auto list = std::make_unique<CDDDefinitionList>();
-        if (add) list->Add(*calc_.definition(method), -1, -1);
+        const CDDDefinition* definition = calc_.definition(method);
+        if (add && definition != nullptr) list->Add(*definition, -1, -1);
         return list.release();
     };
     if (row_.preEdit != 0) variable_.setPreEditActions(listOf(row_.preEdit, true));
     if (row_.postEdit != 0) {
-        bool add = row_.hooks == nullptr || row_.hooks->postEditCondition == nullptr ||
-                   row_.hooks->postEditCondition(*this);
+        bool add = row_.postEditWhen.holds(reads_);
         variable_.setPostEditActions(listOf(row_.postEdit, add));
     }
     if (row_.postRead != 0) variable_.setPostReadActions(listOf(row_.postRead, true));
@@ -229,4 +239,15 @@ CDDObject* buildVariable(CAttributeCalculation& calc, CalculationContext context
     VariableRun run(calc, context, *variable, row);
     run.build();
     return object;
+}
+
+void resetVariableClass(CDDVariableClass* flags) {
+    for (auto flag : {classFlag2, classFlag15, classFlag14, classDynamic, classDiagnostic, classFlag11, classFlag16,
+                      classFlag13, classFlag18, classLocal})
+        flags->putClassInfo(flag, false);
+}
+
+void resetVariableHandling(CDDVariable* variable) {
+    variable->putHandling(handlingWrite, false);
+    variable->putHandling(handlingRead, false);
 }

@@ -10,9 +10,10 @@
 #include <initializer_list>
 #include <span>
 
-#include "calc/attribute_calculation.h"
+#include "calc/calculation.h"
 #include "calc/item_id.h"
 #include "calc/temp_object_list.h"
+#include "items/common/condition.h"
 #include "items/common/value_reads.h"
 
 // A default, minimum or maximum value as the device description writes it.
@@ -38,6 +39,13 @@ struct EnumeratorRow {
     // When set, the description is the current text value of this variable,
     // read when the enumerator is built.
     ItemId descriptionFrom = 0;
+};
+
+// A part of an enumerator list that may depend on current values: a guard
+// (see Guard) or a run of enumerators that applies where it stands.
+struct EnumeratorStep {
+    Guard guard = {};
+    std::span<const EnumeratorRow> entries = {};
 };
 
 struct BitEnumeratorRow {
@@ -70,6 +78,14 @@ enum class Handling : std::uint8_t {
     ReadWrite,  // reset, then read and write
 };
 
+// Handling chosen by a condition: `then` when it holds, else `otherwise`.
+// Both are reset first, as a row's fixed handling is.
+struct HandlingChoice {
+    Condition when = {};
+    Handling then = Handling::ReadWrite;
+    Handling otherwise = Handling::Read;
+};
+
 // Builders whose steps come in another order than the usual one.
 enum class StepOrder : std::uint8_t {
     Usual,
@@ -99,8 +115,6 @@ struct VariableHooks {
     const char* (*displayFormat)(VariableRun&) = nullptr;
     // Puts the handling flags after the handling was reset.
     void (*handling)(VariableRun&) = nullptr;
-    // Whether the post-edit method goes into the (always given) list.
-    bool (*postEditCondition)(VariableRun&) = nullptr;
 };
 
 struct VariableRow {
@@ -120,12 +134,19 @@ struct VariableRow {
     RowValue minimum = {};
     RowValue maximum = {};
     std::span<const EnumeratorRow> enumerators = {};
+    // Enumerators that follow current values, added after `enumerators`.
+    std::span<const EnumeratorStep> enumeratorSteps = {};
     std::span<const BitEnumeratorRow> bitEnumerators = {};
     std::span<const DedicatedValueRow> dedicatedValues = {};
     const char* constantUnit = nullptr;
     Handling handling = Handling::None;
+    // When present, takes the place of `handling`.
+    HandlingChoice handlingChoice = {};
     ItemId preEdit = 0;
     ItemId postEdit = 0;
+    // When present, the post-edit method goes into the (always given) list
+    // only while it holds.
+    Condition postEditWhen = {};
     ItemId postRead = 0;
     StepOrder order = StepOrder::Usual;
     const VariableHooks* hooks = nullptr;
@@ -168,6 +189,12 @@ private:
     TempObjectList temps_;
     ValueReads reads_;
 };
+
+// Clears the class flags that a variable builder sets: 2, 15, 14, 9, 10, 11,
+// 16, 13, 18, 12, in this order.
+void resetVariableClass(CDDVariableClass* flags);
+// Clears write and then read handling.
+void resetVariableHandling(CDDVariable* variable);
 
 CDDObject* buildVariable(CAttributeCalculation& calc, CalculationContext context, CDDObject* object,
                          const VariableRow& row);

@@ -1,6 +1,6 @@
 // Commands of the maker's parameters: block, relative index, operation and data items.
 #include "calc/item_ids.h"
-#include "items/common/command_table.h"
+#include "items/families.h"
 
 namespace {
 
@@ -369,4 +369,4 @@ constexpr CommandRow kCommands[] = {
 
 }  // namespace
 
-std::span<const CommandRow> makerCommands() { return kCommands; }
+Family makerFamily() { return {.name = "maker", .commands = kCommands}; }

@@ -1,7 +1,7 @@
 // Commands of the physical block's profile parameters and the identification reads: block, relative
 // index, operation and data items.
 #include "calc/item_ids.h"
-#include "items/common/command_table.h"
+#include "items/physical_block/rows.h"
 
 namespace {
 

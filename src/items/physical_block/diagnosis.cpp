@@ -6,7 +6,7 @@
 #include <span>
 
 #include "calc/item_ids.h"
-#include "items/common/variable_table.h"
+#include "items/families.h"
 
 namespace {
 
@@ -110,4 +110,4 @@ constexpr VariableRow kVariables[] = {
 
 }  // namespace
 
-std::span<const VariableRow> diagnosisVariables() { return kVariables; }
+Family physicalBlockDiagnosisFamily() { return {.name = "physical block diagnosis", .variables = kVariables}; }

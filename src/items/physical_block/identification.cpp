@@ -4,7 +4,7 @@
 // three filler variables take the fields of the block record around the
 // profile revision. None of them has a label text or a help.
 #include "calc/item_ids.h"
-#include "items/common/variable_table.h"
+#include "items/families.h"
 
 namespace {
 
@@ -124,4 +124,4 @@ constexpr VariableRow kVariables[] = {
 
 }  // namespace
 
-std::span<const VariableRow> identificationVariables() { return kVariables; }
+Family identificationFamily() { return {.name = "identification", .variables = kVariables}; }

@@ -2,7 +2,7 @@
 // manufacturer codes 1 to 113 and the special codes 250 to 253, each with the
 // maker's name. 17 is the maker of this device.
 #include "calc/item_ids.h"
-#include "items/common/variable_table.h"
+#include "items/families.h"
 
 namespace {
 
@@ -146,4 +146,4 @@ constexpr VariableRow kVariables[] = {
 
 }  // namespace
 
-std::span<const VariableRow> manufacturerVariables() { return kVariables; }
+Family manufacturerFamily() { return {.name = "manufacturers", .variables = kVariables}; }

@@ -8,7 +8,7 @@
 // Helps hold all five language sections where the device description's full
 // text is known, the English section alone otherwise.
 #include "calc/item_ids.h"
-#include "items/common/variable_table.h"
+#include "items/physical_block/rows.h"
 
 namespace {
 

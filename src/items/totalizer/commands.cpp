@@ -1,6 +1,6 @@
 // Commands of this family: block, relative index, operation and data items.
 #include "calc/item_ids.h"
-#include "items/common/command_table.h"
+#include "items/families.h"
 
 namespace {
 
@@ -109,4 +109,4 @@ constexpr CommandRow kCommands[] = {
 
 }  // namespace
 
-std::span<const CommandRow> totalizerCommands() { return kCommands; }
+Family totalizerFamily() { return {.name = "totalizer", .commands = kCommands}; }

@@ -45,12 +45,14 @@ public:
 
     // What builders, conditions and methods use of the object.
     IAttributeCalculationHost* host() const { return host_; }
-    // The definition of item `id`, as defineItems stored it; null before.
-    CDDDefinition* definition(ItemId id) const { return definitionTable_[id]; }
+    // The definition of item `id`, as defineItems stored it; null before,
+    // and for an ItemId outside the catalogue.
+    CDDDefinition* definition(ItemId id) const { return isItemId(id) ? definitionTable_[id] : nullptr; }
     const ItemBuilder& builder(ItemId id) const { return builderTable_[id]; }
 
     // The current value of variable `variable`, as a new object that the
-    // caller owns: getServer, then getVariableValue.
+    // caller owns: getServer, then getVariableValue. Null when the host
+    // delivers none, or when there is no host, server or definition to ask.
     CDDCommonVariant* readVariableValue(CalculationContext context, ItemId variable) const;
 
     // The last steps of defineItems.
@@ -109,11 +111,3 @@ private:
     ItemBuilder builderTable_[kItemTableSize];
     CDDDefinition* definitionTable_[kItemTableSize];
 };
-
-// Clears the class flags that a variable builder sets: 2, 15, 14, 9, 10, 11,
-// 16, 13, 18, 12, in this order.
-void resetVariableClass(CDDVariableClass* flags);
-// Clears write and then read handling.
-void resetVariableHandling(CDDVariable* variable);
-// Clears the method class flags, in the order of resetVariableClass.
-void resetMethodClass(CDDMethodClass* flags);

@@ -1,4 +1,4 @@
-#include "calc/attribute_calculation.h"
+#include "calc/calculation.h"
 
 #include "calc/builder_table.h"
 
@@ -59,23 +59,10 @@ CDDObject* CAttributeCalculation::calculateAttributes25(CalculationContext c, CD
 CDDObject* CAttributeCalculation::calculateAttributes26(CalculationContext c, CDDObject* o) { return calculateAttributes(c, o); }
 
 CDDCommonVariant* CAttributeCalculation::readVariableValue(CalculationContext context, ItemId variable) const {
-    return host_->getServer()->getVariableValue(context, definitionTable_[variable]);
-}
-
-void resetVariableClass(CDDVariableClass* flags) {
-    for (auto flag : {classFlag2, classFlag15, classFlag14, classDynamic, classDiagnostic, classFlag11, classFlag16,
-                      classFlag13, classFlag18, classLocal})
-        flags->putClassInfo(flag, false);
-}
-
-void resetVariableHandling(CDDVariable* variable) {
-    variable->putHandling(handlingWrite, false);
-    variable->putHandling(handlingRead, false);
-}
-
-void resetMethodClass(CDDMethodClass* flags) {
-    for (auto flag : {methodClassFlag2, methodClassFlag15, methodClassFlag14, methodClassDynamic,
-                      methodClassDiagnostic, methodClassFlag11, methodClassFlag16, methodClassFlag13,
-                      methodClassFlag18, methodClassLocal})
-        flags->putClassInfo(flag, false);
+    // Nothing can be read without a host, a server or the variable's
+    // definition (before defineItems has defined it).
+    if (host_ == nullptr || !isItemId(variable) || definitionTable_[variable] == nullptr) return nullptr;
+    AttributeServer* server = host_->getServer();
+    if (server == nullptr) return nullptr;
+    return server->getVariableValue(context, definitionTable_[variable]);
 }

@@ -1,6 +1,6 @@
 // Commands of this family: block, relative index, operation and data items.
 #include "calc/item_ids.h"
-#include "items/common/command_table.h"
+#include "items/families.h"
 
 namespace {
 
@@ -16,4 +16,4 @@ constexpr CommandRow kCommands[] = {
 
 }  // namespace
 
-std::span<const CommandRow> dtmViewCommands() { return kCommands; }
+Family dtmSupportFamily() { return {.name = "standard DTM support", .commands = kCommands}; }

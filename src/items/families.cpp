@@ -1,0 +1,18 @@
+#include "items/families.h"
+
+std::span<const Family> families() {
+    static const Family list[] = {
+        identificationFamily(),
+        physicalBlockFamily(),
+        physicalBlockDiagnosisFamily(),
+        manufacturerFamily(),
+        transducerBlockFamily(),
+        makerFamily(),
+        aiBlock1Family(),
+        aiBlock2Family(),
+        aiBlock3Family(),
+        totalizerFamily(),
+        dtmSupportFamily(),
+    };
+    return list;
+}

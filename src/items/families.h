@@ -1,0 +1,56 @@
+// The item families of the device description, registered in one place.
+//
+// A family hands in the rows of its items, one span per item kind; the
+// builder table, the command table, the transaction registration and the
+// tests all read this list. A family whose items need a procedure of their
+// own hands in those builders directly.
+#pragma once
+
+#include <span>
+
+#include "calc/item_builder.h"
+#include "items/common/block_builder.h"
+#include "items/common/command_builder.h"
+#include "items/common/unit_relation_builder.h"
+#include "items/common/variable_builder.h"
+#include "views/common/menu_builder.h"
+
+// An item whose builder is a procedure of its own.
+struct OwnBuilderRow {
+    ItemId id = 0;
+    ItemBuilder builder = {};
+};
+
+struct Family {
+    const char* name = "";
+    std::span<const VariableRow> variables = {};
+    std::span<const CommandRow> commands = {};
+    std::span<const BlockRow> blocks = {};
+    std::span<const UnitRelationRow> unitRelations = {};
+    std::span<const MenuRow> menus = {};
+    std::span<const CollectionRow> collections = {};
+    std::span<const OwnBuilderRow> ownBuilders = {};
+};
+
+// Every family, each defined beside its rows.
+Family identificationFamily();
+Family physicalBlockFamily();
+Family physicalBlockDiagnosisFamily();
+Family manufacturerFamily();
+Family transducerBlockFamily();
+Family makerFamily();
+Family aiBlock1Family();
+Family aiBlock2Family();
+Family aiBlock3Family();
+Family totalizerFamily();
+Family dtmSupportFamily();
+
+// All families, in a fixed order.
+std::span<const Family> families();
+
+// Calls `visit` for every row of kind `Row` of every family.
+template <class Row, class Visit>
+void forEachRow(std::span<const Row> Family::*rows, Visit visit) {
+    for (const Family& family : families())
+        for (const Row& row : family.*rows) visit(row);
+}

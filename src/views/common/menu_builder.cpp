@@ -1,0 +1,134 @@
+#include "views/common/menu_builder.h"
+
+#include <memory>
+
+#include "calc/temp_object_list.h"
+#include "items/common/value_reads.h"
+
+namespace {
+
+class MenuRun {
+public:
+    MenuRun(CAttributeCalculation& calc, CalculationContext context, CDDMenu& menu, const MenuRow& row)
+        : calc_(calc), context_(context), menu_(menu), row_(row), reads_(calc, context, temps_) {}
+
+    void build() {
+        if (row_.accessPlace == AccessPlace::First) menu_.putAccess(row_.access);
+        label();
+        if (row_.accessPlace == AccessPlace::AfterLabel) menu_.putAccess(row_.access);
+        if (row_.help != nullptr) {
+            menu_.putHelp(CStrPP(""));
+            menu_.putHelp(CStrPP(row_.help));
+        }
+        actions(row_.preReadActions, &CDDMenu::setPreReadActions);
+        actions(row_.postReadActions, &CDDMenu::setPostReadActions);
+        actions(row_.preWriteActions, &CDDMenu::setPreWriteActions);
+        actions(row_.postWriteActions, &CDDMenu::setPostWriteActions);
+        menu_.setMenuItems(std::make_unique<CDDMenuItemList>().release());
+        applyGuarded(row_.items, reads_, [this](const MenuItemRow& item) {
+            if (item.collection != 0)
+                memberItem(item);
+            else
+                plainItem(item);
+        });
+        if (row_.accessPlace == AccessPlace::Last) menu_.putAccess(row_.access);
+        menu_.putAttributesAvailable(true);
+    }
+
+private:
+    void label() {
+        menu_.putLabel(CStrPP(""));
+        if (row_.labelFrom != 0) {
+            // The text as the host gives it; no value leaves the empty label.
+            if (const CDDCommonVariant* value = reads_.read(row_.labelFrom)) menu_.putLabel(value->getString());
+        } else if (row_.label != nullptr) {
+            menu_.putLabel(CStrPP(row_.label));
+        }
+    }
+
+    // Items that are not defined yet (a request before defineItems has
+    // completed) are left out of lists.
+    void actions(std::span<const ItemId> methods, void (CDDMenu::*set)(CDDDefinitionList*)) {
+        if (methods.empty()) return;
+        auto list = std::make_unique<CDDDefinitionList>();
+        for (ItemId method : methods)
+            if (const CDDDefinition* definition = calc_.definition(method)) list->Add(*definition, -1, -1);
+        (menu_.*set)(list.release());
+    }
+
+    void plainItem(const MenuItemRow& row) {
+        const CDDDefinition* definition = calc_.definition(row.item);
+        if (definition == nullptr) return;
+        CDDMenuItem item(*definition);
+        if (row.qualification != 0)
+            item.putQualification(static_cast<enumDDMenuItemQualificationType>(row.qualification), true);
+        menu_.getMenuItems()->Add(item, -1, -1);
+    }
+
+    // The item is the member's object as the host's collection holds it
+    // now; its description and help come from a second copy of the
+    // collection, deleted at once. An item whose collection or member the
+    // host cannot give is left out.
+    void memberItem(const MenuItemRow& row) {
+        CDDDefinition* collectionDefinition = calc_.definition(row.collection);
+        if (collectionDefinition == nullptr) return;
+        CDDMenuItem item;
+        AttributeServer* server = calc_.host()->getServer();
+        if (server == nullptr) return;
+        CDDCollection* collection = temps_.keep(server->getCollection(context_, collectionDefinition));
+        if (collection == nullptr) return;
+        server = calc_.host()->getServer();
+        if (server == nullptr) return;
+        CDDObject* object = temps_.keep(server->getMemberObject(context_, collection, CStrPP(row.member)));
+        if (object == nullptr || object->getDefinition() == nullptr) return;
+        item.putDefinition(*object->getDefinition());
+        server = calc_.host()->getServer();
+        if (server == nullptr) return;
+        std::unique_ptr<CDDCollection> second(server->getCollection(context_, collectionDefinition));
+        if (second == nullptr || second->getMemberSet() == nullptr) return;
+        CDDMember* member = second->getMemberSet()->getItem(CStrPP(row.member));
+        if (member == nullptr) return;
+        item.putDescription(member->getDescription());
+        item.putHelp(member->getHelp());
+        second.reset();
+        menu_.getMenuItems()->Add(item, -1, -1);
+    }
+
+    CAttributeCalculation& calc_;
+    CalculationContext context_;
+    CDDMenu& menu_;
+    const MenuRow& row_;
+    TempObjectList temps_;
+    ValueReads reads_;
+};
+
+}  // namespace
+
+CDDObject* buildMenu(CAttributeCalculation& calc, CalculationContext context, CDDObject* object,
+                     const MenuRow& row) {
+    auto* menu = dynamic_cast<CDDMenu*>(object);
+    // An object of another class than the item's cannot take a menu's
+    // attributes; it comes back as it was handed in.
+    if (menu == nullptr) return object;
+    MenuRun(calc, context, *menu, row).build();
+    return object;
+}
+
+CDDObject* buildCollection(CAttributeCalculation& calc, CalculationContext, CDDObject* object,
+                           const CollectionRow& row) {
+    auto* collection = dynamic_cast<CDDCollection*>(object);
+    if (collection == nullptr) return object;
+    collection->putLabel(CStrPP(""));
+    collection->setMemberSet(std::make_unique<CDDMemberSet>().release());
+    for (const MemberRow& m : row.members) {
+        const CDDDefinition* definition = calc.definition(m.item);
+        if (definition == nullptr) continue;
+        CDDMember member{CStrPP(m.name)};
+        member.putDefinition(*definition);
+        member.putDescription(CStrPP(m.description));
+        member.putHelp(CStrPP(""));
+        collection->getMemberSet()->Add(member);
+    }
+    collection->putAttributesAvailable(true);
+    return object;
+}
