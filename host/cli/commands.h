@@ -16,6 +16,7 @@ struct Options {
     int abortAt = 0;                        // --abort-at N
     bool suppressAbort = false;             // --suppress-abort
     std::string actionVariable;             // --action NAME
+    std::vector<std::string> parameters;    // --param NAME=ITEMID or --param =VALUE
 };
 
 // Parses the command line; throws std::invalid_argument with a message.
