@@ -44,6 +44,7 @@ Family aiBlock2Family();
 Family aiBlock3Family();
 Family totalizerFamily();
 Family dtmSupportFamily();
+Family unitRelationFamily();
 
 // All families, in a fixed order.
 std::span<const Family> families();

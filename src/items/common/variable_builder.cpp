@@ -163,6 +163,13 @@ void VariableRun::addEnumerators(std::span<const EnumeratorRow> entries) {
     for (const EnumeratorRow& e : entries) addEnumerator(e);
 }
 
+std::span<const EnumeratorRow> VariableRun::selected(const EnumeratorSelection& selection) {
+    ValueReads::Selector selector = reads_.select(selection.selector);
+    for (const EnumeratorCase& c : selection.cases)
+        if (selector.is(c.value)) return c.entries;
+    return selection.otherwise;
+}
+
 void VariableRun::putDefault(const CDDCommonVariant& value) { type().putDefaultValue(value); }
 
 void VariableRun::putHandling(enumDDVariableHandlingType handling) { variable_.putHandling(handling, true); }
@@ -172,7 +179,10 @@ void VariableRun::lists() {
         row_.hooks->enumerators(*this);
     } else {
         addEnumerators(row_.enumerators);
-        applyGuarded(row_.enumeratorSteps, reads_, [this](const EnumeratorStep& step) { addEnumerators(step.entries); });
+        applyGuarded(row_.enumeratorSteps, reads_, [this](const EnumeratorStep& step) {
+            addEnumerators(step.entries);
+            if (step.selection.present()) addEnumerators(selected(step.selection));
+        });
     }
 
     for (const BitEnumeratorRow& e : row_.bitEnumerators) {

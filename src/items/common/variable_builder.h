@@ -41,11 +41,31 @@ struct EnumeratorRow {
     ItemId descriptionFrom = 0;
 };
 
+// One case of an enumerator selection: the entries that apply when the
+// selector's value equals `value`.
+struct EnumeratorCase {
+    int value = 0;
+    std::span<const EnumeratorRow> entries = {};
+};
+
+// Enumerators chosen by the value of one variable, read once and copied: the
+// copy is compared with each case in order and the first case it equals
+// applies; when none does (or no value comes) `otherwise` applies.
+struct EnumeratorSelection {
+    ItemId selector = 0;
+    std::span<const EnumeratorCase> cases = {};
+    std::span<const EnumeratorRow> otherwise = {};
+
+    constexpr bool present() const { return selector != 0; }
+};
+
 // A part of an enumerator list that may depend on current values: a guard
-// (see Guard) or a run of enumerators that applies where it stands.
+// (see Guard), a run of enumerators that applies where it stands, or a
+// selection among runs.
 struct EnumeratorStep {
     Guard guard = {};
     std::span<const EnumeratorRow> entries = {};
+    EnumeratorSelection selection = {};
 };
 
 struct BitEnumeratorRow {
@@ -179,6 +199,7 @@ private:
     void formats();
     void range();
     void lists();
+    std::span<const EnumeratorRow> selected(const EnumeratorSelection& selection);
     void constantUnit();
     void handling();
     void actions();

@@ -1,7 +1,7 @@
 // Commands of the flow transducer block's profile parameters and of the set-unit-to-bus parameter:
 // block, relative index, operation and data items.
 #include "calc/item_ids.h"
-#include "items/families.h"
+#include "items/transducer_block/rows.h"
 
 namespace {
 
@@ -103,4 +103,4 @@ constexpr CommandRow kCommands[] = {
 
 }  // namespace
 
-Family transducerBlockFamily() { return {.name = "transducer block", .commands = kCommands}; }
+std::span<const CommandRow> transducerBlockCommands() { return kCommands; }
