@@ -83,7 +83,7 @@ TEST(UnitRelationTable, HoldsTheThirteenRelationsWithTheirRereadCounts) {
         SCOPED_TRACE(kItemCatalogue[row.id].name);
         counts[row.id] = row.reread.size();
         std::vector<ItemId> units = {row.unitVariable};
-        if (row.selection.selector != 0) units = {row.selection.then, row.selection.otherwise};
+        if (row.unitChoice.present()) units = {row.unitChoice.then, row.unitChoice.otherwise};
         for (ItemId unit : units) {
             EXPECT_EQ(kItemCatalogue[unit].type, varTypeEnumerated) << kItemCatalogue[unit].name;
             for (ItemId variable : row.reread) EXPECT_NE(variable, unit);

@@ -25,6 +25,9 @@ constexpr ItemId kSoundVelocity[] = {
     func3_AI_simulate_value,
 };
 
+// The PROFIBUS output value is in the volume-flow unit while the output
+// goes to analog input 2 (selection 1), else in the sound-velocity unit.
+constexpr auto kOutputToAnalogInput2 = eq(trans1_profibus_block_selection, 1);
 constexpr ItemId kProfibusOutValue[] = {trans1_profibus_out_value};
 constexpr ItemId kViscosity[] = {trans1_liquid_viscosity};
 constexpr ItemId kTemperature[] = {trans1_liquid_temperature};
@@ -69,13 +72,9 @@ constexpr UnitRelationRow kUnitRelations[] = {
     {.id = unitrelation_trans1_sound_velocity_units,
      .unitVariable = trans1_sound_velocity_units,
      .reread = kSoundVelocity},
-    // The PROFIBUS output value is in the volume-flow unit while the output
-    // goes to analog input 2 (selection 1), else in the sound-velocity unit.
     {.id = unitrelation_trans1_profibus_out_value,
-     .selection = {.selector = trans1_profibus_block_selection,
-                   .equals = 1,
-                   .then = trans1_volume_flow_units,
-                   .otherwise = trans1_sound_velocity_units},
+     .unitChoice = {.when = kOutputToAnalogInput2, .then = trans1_volume_flow_units,
+                    .otherwise = trans1_sound_velocity_units},
      .reread = kProfibusOutValue},
     {.id = unitrelation_trans1_viscosity_units, .unitVariable = trans1_viscosity_units, .reread = kViscosity},
     {.id = unitrelation_trans1_temp_units, .unitVariable = trans1_temp_units, .reread = kTemperature},
