@@ -209,29 +209,29 @@ constexpr EnumeratorRow kPipeMaterials[] = {
 
 constexpr EnumeratorRow kLinerMaterials[] = {
     {0, "Liner none|de|Keine Auskleidung|fr|Liner none|it|Nessun rivestim."},
-    {1, "Mortar|de|Mörtel|fr|Mortier|it|Malta"},
-    {2, "Rubber|de|Gummi|fr|Caoutchouc|it|Gomma"},
-    {3, "Tar epoxy|de|Teer-Epoxid|fr|Epoxy goudron|it|Epossidica catr."},
+    {1, "Mortar"},
+    {2, "Rubber"},
+    {3, "Tar epoxy"},
     {4, "Others|de|Andere|fr|Autre|it|Altri"},
 };
 
 constexpr EnumeratorRow kLiquids[] = {
-    {0, "Water|de|Wasser|fr|Eau|it|Acqua"},
-    {1, "Seawater|de|Meerwasser|fr|Eau de mer|it|Acqua di mare"},
-    {2, "Dest. water|de|Dest. Wasser|fr|Eau dist.|it|Acqua dist."},
-    {3, "Ammonia|de|Ammoniak|fr|Ammoniac|it|Ammoniaca"},
-    {4, "Alcohol|de|Alkohol|fr|Alcool|it|Alcool"},
-    {5, "Benzene|de|Benzol|fr|Benzène|it|Benzene"},
-    {6, "Bromide|de|Bromid|fr|Bromure|it|Bromuro"},
-    {7, "Ethanol|de|Ethanol|fr|Ethanol|it|Etanolo"},
-    {8, "Glycol|de|Glykol|fr|Glycol|it|Glicole"},
-    {9, "Kerosene|de|Kerosin|fr|Kérosène|it|Cherosene"},
-    {10, "Milk|de|Milch|fr|Lait|it|Latte"},
-    {11, "Methanol|de|Methanol|fr|Méthanol|it|Metanolo"},
-    {12, "Toluol|de|Toluol|fr|Toluène|it|Toluolo"},
-    {13, "Lube oil|de|Schmieröl|fr|Huile lubrif.|it|Olio lubrif."},
-    {14, "Fuel oil|de|Heizöl|fr|Fioul|it|Olio combust."},
-    {15, "Petrol|de|Benzin|fr|Essence|it|Benzina"},
+    {0, "Water"},
+    {1, "Seawater"},
+    {2, "Dest. water"},
+    {3, "Ammonia"},
+    {4, "Alcohol"},
+    {5, "Benzene"},
+    {6, "Bromide"},
+    {7, "Ethanol"},
+    {8, "Glycol"},
+    {9, "Kerosene"},
+    {10, "Milk"},
+    {11, "Methanol"},
+    {12, "Toluol"},
+    {13, "Lube oil"},
+    {14, "Fuel oil"},
+    {15, "Petrol"},
     {16, "Others|de|Andere|fr|Autre|it|Altri"},
 };
 
@@ -326,7 +326,7 @@ constexpr VariableRow kVariables[] = {
     },
     {
         .id = trans1_temp_units,
-        .label = "Unit temperature  |de|Einheit Temperatur  |fr|Unité température  |it|Unità temperatura",
+        .label = "Unit temperature",
         .help = "Temperature",
         .classes = {classFlag14},
         .type = varTypeEnumerated,
@@ -372,7 +372,7 @@ constexpr VariableRow kVariables[] = {
     statusLimit(trans1_profibus_out_value_status_limit),
     {
         .id = trans1_profibus_actual_baudrate,
-        .label = "Actual baudrate  |de|Aktuelle Baudrate  |fr|Vitesse actuelle  |it|Baudrate attuale",
+        .label = "Actual baudrate",
         .help = "Actual baudrate",
         .classes = {classFlag14},
         .type = varTypeEnumerated,
@@ -397,7 +397,7 @@ constexpr VariableRow kVariables[] = {
     {
         // The device's PROFIBUS ident number 0x152F.
         .id = trans1_profibus_device_id,
-        .label = "Device ID  |de|Geräte-ID  |fr|ID appareil  |it|ID dispositivo",
+        .label = "Device ID",
         .help = "Device id",
         .classes = {classFlag14},
         .type = varTypeUnsigned,
@@ -538,8 +538,7 @@ constexpr VariableRow kVariables[] = {
     },
     {
         .id = trans1_sound_velocity_liner,
-        .label = "Sound velocity liner  |de|Schallgeschwindigkeit Auskleidung  |fr|Vitesse son liner  "
-                 "|it|Velocita suono rivestim.",
+        .label = "Sound velocity liner",
         .help = "Sound velocity liner",
         .classes = {classFlag14},
         .type = varTypeFloat,
@@ -575,7 +574,7 @@ constexpr VariableRow kVariables[] = {
     },
     {
         .id = trans1_liquid,
-        .label = "Liquid  |de|Flüssigkeit  |fr|Liquide  |it|Liquido",
+        .label = "Liquid",
         .help = "Liquid",
         .classes = {classFlag14},
         .type = varTypeEnumerated,
@@ -588,7 +587,7 @@ constexpr VariableRow kVariables[] = {
     {
         // From absolute zero.
         .id = trans1_liquid_temperature,
-        .label = "Temperature  |de|Temperatur  |fr|Température  |it|Temperatura",
+        .label = "Temperature",
         .help = "Temperature",
         .classes = {classFlag14},
         .type = varTypeFloat,
@@ -613,7 +612,7 @@ constexpr VariableRow kVariables[] = {
     },
     {
         .id = trans1_liquid_viscosity,
-        .label = "Viscosity  |de|Viskosität  |fr|Viscosité  |it|Viscosità",
+        .label = "Viscosity",
         .help = "Viscosity",
         .classes = {classFlag14},
         .type = varTypeFloat,
@@ -625,8 +624,7 @@ constexpr VariableRow kVariables[] = {
     },
     {
         .id = trans1_min_sound_velocity_liquid,
-        .label = "Sound velocity negativ  |de|Schallgeschwindigkeit negativ  |fr|Vitesse son négative  "
-                 "|it|Velocita suono negativa",
+        .label = "Sound velocity negativ",
         .help = "Min. sound velocity liquid",
         .classes = {classFlag14},
         .type = varTypeFloat,
@@ -638,8 +636,7 @@ constexpr VariableRow kVariables[] = {
     },
     {
         .id = trans1_max_sound_velocity_liquid,
-        .label = "Sound velocity positiv  |de|Schallgeschwindigkeit positiv  |fr|Vitesse son positive  "
-                 "|it|Velocita suono positiva",
+        .label = "Sound velocity positiv",
         .help = "Max. sound velocity liquid",
         .classes = {classFlag14},
         .type = varTypeFloat,
@@ -651,7 +648,7 @@ constexpr VariableRow kVariables[] = {
     },
     {
         .id = trans1_system_flow_damping,
-        .label = "Flow damping  |de|Durchflussdämpfung  |fr|Amortissement débit  |it|Smorzamento portata",
+        .label = "Flow damping",
         .help = "Flow damping",
         .classes = {classFlag14},
         .type = varTypeFloat,
@@ -664,8 +661,7 @@ constexpr VariableRow kVariables[] = {
     },
     {
         .id = trans1_system_positive_zero_return,
-        .label = "Positive zero return  |de|Messwertunterdrückung  |fr|Retour zéro positif  "
-                 "|it|Ritorno zero positivo",
+        .label = "Positive zero return",
         .help = "Positive zero return",
         .classes = {classFlag14},
         .type = varTypeEnumerated,
