@@ -8,6 +8,7 @@ std::span<const Family> families() {
         manufacturerFamily(),
         transducerBlockFamily(),
         makerFamily(),
+        makerProcessFamily(),
         makerSensorFamily(),
         makerAccessFamily(),
         makerIdentificationFamily(),

@@ -39,6 +39,7 @@ Family physicalBlockDiagnosisFamily();
 Family manufacturerFamily();
 Family transducerBlockFamily();
 Family makerFamily();
+Family makerProcessFamily();
 Family makerSensorFamily();
 Family makerAccessFamily();
 Family makerIdentificationFamily();
