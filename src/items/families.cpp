@@ -13,6 +13,7 @@ std::span<const Family> families() {
         aiBlock3Family(),
         totalizerFamily(),
         dtmSupportFamily(),
+        methodsFamily(),
     };
     return list;
 }
