@@ -12,17 +12,17 @@ namespace dtmhost {
 
 struct MethodRunOptions {
     // The method item, by name or ItemId.
-    std::string method;
+    std::string method = {};
     // Values the user enters, one per editVariableValue, in order.
-    std::vector<std::string> answers;
+    std::vector<std::string> answers = {};
     // The user aborts at the Nth abort check (0: never).
     int abortAt = 0;
     bool suppressAbort = false;
     // The variable whose action the method runs as.
-    std::string actionVariable;
+    std::string actionVariable = {};
     // Named parameters of the method's definition: "NAME=ITEMID" (a variable
     // by its ItemId or item name) or "=VALUE" (a plain integer).
-    std::vector<std::string> parameters;
+    std::vector<std::string> parameters = {};
 };
 
 // Runs the method on the session's host (started, current values set) and
