@@ -374,6 +374,38 @@ TEST(MethodFrame, AForeignExceptionPassesAndTheContextIsDeleted) {
     }
 }
 
+// Every method, with a host fault at each of its host operations in turn:
+// the fault reaches the caller, and the context of the run is deleted.
+TEST(MethodFrame, AHostFaultAnywhereInAnyMethodDeletesTheContext) {
+    MethodRuns runs;
+    runs.session.host().methodScript().answers = std::vector<std::string>(1, "1");
+    const std::vector<CDDNamedVariant> parameters = {CDDNamedVariant("", CDDCommonVariant(1)),
+                                                     CDDNamedVariant("", CDDCommonVariant(2))};
+    int faults = 0;
+    for (const auto& registered : runs.session.host().registeredObjects()) {
+        if (registered->getcDefinition()->getKind() != objectKindMethod) continue;
+        const std::string name = registered->getcDefinition()->name().str();
+        runs.run(name, false, parameters);
+        // The context's deletion, the last operation, cannot fail.
+        const std::vector<dtmhost::HostCall> calls = runs.session.host().calls();
+        ASSERT_EQ(calls.back().operation, "method.delete");
+        for (int n = 1; n < static_cast<int>(calls.size()); ++n) {
+            SCOPED_TRACE(name + " fault at " + calls[n - 1].operation);
+            runs.session.host().clearCalls();
+            runs.session.host().failAt(n);
+            EXPECT_THROW(runs.session.run(*registered, false, parameters), HostFault);
+            runs.session.host().failAt(0);
+            const bool contextMade = calls[n - 1].operation != "createMethodContext";
+            EXPECT_EQ(runs.session.host().count("method.delete"), contextMade ? 1 : 0);
+            if (contextMade) {
+                EXPECT_EQ(runs.session.host().calls().back().operation, "method.delete");
+            }
+            ++faults;
+        }
+    }
+    EXPECT_GT(faults, 400);
+}
+
 TEST(MethodFrame, LabelOnlyMethodsRunTheFrameAlone) {
     for (const char* name : {"std_NodeAddress", "std_LoadinDevice", "std_LoadinPC", "std_Funktionsleiste",
                              "std_Statuszeile", "std_Update", "SEPARATOR", "method_set"}) {
