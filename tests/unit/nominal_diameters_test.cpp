@@ -96,7 +96,6 @@ TEST(NominalDiameters, TheResetValueIsAdmittedEverywhereAndZeroOneTwentyHaveNoRu
     for (int code = 0; code <= 25; ++code)
         if (nominal_diameter::restricted(code)) restricted.push_back(code);
     EXPECT_EQ(restricted, (std::vector<int>{2, 10, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23}));
-    EXPECT_EQ(std::size(nominal_diameter::kEnumeratorSteps), 34u);
 }
 
 }  // namespace

@@ -80,19 +80,15 @@ inline constexpr Rule kRules[] = {
 
 inline constexpr int kResetDiameter = 3;
 
-// The rules as the variable builder's enumerator steps: a guard before each
-// restricted diameter, one step per diameter.
+// The rules as the variable builder's enumerator steps: for each diameter a
+// guard with the rule's condition and a step with the diameter. The guard of
+// a diameter without a condition is absent and applies as an empty step, so
+// the diameter that follows it is always offered.
 inline constexpr auto kEnumeratorSteps = [] {
-    constexpr std::size_t kGuards = [] {
-        std::size_t n = 0;
-        for (const Rule& rule : kRules) n += rule.admittedWhen.present() ? 1 : 0;
-        return n;
-    }();
-    std::array<EnumeratorStep, std::size(kRules) + kGuards> steps{};
-    std::size_t k = 0;
-    for (const Rule& rule : kRules) {
-        if (rule.admittedWhen.present()) steps[k++] = {.guard = {.when = rule.admittedWhen, .then = 1}};
-        steps[k++] = {.entries = std::span<const EnumeratorRow>(&rule.entry, 1)};
+    std::array<EnumeratorStep, 2 * std::size(kRules)> steps{};
+    for (std::size_t k = 0; k < std::size(kRules); ++k) {
+        steps[2 * k] = {.guard = {.when = kRules[k].admittedWhen, .then = 1}};
+        steps[2 * k + 1] = {.entries = std::span<const EnumeratorRow>(&kRules[k].entry, 1)};
     }
     return steps;
 }();
