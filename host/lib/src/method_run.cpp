@@ -14,7 +14,7 @@ ddlong parseInteger(const std::string& text, const std::string& what) {
     const char* begin = text.c_str();
     char* end = nullptr;
     errno = 0;
-    long long n = std::strtoll(begin, &end, 0);
+    long long n = std::strtoll(begin, &end, 10);
     if (text.empty() || *end != '\0' || errno != 0 || n < INT32_MIN || n > INT32_MAX)
         throw std::invalid_argument(what + ": \"" + text + "\" is no 32-bit integer");
     return static_cast<ddlong>(n);
@@ -30,7 +30,7 @@ CDDNamedVariant parseParameter(Session& session, const std::string& text) {
     if (name.empty()) return CDDNamedVariant(CStrPP(""), CDDCommonVariant(parseInteger(value, what)));
     const char* begin = value.c_str();
     char* end = nullptr;
-    std::strtoll(begin, &end, 0);
+    std::strtoll(begin, &end, 10);
     if (value.empty() || *end != '\0') {
         const CDDObject* item = session.host().registered(value);
         if (item == nullptr) throw std::invalid_argument(what + ": no item " + value + " in the module's catalogue");

@@ -304,7 +304,7 @@ CDDCommonVariant ReferenceHost::parseTyped(const std::string& variable, const st
             return CDDCommonVariant(static_cast<float>(real));
         }
         default: {
-            long long integer = std::strtoll(begin, &end, 0);
+            long long integer = std::strtoll(begin, &end, 10);
             if (text.empty() || *end != '\0' || errno != 0 || integer < INT32_MIN || integer > INT32_MAX)
                 throw std::invalid_argument("\"" + text + "\" is no 32-bit integer for the variable " + variable);
             return CDDCommonVariant::fromLong(static_cast<ddlong>(integer));
