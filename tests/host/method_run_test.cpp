@@ -11,6 +11,7 @@
 #include "dtmhost/method_run.h"
 
 using dtmhost::MethodRunOptions;
+using dtmhost::ReferenceHost;
 using dtmhost::runMethodAndReport;
 using dtmhost::Session;
 using ::testing::ElementsAre;
@@ -60,6 +61,20 @@ TEST_F(MethodReport, PromptsShowTheirPlaceholdersFilled) {
     EXPECT_THAT(text, HasSubstr(R"("prompt":"Store the measured value of sound velocity pipe?\n 1234.5 7  |de|)"));
     EXPECT_THAT(text, HasSubstr(R"(speichern?\n 1234.5 7","ids":[164,1344]})"));
     EXPECT_THAT(text, HasSubstr(R"("ids":[164,1344,0])"));
+}
+
+// A reference to an enumerated variable shows its enumerator's English text.
+TEST_F(MethodReport, ReferencesShowTheValueAsTheUserReadsIt) {
+    ReferenceHost& host = session.host();
+    const ddlong identNumber = session.item("phys_ident_number")->getcDefinition()->getID();
+    host.setFromText("phys_ident_number=1");
+    EXPECT_EQ(host.referenceText(identNumber), "Manufacturer specific");
+    host.setFromText("phys_ident_number=7");
+    EXPECT_EQ(host.referenceText(identNumber), "7");
+    host.setFromText("trans1_disp_sound_velo_pipe=0.5");
+    EXPECT_EQ(host.referenceText(session.item("trans1_disp_sound_velo_pipe")->getcDefinition()->getID()), "0.5");
+    EXPECT_EQ(host.referenceText(session.item("meth_abort")->getcDefinition()->getID()), "meth_abort");
+    EXPECT_EQ(host.referenceText(0), "(no item 0)");
 }
 
 TEST_F(MethodReport, AnswersParametersAndAbortsComeFromTheOptions) {

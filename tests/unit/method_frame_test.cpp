@@ -54,6 +54,21 @@ TEST(MethodFrame, NoContextFromTheHostAnswersMinusOne) {
     EXPECT_EQ(host.errors(), 0);
 }
 
+// A named parameter whose variable has no value cannot be resolved: the
+// method is reported and does not run.
+TEST(MethodFrame, IntegerSyncWithoutAParameterValueRunsNothing) {
+    test::NullValueHost host;
+    CAttributeCalculation calc;
+    calc.attach(&host);
+    calc.defineItems();
+    CDDMethod method(*calc.definition(448));
+    method.getDefinition()->getNamedParameters()->Add(CDDNamedVariant("target", CDDCommonVariant(581)));
+    method.getDefinition()->getNamedParameters()->Add(CDDNamedVariant("", CDDCommonVariant(5)));
+    EXPECT_EQ(calc.executeMethod(nullptr, &method, nullptr, false), -1);
+    EXPECT_EQ(host.valueReads(), 1);
+    EXPECT_EQ(host.errors(), 1);
+}
+
 TEST(MethodFrame, NoHostAndNoObjectAnswerMinusOne) {
     CAttributeCalculation calc;
     CDDMethod method(CDDDefinition(117, "meth_abort", objectKindMethod));
