@@ -13,6 +13,12 @@ std::span<const Family> families() {
         aiBlock3Family(),
         totalizerFamily(),
         dtmSupportFamily(),
+        aiBlock1ViewsFamily(),
+        aiBlock2ViewsFamily(),
+        aiBlock3ViewsFamily(),
+        totalizerViewsFamily(),
+        transducerViewsFamily(),
+        referenceCollectionsFamily(),
     };
     return list;
 }
