@@ -134,15 +134,27 @@ constexpr Item member(View collection, const char* name) {
     return {.kind = Item::Member, .slot = collection, .member = name};
 }
 
-// Stands for the instance's measured-variable label.
-inline constexpr char kMeasuredLabel[] = "";
+// A text of the template: a fixed text, or the instance's measured-variable
+// label.
+struct Text {
+    const char* fixed = nullptr;
+    bool measured = false;
+    constexpr Text() = default;
+    constexpr Text(const char* text) : fixed(text) {}  // NOLINT: rows give texts directly
+    static constexpr Text measuredLabel() {
+        Text t;
+        t.measured = true;
+        return t;
+    }
+};
+
+inline constexpr Text kMeasuredLabel = Text::measuredLabel();
 
 struct Menu {
     View view = Val_out_display;
     enumDDAccessType access = accessOnline;
     AccessPlace accessPlace = AccessPlace::First;
-    // A text, or kMeasuredLabel.
-    const char* label = nullptr;
+    Text label = {};
     const char* help = nullptr;
     std::span<const Item> items = {};
 };
@@ -150,8 +162,7 @@ struct Menu {
 struct Member {
     const char* name = "";
     Var variable = actual_mode;
-    // A text, or kMeasuredLabel.
-    const char* description = "";
+    Text description = {};
 };
 
 struct Collection {
@@ -398,18 +409,21 @@ inline constexpr Menu kMenus[] = {
 // ---------------------------------------------------------------------------
 // Instantiation.
 
-constexpr const Change* changeOf(const Instance& instance, View view) {
-    for (const Change& c : instance.changes)
-        if (c.view == view) return &c;
-    return nullptr;
+// The index of the instance's change of `view`, or -1.
+constexpr int changeOf(const Instance& instance, View view) {
+    for (std::size_t i = 0; i < instance.changes.size(); ++i)
+        if (instance.changes[i].view == view) return static_cast<int>(i);
+    return -1;
+}
+
+constexpr std::size_t appendedCount(const Instance& instance, View view) {
+    int c = changeOf(instance, view);
+    return c < 0 ? 0 : instance.changes[static_cast<std::size_t>(c)].appended.size();
 }
 
 constexpr std::size_t itemCount(const Instance& instance) {
     std::size_t n = 0;
-    for (const Menu& m : kMenus) {
-        n += m.items.size();
-        if (const Change* c = changeOf(instance, m.view)) n += c->appended.size();
-    }
+    for (const Menu& m : kMenus) n += m.items.size() + appendedCount(instance, m.view);
     return n;
 }
 
@@ -428,8 +442,8 @@ constexpr MenuItemRow rowOf(const Instance& instance, const Item& item) {
     return {};
 }
 
-constexpr const char* textOf(const Instance& instance, const char* text) {
-    return text == kMeasuredLabel ? instance.measuredLabel : text;
+constexpr const char* textOf(const Instance& instance, Text text) {
+    return text.measured ? instance.measuredLabel : text.fixed;
 }
 
 template <std::size_t N>
@@ -438,8 +452,8 @@ constexpr std::array<MenuItemRow, N> instantiateItems(const Instance& instance) 
     std::size_t k = 0;
     for (const Menu& m : kMenus) {
         for (const Item& i : m.items) r[k++] = rowOf(instance, i);
-        if (const Change* c = changeOf(instance, m.view))
-            for (const Item& i : c->appended) r[k++] = rowOf(instance, i);
+        if (int c = changeOf(instance, m.view); c >= 0)
+            for (const Item& i : instance.changes[static_cast<std::size_t>(c)].appended) r[k++] = rowOf(instance, i);
     }
     return r;
 }
@@ -451,11 +465,12 @@ constexpr std::array<MenuRow, std::size(kMenus)> instantiateMenus(const Instance
     std::size_t k = 0;
     for (std::size_t i = 0; i < std::size(kMenus); ++i) {
         const Menu& m = kMenus[i];
-        const Change* c = changeOf(instance, m.view);
-        std::size_t count = m.items.size() + (c ? c->appended.size() : 0);
+        const int c = changeOf(instance, m.view);
+        const Change* change = c < 0 ? nullptr : &instance.changes[static_cast<std::size_t>(c)];
+        std::size_t count = m.items.size() + appendedCount(instance, m.view);
         r[i] = MenuRow{.id = instance.views[m.view],
-                       .access = c ? c->access : m.access,
-                       .accessPlace = c ? c->accessPlace : m.accessPlace,
+                       .access = c < 0 ? m.access : change->access,
+                       .accessPlace = c < 0 ? m.accessPlace : change->accessPlace,
                        .label = textOf(instance, m.label),
                        .help = m.help,
                        .items = std::span<const MenuItemRow>(items.data() + k, count)};

@@ -44,16 +44,16 @@ constexpr MemberRow kFunc11ShortMembers[] = {
 
 // The members of the analog-input blocks' func1_blank less "simulation_enabled".
 constexpr MemberRow kFunc11BlankMembers[] = {
-    {"actual_mode", func11_TOT_actual_mode, ai_views::kFuncBlankMembers[0].description},
-    {"out", func11_TOT_total_value, ai_views::kFuncBlankMembers[2].description},
-    {"lo_lo_alm_state", func11_TOT_lo_lo_alm_state, ai_views::kFuncBlankMembers[3].description},
-    {"lo_alm_state", func11_TOT_lo_alm_state, ai_views::kFuncBlankMembers[4].description},
-    {"hi_alm_state", func11_TOT_hi_alm_state, ai_views::kFuncBlankMembers[5].description},
-    {"hi_hi_alm_state", func11_TOT_hi_hi_alm_state, ai_views::kFuncBlankMembers[6].description},
-    {"lo_lo_alm_value", func11_TOT_lo_lo_alm_value, ai_views::kFuncBlankMembers[7].description},
-    {"lo_alm_value", func11_TOT_lo_alm_value, ai_views::kFuncBlankMembers[8].description},
-    {"hi_alm_value", func11_TOT_hi_alm_value, ai_views::kFuncBlankMembers[9].description},
-    {"hi_hi_alm_value", func11_TOT_hi_hi_alm_value, ai_views::kFuncBlankMembers[10].description},
+    {"actual_mode", func11_TOT_actual_mode, ai_views::kFuncBlankMembers[0].description.fixed},
+    {"out", func11_TOT_total_value, ai_views::kFuncBlankMembers[2].description.fixed},
+    {"lo_lo_alm_state", func11_TOT_lo_lo_alm_state, ai_views::kFuncBlankMembers[3].description.fixed},
+    {"lo_alm_state", func11_TOT_lo_alm_state, ai_views::kFuncBlankMembers[4].description.fixed},
+    {"hi_alm_state", func11_TOT_hi_alm_state, ai_views::kFuncBlankMembers[5].description.fixed},
+    {"hi_hi_alm_state", func11_TOT_hi_hi_alm_state, ai_views::kFuncBlankMembers[6].description.fixed},
+    {"lo_lo_alm_value", func11_TOT_lo_lo_alm_value, ai_views::kFuncBlankMembers[7].description.fixed},
+    {"lo_alm_value", func11_TOT_lo_alm_value, ai_views::kFuncBlankMembers[8].description.fixed},
+    {"hi_alm_value", func11_TOT_hi_alm_value, ai_views::kFuncBlankMembers[9].description.fixed},
+    {"hi_hi_alm_value", func11_TOT_hi_hi_alm_value, ai_views::kFuncBlankMembers[10].description.fixed},
 };
 
 constexpr CollectionRow kCollections[] = {
