@@ -20,6 +20,12 @@ std::span<const Family> families() {
         totalizerFamily(),
         dtmSupportFamily(),
         methodsFamily(),
+        aiBlock1ViewsFamily(),
+        aiBlock2ViewsFamily(),
+        aiBlock3ViewsFamily(),
+        totalizerViewsFamily(),
+        transducerViewsFamily(),
+        referenceCollectionsFamily(),
     };
     return list;
 }

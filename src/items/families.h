@@ -53,6 +53,12 @@ Family aiBlock3Family();
 Family totalizerFamily();
 Family dtmSupportFamily();
 Family methodsFamily();
+Family aiBlock1ViewsFamily();
+Family aiBlock2ViewsFamily();
+Family aiBlock3ViewsFamily();
+Family totalizerViewsFamily();
+Family transducerViewsFamily();
+Family referenceCollectionsFamily();
 
 // All families, in a fixed order.
 std::span<const Family> families();
