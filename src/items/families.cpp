@@ -13,6 +13,14 @@ std::span<const Family> families() {
         aiBlock3Family(),
         totalizerFamily(),
         dtmSupportFamily(),
+        makerRootMenusFamily(),
+        makerStandardViewFamily(),
+        specialistPagesFamily(),
+        maintenancePagesFamily(),
+        displayPagesFamily(),
+        downloadUploadFamily(),
+        standardMenusFamily(),
+        adjustmentMenusFamily(),
     };
     return list;
 }

@@ -44,6 +44,14 @@ Family aiBlock2Family();
 Family aiBlock3Family();
 Family totalizerFamily();
 Family dtmSupportFamily();
+Family makerRootMenusFamily();
+Family makerStandardViewFamily();
+Family specialistPagesFamily();
+Family maintenancePagesFamily();
+Family displayPagesFamily();
+Family downloadUploadFamily();
+Family standardMenusFamily();
+Family adjustmentMenusFamily();
 
 // All families, in a fixed order.
 std::span<const Family> families();
