@@ -134,7 +134,8 @@ constexpr VariableRow kVariables[] = {
     placeholder(refer_zero_point_adjust, "Zero point adjust", kReferZeroPointAdjust),
     placeholder(refer_srv_burst_frequency, "Burst frequency  |de|Anregungsfrequenz", kReferSrvBurstFrequency),
     placeholder(std_Not_implemented, "Not available for PROFIBUS  |de|Über PROFIBUS nicht verfügbar", kNotImplemented,
-                "This parameter is not available for PROFIBUS  |de|Dieser Parameter ist über PROFIBUS nicht verfügbar"),
+                "This parameter is not available for PROFIBUS  "
+                "|de|Dieser Parameter ist über PROFIBUS nicht verfügbar"),
 
     identNumber(phys_ident_number_LOCAL, classLocal),
     identNumber(phys_ident_number_DIAGNOSTIC, classDiagnostic),
