@@ -15,9 +15,8 @@ using views::AiBlockViews;
 template <const AiBlockViews& B>
 struct SpecialistBlockPages {
     static constexpr MenuItemRow block[] = {
-        {B.st_rev},         {B.channel},      {B.out_unit},       {B.out_unit_text},
-        {B.pv_ftime},       {B.tab_s_batch},  {B.tab_s_pv_range}, {B.tab_s_outscale},
-        {B.tab_s_limits},   {B.tab_s_FSafe},  {B.tab_s_interface},
+        {B.st_rev}, {B.channel}, {B.out_unit}, {B.out_unit_text}, {B.pv_ftime}, {B.tab_s_batch}, {B.tab_s_pv_range},
+        {B.tab_s_outscale}, {B.tab_s_limits}, {B.tab_s_FSafe}, {B.tab_s_interface},
     };
     static constexpr MenuItemRow batch[] = {{B.batch_id}, {B.batch_unit}, {B.batch_operation}, {B.batch_phase}};
     static constexpr MenuItemRow pvRange[] = {{B.pv_lower_range_value}, {B.pv_upper_range_value}};
