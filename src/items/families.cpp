@@ -26,6 +26,14 @@ std::span<const Family> families() {
         totalizerViewsFamily(),
         transducerViewsFamily(),
         referenceCollectionsFamily(),
+        makerRootMenusFamily(),
+        makerStandardViewFamily(),
+        specialistPagesFamily(),
+        maintenancePagesFamily(),
+        displayPagesFamily(),
+        downloadUploadFamily(),
+        standardMenusFamily(),
+        adjustmentMenusFamily(),
     };
     return list;
 }

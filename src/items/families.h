@@ -59,6 +59,14 @@ Family aiBlock3ViewsFamily();
 Family totalizerViewsFamily();
 Family transducerViewsFamily();
 Family referenceCollectionsFamily();
+Family makerRootMenusFamily();
+Family makerStandardViewFamily();
+Family specialistPagesFamily();
+Family maintenancePagesFamily();
+Family displayPagesFamily();
+Family downloadUploadFamily();
+Family standardMenusFamily();
+Family adjustmentMenusFamily();
 
 // All families, in a fixed order.
 std::span<const Family> families();
