@@ -209,6 +209,7 @@ void VariableRun::handling() {
         handling = row_.handlingChoice.when.holds(reads_) ? row_.handlingChoice.then : row_.handlingChoice.otherwise;
     if (handling == Handling::None) return;
     resetVariableHandling(&variable_);
+    if (handling == Handling::WriteRead) variable_.putHandling(handlingWrite, true);
     variable_.putHandling(handlingRead, true);
     if (handling == Handling::ReadWrite) variable_.putHandling(handlingWrite, true);
 }
