@@ -80,7 +80,9 @@ CDDDefinition& CAttributeCalculation::newDefinition(ItemId id, const CStrPP& nam
 
 void CAttributeCalculation::registerSkeleton(CDDObject* skeleton) {
     std::unique_ptr<CDDObject> owned(skeleton);
-    host_->getServer()->registerObject(owned.get());
+    // A host without a server cannot take registrations; the module still
+    // knows its definitions.
+    if (AttributeServer* server = host_->getServer()) server->registerObject(owned.get());
 }
 
 template <class Skeleton>

@@ -8,6 +8,7 @@ std::span<const Family> families() {
         manufacturerFamily(),
         transducerBlockFamily(),
         makerFamily(),
+        makerProcessFamily(),
         aiBlock1Family(),
         aiBlock2Family(),
         aiBlock3Family(),

@@ -39,6 +39,7 @@ Family physicalBlockDiagnosisFamily();
 Family manufacturerFamily();
 Family transducerBlockFamily();
 Family makerFamily();
+Family makerProcessFamily();
 Family aiBlock1Family();
 Family aiBlock2Family();
 Family aiBlock3Family();

@@ -42,5 +42,8 @@ void recordModulePath(win::ModuleFileSystem& fileSystem, win::ModuleHandle modul
         }
         modulePath = path;
     }
-    moduleBasePath = modulePath.Left(modulePath.FindLast('.'));
+    // The extension of the file name is cut; a dot in a folder name stays.
+    const int dot = modulePath.FindLast('.');
+    const int lastSeparator = modulePath.FindLast(separator);
+    moduleBasePath = dot > lastSeparator ? modulePath.Left(dot) : modulePath;
 }

@@ -3,6 +3,7 @@
 
 #include "dtm/module.h"
 #include "module/module_texts.h"
+#include "win/debug_output.h"
 #include "win/registry.h"
 
 namespace {
@@ -27,11 +28,20 @@ win::RegistryValue valueOf(const KeyValue& row) {
                                       : win::RegistryValue::makeDword(row.name, row.number);
 }
 
+// Tells why a registration function failed, and answers its error code.
+std::int32_t failed(const char* function, const std::string& reason) {
+    win::debugOutput(std::string(function) + ": " + reason);
+    return kRegistrationFailed;
+}
+
 }  // namespace
 
 std::string moduleRegistryKey() { return std::string(kModulesKey) + "\\" + moduletext::deviceDescription.str(); }
 
 extern "C" __attribute__((visibility("default"))) std::int32_t DllRegisterServer() {
+    // A host finds the module by its path: without a complete one there is
+    // nothing to register.
+    if (modulePath.IsEmpty()) return failed("DllRegisterServer", "the module's own path is not known");
     win::RegistryStore store(win::RegistryStore::defaultFile());
     const std::string key = moduleRegistryKey();
     std::string error;
@@ -44,7 +54,7 @@ extern "C" __attribute__((visibility("default"))) std::int32_t DllRegisterServer
             return true;
         },
         error);
-    return done ? 0 : kRegistrationFailed;
+    return done ? 0 : failed("DllRegisterServer", error);
 }
 
 extern "C" __attribute__((visibility("default"))) std::int32_t DllUnregisterServer() {
@@ -58,5 +68,5 @@ extern "C" __attribute__((visibility("default"))) std::int32_t DllUnregisterServ
             return registry.deleteKey(key) != win::RegistryContents::DeleteResult::hasSubkeys;
         },
         error);
-    return done ? 0 : kRegistrationFailed;
+    return done ? 0 : failed("DllUnregisterServer", error);
 }

@@ -8,6 +8,7 @@
 void CAttributeCalculation::defineDependencies() {
     // One server serves all registrations of this pass.
     AttributeServer* server = host_->getServer();
+    if (server == nullptr) return;
     for (const DependencyRow& row : kDependencyTable) {
         auto dependents = std::make_unique<CDDDefinitionSet>();
         for (ItemId dependent : row.dependents) dependents->Insert(*definitionTable_[dependent]);

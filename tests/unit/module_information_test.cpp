@@ -119,8 +119,11 @@ TEST(ModuleInformation, PathsAreThoseRecordedAtLoad) {
     const std::string self = std::filesystem::canonical("/proc/self/exe").string();
     auto info = newInformation();
     EXPECT_EQ(info->getModulePath().str(), self);
+    // Only the file name's extension is cut (this program's name has none).
     const auto dot = self.rfind('.');
-    EXPECT_EQ(info->getModuleBasePath().str(), dot == std::string::npos ? "" : self.substr(0, dot));
+    const auto slash = self.rfind('/');
+    EXPECT_EQ(info->getModuleBasePath().str(),
+              dot == std::string::npos || dot < slash ? self : self.substr(0, dot));
 }
 
 TEST(ModuleInformation, TextsAreTheCallersOwnCopiesAndObjectsAreIndependent) {

@@ -1,14 +1,18 @@
 // Registration of the module into a registry file of the test's own.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
+
+#include <gmock/gmock.h>
 
 #include "dtm/module.h"
 #include "module/module_texts.h"
@@ -187,6 +191,147 @@ TEST_F(Registration, ADirectoryWithoutWriteAccessGivesAnErrorAndKeepsTheFile) {
     std::filesystem::permissions(directory_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     EXPECT_EQ(DllRegisterServer(), kRegistrationFailed);
     EXPECT_EQ(readText(file_), kOtherModules);
+}
+
+// Without its own path the module has nothing to register: no key with an
+// empty DLLPATH is written, the error code comes back and the reason is told.
+TEST_F(Registration, AModuleWithoutAPathRegistersNothing) {
+    const CStrPP saved = modulePath;
+    modulePath = CStrPP();
+    testing::internal::CaptureStderr();
+    const std::int32_t result = DllRegisterServer();
+    const std::string told = testing::internal::GetCapturedStderr();
+    modulePath = saved;
+    EXPECT_EQ(result, kRegistrationFailed);
+    EXPECT_FALSE(std::filesystem::exists(file_));
+    EXPECT_THAT(told, ::testing::HasSubstr("DllRegisterServer: the module's own path is not known"));
+}
+
+TEST_F(Registration, TheReasonOfAFailureIsTold) {
+    writeText(file_, "not a registry file\n");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(DllUnregisterServer(), kRegistrationFailed);
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(told, ::testing::HasSubstr("DllUnregisterServer: " + file_.string() + ": line 1: "));
+}
+
+// ---------------------------------------------------------------------------
+// The store in unusual places.
+
+class Store : public Registration {
+protected:
+    bool change(const std::string& file, std::string& error) {
+        return win::RegistryStore(file).update(
+            [](win::RegistryContents& r) {
+                return r.createKey("HKEY_LOCAL_MACHINE\\K") != nullptr &&
+                       r.setValue("HKEY_LOCAL_MACHINE\\K", win::RegistryValue::makeString("V", "x"));
+            },
+            error);
+    }
+    static mode_t modeOf(const std::filesystem::path& file) {
+        struct stat info {};
+        ::stat(file.c_str(), &info);
+        return info.st_mode & 07777;
+    }
+};
+
+// A FIFO would block a reader for ever, while it holds the lock; a folder
+// cannot hold a registry. Both are refused at once.
+TEST_F(Store, AnythingButARegularFileIsRefusedWithoutWaiting) {
+    ASSERT_EQ(::mkfifo(file_.c_str(), 0644), 0);
+    ::alarm(20);  // a regression would block here
+    std::string error;
+    EXPECT_FALSE(change(file_.string(), error));
+    EXPECT_THAT(error, ::testing::HasSubstr("is not a regular file"));
+    win::RegistryContents contents;
+    EXPECT_FALSE(win::RegistryStore(file_.string()).read(contents, error));
+    ::alarm(0);
+
+    const std::filesystem::path folder = directory_ / "folder";
+    std::filesystem::create_directory(folder);
+    EXPECT_FALSE(change(folder.string(), error));
+    EXPECT_THAT(error, ::testing::HasSubstr("is a folder"));
+}
+
+// A link in the store's place stays a link: the write goes to its target,
+// in the target's folder. A link to a device is refused.
+TEST_F(Store, ALinkIsWrittenThroughToItsTarget) {
+    const std::filesystem::path targetFolder = directory_ / "real";
+    std::filesystem::create_directory(targetFolder);
+    const std::filesystem::path target = targetFolder / "store.reg";
+    std::filesystem::create_symlink("real/store.reg", file_);
+    std::string error;
+    ASSERT_TRUE(change(file_.string(), error)) << error;
+    EXPECT_TRUE(std::filesystem::is_symlink(file_));
+    EXPECT_THAT(readText(target), ::testing::HasSubstr("[HKEY_LOCAL_MACHINE\\K]"));
+    // The second write replaces the target again, through the same link.
+    ASSERT_TRUE(change(file_.string(), error)) << error;
+    EXPECT_TRUE(std::filesystem::is_symlink(file_));
+
+    const std::filesystem::path toNull = directory_ / "null.reg";
+    std::filesystem::create_symlink("/dev/null", toNull);
+    EXPECT_FALSE(change(toNull.string(), error));
+    EXPECT_THAT(error, ::testing::HasSubstr("not a regular file"));
+    EXPECT_TRUE(std::filesystem::is_symlink(toNull));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+}
+
+// Whatever permissions the old file had, the rewritten store gets the
+// ordinary ones; a read-only store is refused and keeps its contents.
+TEST_F(Store, RewrittenStoresGetOrdinaryPermissionsAndReadOnlyOnesAreKept) {
+    const mode_t old = ::umask(022);
+    std::string error;
+    ASSERT_TRUE(change(file_.string(), error)) << error;
+    EXPECT_EQ(modeOf(file_), 0644u);
+
+    writeText(file_, kOtherModules);
+    ::chmod(file_.c_str(), 06777);
+    ASSERT_TRUE(change(file_.string(), error)) << error;
+    EXPECT_EQ(modeOf(file_), 0644u);
+
+    writeText(file_, kOtherModules);
+    ::chmod(file_.c_str(), 0444);
+    EXPECT_FALSE(change(file_.string(), error));
+    EXPECT_THAT(error, ::testing::HasSubstr("read-only"));
+    EXPECT_EQ(readText(file_), kOtherModules);
+    EXPECT_EQ(modeOf(file_), 0444u);
+    ::umask(old);
+}
+
+TEST_F(Store, TemporariesOfAnInterruptedWriteAreRemoved) {
+    const std::filesystem::path stale = directory_ / "registry.reg.tmp.Ab12Cd";
+    const std::filesystem::path unrelated = directory_ / "registry.reg.tmp.kept-by-someone";
+    writeText(stale, "half a file");
+    writeText(unrelated, "other");
+    std::string error;
+    ASSERT_TRUE(change(file_.string(), error)) << error;
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(unrelated));
+    std::size_t temporaries = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(directory_))
+        temporaries += entry.path().filename().string().starts_with("registry.reg.tmp.") ? 1 : 0;
+    EXPECT_EQ(temporaries, 1u);
+}
+
+// Reading takes time in proportion to the store: 50,000 keys in a few
+// seconds, where a quadratic reader took minutes.
+TEST_F(Store, ALargeStoreReadsInLinearTime) {
+    std::string text = "REGEDIT4\n\n";
+    for (int k = 0; k < 50000; ++k)
+        text += "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Many\\Key" + std::to_string(k) + "]\n\"Value\"=\"" +
+                std::to_string(k) + "\"\n\n";
+    writeText(file_, text);
+    const auto start = std::chrono::steady_clock::now();
+    std::string error;
+    ASSERT_TRUE(change(file_.string(), error)) << error;
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 20);
+    const win::RegistryContents registry = contents();
+    EXPECT_EQ(registry.keys().size(), 50000u + 3u);  // with SOFTWARE, Many and K
+    const win::RegistryKey* key = registry.findKey("hkey_local_machine\\software\\many\\key49999");
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->values.at(0).text(), "49999");
 }
 
 }  // namespace

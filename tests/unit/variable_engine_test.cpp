@@ -373,10 +373,12 @@ TEST_F(VariableEngine, HostFaultMidBuildPassesAndLeaksNothing) {
     EXPECT_EQ(v.attributesAvailable(), std::optional<bool>(true));
 }
 
+constexpr auto kProfileIdent = eq(item::phys_ident_number, 0);
+
 TEST_F(VariableEngine, BlockNumberFollowsItsCondition) {
     const BlockRow row = {.id = item::function_block_11,
                           .type = blockTypeFunction,
-                          .numberCondition = {.variable = item::phys_ident_number, .equals = 0, .then = 3, .otherwise = 4}};
+                          .numberChoice = {.when = kProfileIdent, .then = 3, .otherwise = 4}};
     for (auto [ident, number] : {std::pair{0, 3}, std::pair{1, 4}}) {
         host.setValue("phys_ident_number", CDDCommonVariant(ident));
         CDDBlock block(*calc.definition(item::function_block_11), blockKind0);

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <unordered_set>
 
 namespace win {
 namespace {
@@ -110,14 +111,37 @@ private:
     int fd_;
 };
 
-// Reads the whole file; a missing file gives `exists` false.
+// What stands at `file`: nothing, a regular file, or something else (a
+// folder, a FIFO, a device), which the store refuses.
+enum class Entry { missing, regular, other, error };
+
+Entry entryAt(const std::string& file, struct stat& info) {
+    if (::stat(file.c_str(), &info) != 0) return errno == ENOENT ? Entry::missing : Entry::error;
+    return S_ISREG(info.st_mode) ? Entry::regular : Entry::other;
+}
+
+std::string notAFile(const std::string& file, const struct stat& info) {
+    return file + (S_ISDIR(info.st_mode) ? " is a folder, not a registry file" : " is not a regular file");
+}
+
+// Reads the whole file; a missing file gives `exists` false. Anything but a
+// regular file is refused without waiting for it (a FIFO would block).
 bool readFile(const std::string& file, std::string& text, bool& exists, std::string& error) {
     text.clear();
     exists = false;
-    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (fd.get() < 0) {
         if (errno == ENOENT) return true;
         error = systemError("cannot open", file);
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) {
+        error = systemError("cannot examine", file);
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = notAFile(file, info);
         return false;
     }
     exists = true;
@@ -158,6 +182,42 @@ bool writeAll(int fd, std::string_view text) {
     return true;
 }
 
+// The permissions of a new or rewritten store: 0644 less the process's
+// umask, read without changing it.
+mode_t storeMode() {
+    mode_t mask = 022;
+    if (FILE* status = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status) != nullptr) {
+            unsigned value = 0;
+            if (std::sscanf(line, "Umask: %o", &value) == 1) {
+                mask = static_cast<mode_t>(value);
+                break;
+            }
+        }
+        std::fclose(status);
+    }
+    return 0644 & ~mask;
+}
+
+std::string temporaryPrefix(const std::string& file) {
+    return std::filesystem::path(file).filename().string() + ".tmp.";
+}
+
+// Removes temporary files that an interrupted write left beside `file`.
+// Called under the lock, while no other write can be under way.
+void removeStaleTemporaries(const std::string& file) {
+    const std::filesystem::path path(file);
+    const std::filesystem::path directory = path.parent_path().empty() ? "." : path.parent_path();
+    const std::string prefix = temporaryPrefix(file);
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() == prefix.size() + 6 && name.starts_with(prefix) && it->is_regular_file(ec))
+            ::unlink(it->path().c_str());
+    }
+}
+
 // Replaces `file` by `text` atomically.
 bool replaceFile(const std::string& file, std::string_view text, std::string& error) {
     std::string temporary = file + ".tmp.XXXXXX";
@@ -166,9 +226,7 @@ bool replaceFile(const std::string& file, std::string_view text, std::string& er
         error = systemError("cannot create a temporary file beside", file);
         return false;
     }
-    struct stat old {};
-    const mode_t mode = ::stat(file.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-    const bool written = writeAll(fd.get(), text) && ::fchmod(fd.get(), mode) == 0 && ::fsync(fd.get()) == 0;
+    const bool written = writeAll(fd.get(), text) && ::fchmod(fd.get(), storeMode()) == 0 && ::fsync(fd.get()) == 0;
     const int writeErrno = errno;
     if (!fd.close() || !written) {
         if (written) error = systemError("cannot write", temporary);
@@ -186,6 +244,29 @@ bool replaceFile(const std::string& file, std::string_view text, std::string& er
     FileDescriptor dir(::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0) ::fsync(dir.get());
     return true;
+}
+
+// The file a store path stands for: symbolic links followed to their final
+// target (which need not exist yet), so that a write replaces the target in
+// its own folder and the link stays.
+bool resolveLinks(const std::string& file, std::string& target, std::string& error) {
+    std::filesystem::path path(file);
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            target = path.string();
+            return true;
+        }
+        std::error_code ec;
+        const std::filesystem::path next = std::filesystem::read_symlink(path, ec);
+        if (ec) {
+            error = "cannot follow the link " + path.string() + ": " + ec.message();
+            return false;
+        }
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    error = "too many levels of links at " + file;
+    return false;
 }
 
 std::string configHome() {
@@ -232,20 +313,22 @@ const RegistryValue* RegistryKey::findValue(std::string_view name) const {
 
 // ---------------------------------------------------------------- keys
 
+std::vector<RegistryKey>::const_iterator RegistryContents::lowerBound(std::string_view path) const {
+    return std::lower_bound(keys_.begin(), keys_.end(), path,
+                            [](const RegistryKey& k, std::string_view p) { return keyBefore(k.path, p); });
+}
+
 const RegistryKey* RegistryContents::findKey(std::string_view path) const {
-    for (const RegistryKey& k : keys_) {
-        if (sameName(k.path, path)) return &k;
-    }
-    return nullptr;
+    const auto it = lowerBound(path);
+    return it != keys_.end() && sameName(it->path, path) ? &*it : nullptr;
 }
 
 RegistryKey* RegistryContents::createKey(std::string_view path) {
     if (!validKeyPath(path)) return nullptr;
     auto open = [this](std::string_view level) -> RegistryKey& {
-        auto it = std::find_if(keys_.begin(), keys_.end(), [&](const RegistryKey& k) { return sameName(k.path, level); });
-        if (it != keys_.end()) return *it;
-        it = std::find_if(keys_.begin(), keys_.end(), [&](const RegistryKey& k) { return keyBefore(level, k.path); });
-        return *keys_.insert(it, RegistryKey{.path = std::string(level), .values = {}});
+        const auto at = keys_.begin() + (lowerBound(level) - keys_.cbegin());
+        if (at != keys_.end() && sameName(at->path, level)) return *at;
+        return *keys_.insert(at, RegistryKey{.path = std::string(level), .values = {}});
     };
     // The keys above it, from the first level below the root on.
     const auto root = path.find('\\');
@@ -256,31 +339,62 @@ RegistryKey* RegistryContents::createKey(std::string_view path) {
     return &open(path);
 }
 
-bool RegistryContents::setValue(std::string_view keyPath, RegistryValue value) {
+namespace {
+
+bool storable(const RegistryValue& value) {
     if (value.name.empty() || hasLineBreakOrZero(value.name)) return false;
     if (value.type == regString && hasLineBreakOrZero(value.text())) return false;
-    if (value.type != regString && value.type != regDword) return false;
-    auto key = std::find_if(keys_.begin(), keys_.end(), [&](const RegistryKey& k) { return sameName(k.path, keyPath); });
-    if (key == keys_.end()) return false;
-    for (RegistryValue& v : key->values) {
+    return value.type == regString || value.type == regDword;
+}
+
+// Replaces the value of that name in its place, or appends it.
+void putValue(std::vector<RegistryValue>& values, RegistryValue value) {
+    for (RegistryValue& v : values) {
         if (sameName(v.name, value.name)) {
             v = std::move(value);
-            return true;
+            return;
         }
     }
-    key->values.push_back(std::move(value));
+    values.push_back(std::move(value));
+}
+
+}  // namespace
+
+bool RegistryContents::setValue(std::string_view keyPath, RegistryValue value) {
+    if (!storable(value)) return false;
+    const auto it = lowerBound(keyPath);
+    if (it == keys_.end() || !sameName(it->path, keyPath)) return false;
+    putValue(keys_[static_cast<std::size_t>(it - keys_.cbegin())].values, std::move(value));
     return true;
 }
 
 RegistryContents::DeleteResult RegistryContents::deleteKey(std::string_view path) {
-    auto key = std::find_if(keys_.begin(), keys_.end(), [&](const RegistryKey& k) { return sameName(k.path, path); });
-    if (key == keys_.end()) return DeleteResult::notFound;
-    const bool hasSubkeys = std::any_of(keys_.begin(), keys_.end(), [&](const RegistryKey& k) {
-        return k.path.size() > path.size() && k.path[path.size()] == '\\' && sameName(std::string_view(k.path).substr(0, path.size()), path);
-    });
-    if (hasSubkeys) return DeleteResult::hasSubkeys;
-    keys_.erase(key);
+    const auto it = lowerBound(path);
+    if (it == keys_.end() || !sameName(it->path, path)) return DeleteResult::notFound;
+    // In tree order a key's subkeys follow it directly.
+    const auto next = it + 1;
+    if (next != keys_.end() && next->path.size() > it->path.size() && next->path[it->path.size()] == '\\' &&
+        sameName(std::string_view(next->path).substr(0, it->path.size()), it->path))
+        return DeleteResult::hasSubkeys;
+    keys_.erase(it);
     return DeleteResult::deleted;
+}
+
+void RegistryContents::assignBlocks(std::vector<RegistryKey> blocks) {
+    // Blocks in file order, each key's missing ancestors before it; sorting
+    // keeps that order among equal keys, so the first spelling of a key and
+    // the order of its values are those of the file.
+    std::stable_sort(blocks.begin(), blocks.end(),
+                     [](const RegistryKey& a, const RegistryKey& b) { return keyBefore(a.path, b.path); });
+    keys_.clear();
+    keys_.reserve(blocks.size());
+    for (RegistryKey& block : blocks) {
+        if (!keys_.empty() && sameName(keys_.back().path, block.path)) {
+            for (RegistryValue& v : block.values) putValue(keys_.back().values, std::move(v));
+        } else {
+            keys_.push_back(std::move(block));
+        }
+    }
 }
 
 // ---------------------------------------------------------------- file format
@@ -310,13 +424,33 @@ bool parseRegistryFile(std::string_view text, RegistryContents& contents, std::s
     contents = RegistryContents();
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return true;
 
+    // The key blocks as the file gives them, read in one pass and sorted
+    // once, so that reading takes time in proportion to the file.
+    std::vector<RegistryKey> blocks;
+    std::unordered_set<std::string> known;  // key paths in lower case
     int lineNumber = 0;
     bool headerSeen = false;
-    std::string keyPath;
     auto fail = [&](const char* reason) {
         error = "line " + std::to_string(lineNumber) + ": " + reason;
         contents = RegistryContents();
         return false;
+    };
+    auto lowered = [](std::string_view path) {
+        std::string l(path);
+        for (char& c : l) c = lower(c);
+        return l;
+    };
+    auto openBlock = [&](std::string_view path) {
+        const auto root = path.find('\\');
+        if (root != std::string_view::npos) {
+            for (auto cut = path.find('\\', root + 1); cut != std::string_view::npos; cut = path.find('\\', cut + 1)) {
+                const std::string_view ancestor = path.substr(0, cut);
+                if (known.insert(lowered(ancestor)).second)
+                    blocks.push_back(RegistryKey{.path = std::string(ancestor), .values = {}});
+            }
+        }
+        known.insert(lowered(path));
+        blocks.push_back(RegistryKey{.path = std::string(path), .values = {}});
     };
     while (!text.empty()) {
         ++lineNumber;
@@ -335,13 +469,12 @@ bool parseRegistryFile(std::string_view text, RegistryContents& contents, std::s
             if (line.back() != ']' || line.size() < 3) return fail("a key line must be [key path]");
             const std::string_view path = line.substr(1, line.size() - 2);
             if (path.front() == '-') return fail("deleting keys is not supported");
-            RegistryKey* key = contents.createKey(path);
-            if (key == nullptr) return fail("the key path has an empty level");
-            keyPath = key->path;
+            if (!validKeyPath(path)) return fail("the key path has an empty level");
+            openBlock(path);
             continue;
         }
         if (line.front() != '"') return fail("expected a key line or a value line");
-        if (keyPath.empty()) return fail("a value before the first key");
+        if (blocks.empty()) return fail("a value before the first key");
         std::string name;
         if (!takeQuoted(line, name) || line.empty() || line.front() != '=') return fail("a value line must be \"name\"=data");
         line.remove_prefix(1);
@@ -360,8 +493,10 @@ bool parseRegistryFile(std::string_view text, RegistryContents& contents, std::s
         } else {
             return fail("only text and dword values are supported");
         }
-        if (!contents.setValue(keyPath, std::move(value))) return fail("a value with an empty name");
+        if (!storable(value)) return fail("a value with an empty name");
+        putValue(blocks.back().values, std::move(value));
     }
+    contents.assignBlocks(std::move(blocks));
     return true;
 }
 
@@ -388,7 +523,21 @@ bool RegistryStore::update(const std::function<bool(RegistryContents&)>& change,
         error = "no registry file is set (DTM_REGISTRY_FILE, XDG_CONFIG_HOME or HOME)";
         return false;
     }
-    const std::filesystem::path directory = std::filesystem::path(file_).parent_path();
+    std::string file;
+    if (!resolveLinks(file_, file, error)) return false;
+    struct stat info {};
+    switch (entryAt(file, info)) {
+        case Entry::other: error = notAFile(file, info); return false;
+        case Entry::error: error = systemError("cannot examine", file); return false;
+        case Entry::regular:
+            if ((info.st_mode & 0222) == 0 || ::access(file.c_str(), W_OK) != 0) {
+                error = file + " is read-only";
+                return false;
+            }
+            break;
+        case Entry::missing: break;
+    }
+    const std::filesystem::path directory = std::filesystem::path(file).parent_path();
     if (!directory.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(directory, ec);
@@ -397,10 +546,15 @@ bool RegistryStore::update(const std::function<bool(RegistryContents&)>& change,
             return false;
         }
     }
-    const std::string lockFile = file_ + ".lock";
-    FileDescriptor lock(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
+    const std::string lockFile = file + ".lock";
+    FileDescriptor lock(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644));
     if (lock.get() < 0) {
         error = systemError("cannot open the lock file", lockFile);
+        return false;
+    }
+    struct stat lockInfo {};
+    if (::fstat(lock.get(), &lockInfo) != 0 || !S_ISREG(lockInfo.st_mode)) {
+        error = lockFile + " is not a regular file";
         return false;
     }
     while (::flock(lock.get(), LOCK_EX) != 0) {
@@ -411,15 +565,16 @@ bool RegistryStore::update(const std::function<bool(RegistryContents&)>& change,
     }
 
     // Held until `lock` is closed on return.
+    removeStaleTemporaries(file);
     RegistryContents contents;
-    if (!readContents(file_, contents, error)) return false;
+    if (!readContents(file, contents, error)) return false;
     RegistryContents changed = contents;
     if (!change(changed)) {
         error = "the change was refused";
         return false;
     }
     if (changed == contents) return true;
-    return replaceFile(file_, formatRegistryFile(changed), error);
+    return replaceFile(file, formatRegistryFile(changed), error);
 }
 
 }  // namespace win

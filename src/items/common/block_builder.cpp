@@ -8,10 +8,9 @@ CDDObject* buildBlock(CAttributeCalculation& calc, CalculationContext context, C
     if (block == nullptr) return object;
     TempObjectList temps;
     block->putType(row.type);
-    if (row.numberCondition.variable != 0) {
+    if (row.numberChoice.present()) {
         ValueReads reads(calc, context, temps);
-        const BlockNumberCondition& c = row.numberCondition;
-        block->putNumber(reads.eq(c.variable, c.equals) ? c.then : c.otherwise);
+        block->putNumber(row.numberChoice.choose(reads));
     } else {
         block->putNumber(row.number);
     }

@@ -3,21 +3,14 @@
 
 #include "calc/calculation.h"
 #include "calc/item_id.h"
-
-// A block number chosen by the current value of a variable: `then` when the
-// value equals `equals`, `otherwise` when it does not.
-struct BlockNumberCondition {
-    ItemId variable = 0;
-    int equals = 0;
-    int then = 0;
-    int otherwise = 0;
-};
+#include "items/common/condition.h"
 
 struct BlockRow {
     ItemId id = 0;
     enumDDBlockType type = blockTypePhysical;
     int number = 0;
-    BlockNumberCondition numberCondition = {};
+    // When present, the number follows current values instead.
+    Choice<int> numberChoice = {};
 };
 
 CDDObject* buildBlock(CAttributeCalculation& calc, CalculationContext context, CDDObject* object,

@@ -176,6 +176,18 @@ private:
     std::uint8_t root_ = 0;
 };
 
+// A value chosen by a condition: `then` while it holds, else (also when a
+// value it compares is not delivered) `otherwise`.
+template <class T>
+struct Choice {
+    Condition when = {};
+    T then = {};
+    T otherwise = {};
+
+    constexpr bool present() const { return when.present(); }
+    T choose(ValueReads& reads) const { return when.holds(reads) ? then : otherwise; }
+};
+
 // A guard in a list of rows: the `then` rows that follow it apply when
 // `when` holds, the `otherwise` rows after those when it does not. Guards
 // nest: a guarded group may hold guards of its own, counted with their rows.

@@ -10,10 +10,9 @@ CDDObject* buildUnitRelation(CAttributeCalculation& calc, CalculationContext con
     if (unit == nullptr) return object;
     TempObjectList temps;
     ItemId unitVariable = row.unitVariable;
-    if (row.selection.selector != 0) {
+    if (row.unitChoice.present()) {
         ValueReads reads(calc, context, temps);
-        unitVariable = reads.eq(row.selection.selector, row.selection.equals) ? row.selection.then
-                                                                               : row.selection.otherwise;
+        unitVariable = row.unitChoice.choose(reads);
     }
     // Items not defined yet (a request before defineItems has completed)
     // are left out.

@@ -7,20 +7,13 @@
 
 #include "calc/calculation.h"
 #include "calc/item_id.h"
-
-// A unit variable chosen by the current value of a selector: `then` when the
-// selector equals `equals`, else (also when no value comes) `otherwise`.
-struct UnitSelection {
-    ItemId selector = 0;
-    int equals = 0;
-    ItemId then = 0;
-    ItemId otherwise = 0;
-};
+#include "items/common/condition.h"
 
 struct UnitRelationRow {
     ItemId id = 0;
-    ItemId unitVariable = 0;  // 0 when `selection` chooses it
-    UnitSelection selection = {};
+    ItemId unitVariable = 0;
+    // When present, the unit variable follows current values instead.
+    Choice<ItemId> unitChoice = {};
     std::span<const ItemId> reread = {};
 };
 

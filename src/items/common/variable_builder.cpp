@@ -205,8 +205,7 @@ void VariableRun::handling() {
         return;
     }
     Handling handling = row_.handling;
-    if (row_.handlingChoice.when.present())
-        handling = row_.handlingChoice.when.holds(reads_) ? row_.handlingChoice.then : row_.handlingChoice.otherwise;
+    if (row_.handlingChoice.present()) handling = row_.handlingChoice.choose(reads_);
     if (handling == Handling::None) return;
     resetVariableHandling(&variable_);
     if (handling == Handling::WriteRead) variable_.putHandling(handlingWrite, true);

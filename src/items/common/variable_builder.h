@@ -79,13 +79,7 @@ enum class Handling : std::uint8_t {
     WriteRead,  // reset, then write and read (a handling chosen by a condition)
 };
 
-// Handling chosen by a condition: `then` when it holds, else `otherwise`.
-// Both are reset first, as a row's fixed handling is.
-struct HandlingChoice {
-    Condition when = {};
-    Handling then = Handling::ReadWrite;
-    Handling otherwise = Handling::Read;
-};
+
 
 // Builders whose steps come in another order than the usual one.
 enum class StepOrder : std::uint8_t {
@@ -141,8 +135,8 @@ struct VariableRow {
     std::span<const DedicatedValueRow> dedicatedValues = {};
     const char* constantUnit = nullptr;
     Handling handling = Handling::None;
-    // When present, takes the place of `handling`.
-    HandlingChoice handlingChoice = {};
+    // When present, takes the place of `handling` (reset first as well).
+    Choice<Handling> handlingChoice = {};
     ItemId preEdit = 0;
     ItemId postEdit = 0;
     // When present, the post-edit method goes into the (always given) list

@@ -85,8 +85,17 @@ public:
     friend bool operator==(const RegistryContents&, const RegistryContents&) = default;
 
 private:
+    friend bool parseRegistryFile(std::string_view text, RegistryContents& contents, std::string& error);
+    // The first key not before `path` in tree order.
+    std::vector<RegistryKey>::const_iterator lowerBound(std::string_view path) const;
+    // Takes key blocks in file order (a key may come twice) and keeps them
+    // sorted, merged per key.
+    void assignBlocks(std::vector<RegistryKey> blocks);
+
     std::vector<RegistryKey> keys_;
 };
+
+bool parseRegistryFile(std::string_view text, RegistryContents& contents, std::string& error);
 
 std::string formatRegistryFile(const RegistryContents& contents);
 // False with the line and the reason in `error` when `text` is not a
