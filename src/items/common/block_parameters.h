@@ -22,14 +22,25 @@
 // from block to block) and receives its variable and command rows, generated at
 // compile time:
 //
-//     constexpr StandardParameters kStandard = {.ids = {...}, .commands = {...},
+//     constexpr StandardParameters kStandard = {.block = ..., .ids = {...},
+//                                               .commands = {...},
 //                                               .parentClass = {...}, ...};
-//     constexpr auto kStandardVariables = standardParameterVariables(kStandard);
-//     constexpr auto kStandardCommands = standardParameterCommands(kStandard);
-//     ... Family{.variables = kStandardVariables.span(), ...}
+//     constexpr auto kVariables = [] {
+//         RowArray<VariableRow, kStandardParameterVariables + std::size(kOwnRows)> rows;
+//         rows.add(standardParameterVariables(kStandard));
+//         for (const VariableRow& row : kOwnRows) rows.add(row);
+//         return rows;
+//     }();
+//     ... Family{.variables = kVariables.span(), ...}
 //
+// and `standardParameterCommands(kStandard)` alike for the commands. The
+// defaults of a `StandardParameters` record are those of a function block
+// (block object 2, the modes AUTO, MAN and O/S, the four limit bits and the
+// parameter modification in the alarm summaries); the record names what a
+// block has otherwise.
 // An ItemId of 0 leaves that parameter out (a block without a strategy or
-// without a batch record) together with its commands. A row in `overrides`
+// without a batch record) together with its commands; a command ItemId of 0
+// leaves that command out. A row in `overrides`
 // takes the place of the generated row with the same ItemId, for a parameter
 // that a block describes differently.
 //
