@@ -19,6 +19,21 @@ std::span<const Family> families() {
         aiBlock3Family(),
         totalizerFamily(),
         dtmSupportFamily(),
+        methodsFamily(),
+        aiBlock1ViewsFamily(),
+        aiBlock2ViewsFamily(),
+        aiBlock3ViewsFamily(),
+        totalizerViewsFamily(),
+        transducerViewsFamily(),
+        referenceCollectionsFamily(),
+        makerRootMenusFamily(),
+        makerStandardViewFamily(),
+        specialistPagesFamily(),
+        maintenancePagesFamily(),
+        displayPagesFamily(),
+        downloadUploadFamily(),
+        standardMenusFamily(),
+        adjustmentMenusFamily(),
     };
     return list;
 }

@@ -21,6 +21,10 @@ grep -q 'no item no_such_item' /tmp/dtmhost_cli_err.$$ || { echo "FAIL: unknown 
 check "unknown command" 2 "$dtmhost" frobnicate
 check "bad --set" 2 "$dtmhost" show 1 --set novalue
 check "missing module" 1 "$dtmhost" --module /nonexistent/module.so items
+check "show a menu on a value" 0 "$dtmhost" show Tab_s_VQ_Z61_Supervision --set trans1_lock_access_status=2
+grep -q '"definition":"phys_operation_hours"' /tmp/dtmhost_cli_out.$$ || { echo "FAIL: service access shows more"; fail=1; }
+check "show a menu" 0 "$dtmhost" show Tab_s_VQ_Z61_Supervision
+grep -q 'phys_operation_hours' /tmp/dtmhost_cli_out.$$ && { echo "FAIL: customer access shows less"; fail=1; }
 check "dependents" 0 "$dtmhost" dependents
 [ "$(wc -l </tmp/dtmhost_cli_out.$$)" = 548 ] || { echo "FAIL: dependents prints 548 lines"; fail=1; }
 out_dir=$(mktemp -d)

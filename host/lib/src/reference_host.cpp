@@ -1,6 +1,10 @@
 #include "dtmhost/reference_host.h"
 
 #include <cstdlib>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cerrno>
 #include <cstring>
 
 namespace dtmhost {
@@ -21,6 +25,36 @@ std::string variantText(const CDDCommonVariant& value) {
         }
         default:
             return value.getString().str();
+    }
+}
+
+void writePlainValue(JsonWriter& out, const CDDCommonVariant& value) {
+    switch (value.kind()) {
+        case VariantKind::Empty: out.null(); break;
+        case VariantKind::Int:
+        case VariantKind::Long: out.value(static_cast<long long>(value.getLong())); break;
+        case VariantKind::Bool: out.value(value.getBool()); break;
+        case VariantKind::Float: {
+            // The shortest text that reads back as the same float.
+            float number = value.getFloat();
+            if (!std::isfinite(number)) {
+                out.null();
+                break;
+            }
+            char buffer[32];
+            auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
+            std::string text(buffer, result.ptr);
+            if (text.find_first_of(".eE") == std::string::npos) text += ".0";
+            out.raw(text);
+            break;
+        }
+        case VariantKind::Double: out.value(value.getDouble()); break;
+        case VariantKind::String: out.value(value.getString()); break;
+        case VariantKind::LongArray:
+            out.beginArray();
+            for (ddlong n : value.getLongArray()) out.value(static_cast<long long>(n));
+            out.endArray();
+            break;
     }
 }
 
@@ -164,7 +198,11 @@ std::vector<std::string> ReferenceHost::arguments(std::string_view operation) co
     return r;
 }
 
-void ReferenceHost::clearCalls() { calls_.clear(); }
+void ReferenceHost::clearCalls() {
+    calls_.clear();
+    methodCalls_.clear();
+    handedOverLocals_.clear();
+}
 
 void ReferenceHost::failAt(int n) { failAt_ = n < 0 ? 0 : n; }
 
@@ -199,6 +237,10 @@ void ReferenceHost::setDefault(const std::string& variable, const CDDCommonVaria
 
 CDDCommonVariant ReferenceHost::currentValue(const std::string& variable) const {
     if (auto it = values_.find(variable); it != values_.end()) return it->second;
+    return initialValue(variable);
+}
+
+CDDCommonVariant ReferenceHost::initialValue(const std::string& variable) const {
     if (auto it = defaults_.find(variable); it != defaults_.end()) return it->second;
     // The zero of the variable's type, as its registered skeleton gives it.
     if (auto* v = dynamic_cast<const CDDVariable*>(registered(variable)); v && v->typeInfo()) {
@@ -232,6 +274,81 @@ void ReferenceHost::setFromText(const std::string& assignment) {
         return;
     }
     setValue(name, CDDCommonVariant(text.c_str()));
+}
+
+}  // namespace dtmhost
+
+namespace dtmhost {
+
+void ReferenceHost::setTypedFromText(const std::string& variable, const std::string& text) {
+    auto* v = dynamic_cast<const CDDVariable*>(registered(variable));
+    if (v == nullptr || v->typeInfo() == nullptr) {
+        setFromText(variable + "=" + text);
+        return;
+    }
+    setValue(variable, parseTyped(variable, text));
+}
+
+CDDCommonVariant ReferenceHost::parseTyped(const std::string& variable, const std::string& text) const {
+    auto* v = dynamic_cast<const CDDVariable*>(registered(variable));
+    const enumDDVariableType type = v && v->typeInfo() ? v->typeInfo()->getType() : varTypeString;
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    errno = 0;
+    switch (type) {
+        case varTypeString: return CDDCommonVariant(text.c_str());
+        case varTypeFloat: {
+            double real = std::strtod(begin, &end);
+            if (text.empty() || *end != '\0' || errno != 0)
+                throw std::invalid_argument("\"" + text + "\" is no number for the float variable " + variable);
+            return CDDCommonVariant(static_cast<float>(real));
+        }
+        default: {
+            long long integer = std::strtoll(begin, &end, 10);
+            if (text.empty() || *end != '\0' || errno != 0 || integer < INT32_MIN || integer > INT32_MAX)
+                throw std::invalid_argument("\"" + text + "\" is no 32-bit integer for the variable " + variable);
+            return CDDCommonVariant::fromLong(static_cast<ddlong>(integer));
+        }
+    }
+}
+
+namespace {
+
+// The English section of a text: up to its first language tag ("|de|"), the
+// blanks before the tag left out.
+std::string englishSection(const std::string& text) {
+    size_t end = text.size();
+    for (size_t i = 0; i + 3 < text.size(); ++i) {
+        if (text[i] == '|' && text[i + 3] == '|' && std::islower(static_cast<unsigned char>(text[i + 1])) &&
+            std::islower(static_cast<unsigned char>(text[i + 2]))) {
+            end = i;
+            break;
+        }
+    }
+    while (end > 0 && text[end - 1] == ' ') --end;
+    return text.substr(0, end);
+}
+
+}  // namespace
+
+std::string ReferenceHost::referenceText(ddlong itemId) {
+    const CDDObject* item = registered(itemId);
+    if (item == nullptr) return "(no item " + std::to_string(itemId) + ")";
+    const std::string name = item->getcDefinition()->name().str();
+    if (item->getcDefinition()->getKind() != objectKindVariable) return name;
+    CDDCommonVariant value = currentValue(name);
+    if (calculation_ != nullptr) {
+        std::unique_ptr<CDDObject> object(item->clone());
+        quietly([&] { return calculation_->calculateAttributes5(context(), object.get()); });
+        auto* variable = dynamic_cast<const CDDVariable*>(object.get());
+        if (variable != nullptr && variable->typeInfo() != nullptr) {
+            for (const CDDEnumerator& e : variable->typeInfo()->enumerators().entries()) {
+                if (CDDCommonVariant::fromLong(e.getValue()) == value && e.description())
+                    return englishSection(e.description()->str());
+            }
+        }
+    }
+    return value.kind() == VariantKind::String ? value.getString().str() : variantText(value);
 }
 
 }  // namespace dtmhost
