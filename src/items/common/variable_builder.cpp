@@ -208,6 +208,7 @@ void VariableRun::handling() {
     if (row_.handlingChoice.present()) handling = row_.handlingChoice.choose(reads_);
     if (handling == Handling::None) return;
     resetVariableHandling(&variable_);
+    if (handling == Handling::WriteRead) variable_.putHandling(handlingWrite, true);
     variable_.putHandling(handlingRead, true);
     if (handling == Handling::ReadWrite) variable_.putHandling(handlingWrite, true);
 }

@@ -76,6 +76,7 @@ enum class Handling : std::uint8_t {
     None,       // no handling call at all: the object keeps what it had
     Read,       // reset, then read
     ReadWrite,  // reset, then read and write
+    WriteRead,  // reset, then write and read (a handling chosen by a condition)
 };
 
 
