@@ -241,7 +241,7 @@ constexpr RowArray<VariableRow, kMaxAiVariables> AiBlock<I>::variables() {
     const ClassFlags flag14 = {classFlag14};
     const ClassFlags simulation = {classFlag11, classFlag14};
     // Written only in MAN mode, and then write before read.
-    const HandlingChoice writableInMan = {.when = kManMode, .then = Handling::WriteRead, .otherwise = Handling::Read};
+    const Choice<Handling> writableInMan = {.when = kManMode, .then = Handling::WriteRead, .otherwise = Handling::Read};
 
     VariableRow filterTime = scaleRow(v.filterTime, kFilterTime, intValue(0));
     filterTime.minimum = doubleValue(0.0);
