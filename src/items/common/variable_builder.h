@@ -124,6 +124,9 @@ struct VariableRow {
     ddlong maxIndex = 0;
     RowValue defaultValue = {};
     const char* displayFormat = nullptr;
+    // When present, takes the place of `displayFormat`: the condition is
+    // evaluated and the chosen text put once.
+    Choice<const char*> displayFormatChoice = {};
     const char* editFormat = nullptr;
     bool editFormatFirst = false;
     RowValue minimum = {};
