@@ -124,6 +124,11 @@ void VariableRun::formats() {
             format = "%G";
             format = row_.hooks->displayFormat(*this);
             type().putDisplayFormat(format);
+        } else if (row_.displayFormatChoice.present()) {
+            if (const char* chosen = row_.displayFormatChoice.choose(reads_)) {
+                format = chosen;
+                type().putDisplayFormat(format);
+            }
         } else if (row_.displayFormat != nullptr) {
             format = row_.displayFormat;
             type().putDisplayFormat(format);

@@ -127,6 +127,9 @@ struct VariableRow {
     // a condition, read after the largest enumerator index is put.
     Choice<RowValue> defaultChoice = {};
     const char* displayFormat = nullptr;
+    // When present, takes the place of `displayFormat`: the condition is
+    // evaluated and the chosen text put once.
+    Choice<const char*> displayFormatChoice = {};
     const char* editFormat = nullptr;
     bool editFormatFirst = false;
     RowValue minimum = {};
