@@ -120,6 +120,8 @@ public:
     CDDCommonVariant initialValue(const std::string& variable) const;
     // The values set so far, by name.
     const std::map<std::string, CDDCommonVariant, std::less<>>& setValues() const { return values_; }
+    // Puts back values taken from setValues(): whatever was set since is gone.
+    void restoreValues(std::map<std::string, CDDCommonVariant, std::less<>> values) { values_ = std::move(values); }
     // Parses "NAME=VALUE": an integer, a decimal number or a text.
     void setFromText(const std::string& assignment);
     // Parses `text` for the type of the registered variable `variable` (a
