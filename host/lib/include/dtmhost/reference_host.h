@@ -100,8 +100,15 @@ public:
     void setValue(const std::string& variable, const CDDCommonVariant& value);
     void setDefault(const std::string& variable, const CDDCommonVariant& value);
     CDDCommonVariant currentValue(const std::string& variable) const;
-    // Parses "NAME=VALUE": an integer, a decimal number or a text.
+    // Sets a value from "NAME=VALUE", the value read by valueFromText.
+    // Throws std::invalid_argument for another form or a value that does not
+    // check out.
     void setFromText(const std::string& assignment);
+    // The value that `text` gives `variable`: for a registered variable as
+    // its type takes it (parseVariableValue, with the size its attributes
+    // give); an item of another kind is refused; a name that is not
+    // registered takes a decimal integer, a number or else the text.
+    CDDCommonVariant valueFromText(const std::string& variable, const std::string& text);
 
     MethodScript& methodScript() { return script_; }
 
