@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "dtmhost/session.h"
 
@@ -147,6 +148,12 @@ TEST_F(ModuleFrame, EverySlotRoutesToTheItemsBuilder) {
                       &IAttributeCalculation::calculateAttributes26}) {
         std::unique_ptr<CDDObject> object(block->clone());
         EXPECT_EQ((calc.*slot)(session.host().context(), object.get()), object.get());
+        // The block builder ran: type, number and availability are put.
+        const auto* built = dynamic_cast<const CDDBlock*>(object.get());
+        ASSERT_NE(built, nullptr);
+        EXPECT_EQ(built->type(), std::optional<enumDDBlockType>(blockTypePhysical));
+        EXPECT_EQ(built->number(), std::optional<int>(1));
+        EXPECT_EQ(built->attributesAvailable(), std::optional<bool>(true));
     }
 }
 
@@ -190,10 +197,15 @@ TEST(ModuleObjects, AreIndependent) {
         Session second(DTM_MODULE_FILE);
         second.start();
     }
-    // The first object's definitions survive the second's deletion.
-    const CDDObject* variable = first.host().registered(1);
-    std::unique_ptr<CDDObject> object(variable->clone());
-    first.calculation().calculateAttributes5(first.host().context(), object.get());
+    // The first object's definitions survive the second's deletion: its
+    // builders still name the items they did, as a fresh session's do.
+    Session fresh(DTM_MODULE_FILE);
+    fresh.start();
+    for (const char* name : {"phys_ident_number", "phys_software_rev", "read_phys_alarm"}) {
+        auto mine = first.attributes(*first.item(name));
+        auto theirs = fresh.attributes(*fresh.item(name));
+        EXPECT_EQ(Session::describe(*mine), Session::describe(*theirs)) << name;
+    }
     EXPECT_TRUE(first.host().protocolErrors().empty());
     EXPECT_TRUE(first.calculation().isAvailable());
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -147,17 +148,26 @@ TEST(CalculationObject, HostFaultInMidRequestLeavesNothingBehind) {
     host.bindCalculation(&calculation);
     calculation.attach(&host);
     calculation.defineItems();
-    // Every command reads its block from the host: let that read fail.
+    // Every command reads its block from the host: let that read fail. The
+    // fault reaches the caller, the command is not marked available and has
+    // no block; the next request builds it whole.
+    int commands = 0;
     for (ItemId id = 1; id <= kLastItemId; ++id) {
         if (kItemCatalogue[id].kind != objectKindCommand) continue;
+        ++commands;
         std::unique_ptr<CDDObject> object(host.registered(id)->clone());
         host.failAt(2);  // getServer passes, getBlock fails
-        try {
-            calculation.calculateAttributes5(host.context(), object.get());
-        } catch (const dtmhost::HostFault&) {
-        }
+        EXPECT_THROW(calculation.calculateAttributes5(host.context(), object.get()), dtmhost::HostFault);
         host.failAt(0);
+        const auto* command = dynamic_cast<const CDDCommand*>(object.get());
+        ASSERT_NE(command, nullptr);
+        EXPECT_FALSE(command->attributesAvailable().has_value());
+        EXPECT_EQ(command->block(), nullptr);
+        calculation.calculateAttributes5(host.context(), object.get());
+        EXPECT_NE(command->block(), nullptr);
+        EXPECT_EQ(command->attributesAvailable(), std::optional<bool>(true));
     }
+    EXPECT_EQ(commands, 449);
 }
 
 }  // namespace

@@ -110,7 +110,10 @@ void VariableRun::typeAttributes() {
     if (row_.type == varTypeBitEnumerated) t.putMaxBitEnumIndex(row_.maxIndex);
     if (row_.hooks != nullptr && row_.hooks->defaultValue != nullptr)
         row_.hooks->defaultValue(*this);
-    else if (row_.defaultValue.present())
+    else if (row_.defaultChoice.present()) {
+        RowValue chosen = row_.defaultChoice.choose(reads_);
+        if (chosen.present()) t.putDefaultValue(chosen.variant());
+    } else if (row_.defaultValue.present())
         t.putDefaultValue(row_.defaultValue.variant());
 }
 

@@ -122,6 +122,9 @@ struct VariableRow {
     // bit-enumerated variables).
     ddlong maxIndex = 0;
     RowValue defaultValue = {};
+    // When present, takes the place of `defaultValue`: the default chosen by
+    // a condition, read after the largest enumerator index is put.
+    Choice<RowValue> defaultChoice = {};
     const char* displayFormat = nullptr;
     const char* editFormat = nullptr;
     bool editFormatFirst = false;

@@ -1,0 +1,947 @@
+// Variables of the maker's process parameters of the flow transducer block:
+// the flow velocity with its status, signal strength, temperature and
+// viscosity units, the bus settings, low-flow cut-off and pressure shock,
+// pipe, liner and liquid data, damping and zero return, the sensor
+// installation data, the service diagnostics, the alarm delay, the system
+// reset, the simulation fail-safe mode and the store confirmations. Their
+// read and write commands are rows of the maker's command family.
+//
+// Helps hold all language sections where the device description's full text
+// is known, the English section alone otherwise.
+#include "calc/item_ids.h"
+#include "items/families.h"
+
+namespace {
+
+using namespace item;
+
+// ---------------------------------------------------------------------------
+// Status of a measured value: two views of one PROFIBUS PA status byte.
+
+// Quality and substatus bits, counted from the lowest bit of their mask.
+constexpr EnumeratorRow kStatusQuality[] = {
+    {32, "Good  |de|Gut  |fr|Bon  |it|Buono  |es|Bueno "},
+    {33, "Good: Update event  |de|Gut: Parametrierung geändert  |fr|Bon : Update event  |it|Buono: Update event  "
+         "|es|Bueno: Update event"},
+    {34, "Good: warning Limit  |de|Gut: Warngrenze  |fr|Bon : limite d'avertissement  |it|Buono: limite avviso  "
+         "|es|Bueno: Límite de advertencia"},
+    {35, "Good: alarm Limit  |de|Gut: Alarmgrenze  |fr|Bon : limite d'alarme  |it|Buono: limite allarme  "
+         "|es|Bueno: Límite de alarma"},
+    {36, "Good: unacknowledged block alarm  |de|Gut: unquittierter Blockalarm  |fr|Bon : bloc d'alarme non validé  "
+         "|it|Buono: allarme di blocco non confermato  |es|Bueno: Alarma en bloque ignorada"},
+    {37, "Good: unacknowledged Warning  |de|Gut: unquittierte Warnung  |fr|Bon : avertissement non validé  "
+         "|it|Buono: avviso non confermato  |es|Bueno: Advertencia ignorada"},
+    {38, "Good: unacknowledged Alarm  |de|Gut: unquittierter Alarm  |fr|Bon : alarme non validée  "
+         "|it|Buono: allarme non confermato  |es|Bueno: Alarma ignorada"},
+    {40, "Good: Initiate fail-safe  |de|Gut: Gehe in Fail-Safe  |fr|Bon : initialiser le disposiif de sécurité  "
+         "|it|Buono: vai in posizione di sicurezza  |es|Bueno: Pasa a autoprotección"},
+    {41, "Good: Maintenance required.  |de|Gut: Wartung erforderlich.  |fr|Bon: Maintenance nécessaire  "
+         "|it|Buono: manutenzione necessaria.  |es|Bueno: Requiere mantenimiento."},
+    {16, "Uncertain  |de|Unsicher  |fr|Douteux  |it|Incerto  |es|Inseguro"},
+    {17, "Uncertain: last usable value  |de|Unsicher: letzter brauchbarer Wert  "
+         "|fr|Douteux : dernière valeur utilisable  |it|Incerto: ultimo valore utilizzabile  "
+         "|es|Inseguro: Último valor utilizable"},
+    {18, "Uncertain: substitute value  |de|Unsicher: Ersatzwert  |fr|Douteux : valeur de remplacement  "
+         "|it|Incerto: valore sostitutivo  |es|Inseguro: Valor substitutivo"},
+    {19, "Uncertain: initial value  |de|Unsicher: Initialwert  |fr|Douteux : valeur initiale  "
+         "|it|Incerto: valore iniziale  |es|Inseguro: Valor inicial"},
+    {20, "Uncertain: Value uncertain  |de|Unsicher: Wert ungenau  |fr|Douteux : valeur imprécise  "
+         "|it|Incerto: valore impreciso  |es|Inseguro: valor inexacto"},
+    {21, "Uncertain: Range violation  |de|Unsicher: außerhalb Wertebereich  |fr|Douteux : hors plage de valeurs  "
+         "|it|Incerto: oltre il campo valori  |es|Inseguro: por fuera del margen"},
+    {22, "Uncertain: Sub-normal  |de|Unsicher: unnormal  |fr|Douteux : anormal  |it|Incerto: anomalo  "
+         "|es|Inseguro: anormal"},
+    {23, "Uncertain: configuration error  |de|Unsicher: Konfigurationsfehler  |fr|Douteux : erreur de configuration  "
+         "|it|Incerto: errore di configurazione  |es|Inseguro: Error de configuración"},
+    {0, "Bad  |de|Schlecht  |fr|Mauvais  |it|Scarto  |es|Malo"},
+    {1, "Bad: configuration error  |de|Schlecht: Konfigurationsfehler  |fr|Mauvais : erreur de configuration  "
+        "|it|Scarto: errore di configurazione  |es|Malo: Error de configuración"},
+    {2, "Bad: not connected  |de|Schlecht: keine Verbindung  |fr|Mauvais : pas de liaison  "
+        "|it|Scarto: nessun collegamento  |es|Malo: sin conexión"},
+    {3, "Bad: device failure  |de|Schlecht: Gerätefehler  |fr|Mauvais : erreur de l'appareil  "
+        "|it|Scarto: errore apparrecchio  |es|Malo: Aparato averiado"},
+    {4, "Bad: sensor failure  |de|Schlecht: Sensorfehler  |fr|Mauvais : erreur de détecteur  "
+        "|it|Scarto: errore trasduttore  |es|Malo: Sensor averiado"},
+    {5, "Bad: last usable value (no comm.)  |de|Schlecht: letzter brauchbarer Wert (keine Komm.)  "
+        "|fr|Mauvais : dernière valeur utilisable (pas de comm.)  "
+        "|it|Scarto: ultimo valore utilizzabile (nessuna com.)  |es|Malo: último valor utilizable (sin com.)"},
+    {6, "Bad: no usable value (no comm.)  |de|Schlecht: kein brauchbarer Wert (keine Komm.)  "
+        "|fr|Mauvais : pas de valeur utilisable (pas de comm.)  "
+        "|it|Scarto: nessun valore utilizzabile (nessuna com.)  |es|Malo: ningún valor utilizable (sin com.)"},
+    {7, "Bad: out of service  |de|Schlecht: außer Betrieb  |fr|Mauvais : Hors service  "
+        "|it|Scarto: fuori servizio  |es|Malo: Fuera de servicio"},
+};
+
+// The two limit bits.
+constexpr EnumeratorRow kStatusLimit[] = {
+    {0, "OK  |fr|OK  |it|OK  |es|OK"},
+    {1, "Limit underflow  |de|Grenzwert unterschritten  |fr|Valeur inférieure non atteinte  "
+        "|it|Valore limite superato verso il basso  |es|Por debajo del límite inferior"},
+    {2, "Limit overflow  |de|Grenzwert überschritten  |fr|Valeur inférieure dépassée  "
+        "|it|Valore limite superato verso l'alto  |es|Por encima del límite superior"},
+    {3, "Value constant  |de|Wert konstant  |fr|Valeur constante  |it|Valore costante  |es|Valor constante"},
+};
+
+constexpr const char* kStatusHelp =
+    "Contains the following states of quality: Good, Uncertain, Bad.  "
+    "|de|Enthält folgende Qualtitätszustandsmeldungen: Gut, Unsicher, Schlecht.  "
+    "|fr|Contient les messages d'état de qualité suivants : bon, douteux, mauvais.  "
+    "|it|Contiene i seguenti messaggi di stato di qualità: buono, incerto, scarto.  "
+    "|es|Contiene los siguientes mensajes de estado cualitativo: bueno, inseguro, malo";
+
+// The quality view of a value's status; default 0 ("Bad").
+constexpr VariableRow statusQuality(ItemId id) {
+    return {
+        .id = id,
+        .label = "Quality  |de|Qualität  |fr|Qualité  |it|Qualità  |es|Calidad",
+        .help = kStatusHelp,
+        .classes = {classDynamic, classFlag14},
+        .type = varTypeEnumerated,
+        .size = 1,
+        .maxIndex = 0,
+        .defaultValue = intValue(0),
+        .enumerators = kStatusQuality,
+        .handling = Handling::Read,
+    };
+}
+
+// The limit view of a value's status; no default.
+constexpr VariableRow statusLimit(ItemId id) {
+    return {
+        .id = id,
+        .label = "Status  |de|Status  |fr|Etat  |it|Stato  |es|Status",
+        .help = kStatusHelp,
+        .classes = {classDynamic, classFlag14},
+        .type = varTypeEnumerated,
+        .size = 1,
+        .maxIndex = 3,
+        .enumerators = kStatusLimit,
+        .handling = Handling::Read,
+    };
+}
+
+// ---------------------------------------------------------------------------
+// Units and bus settings.
+
+constexpr EnumeratorRow kTemperatureUnits[] = {
+    {1001, "°C",
+     "degree Celsius; delta-T 1°C = delta-T 1K  |de|Grad Celsiuus ; delta-T 1°C = delta-T 1K  "
+     "|fr|Degré Celsius ; delta-T 1°C = delta-T 1K  |it|Gradi Celsius; delta T 1° C= delta T 1 K  "
+     "|es|Grado Celsius; delta T 1°C = delta T 1K"},
+    {1000, "K", "Kelvin; SI  |fr|Kelvin ; SI  |it|Kelvin; SI  |es|Kelvin ; SI"},
+    {1002, "°F", "degree Fahrenheit  |de|Grad Fahrenheit  |fr|Degré Fahrenheit  |it|Gradi Fahrenheit  "
+                 "|es|Grados Fahrenheit"},
+    {1003, "°R", "degree Rankine  |de|Grad Rankine  |fr|Degré Rankine  |it|Gradi Rankine  |es|Grados Rankine"},
+};
+
+constexpr EnumeratorRow kViscosityUnits[] = {
+    {36096, "mm²/s", "Square millimeter per second; 1 mm²/s = 1 cSt"},
+    {1164, "cSt",
+     "Centistokes; 1 cSt = 1 mm²/s  |fr|Centistoke ; 1 cSt = 1 mm²/s  |it|Centistokes; 1 cSt = 1 mm²/s  "
+     "|es|Centistokes; 1 cSt = 1 mm²/s"},
+    {1163, "St", "Stokes  |fr|Stoke  |it|Stokes  |es|Stokes"},
+};
+
+// The function blocks whose value the device shows on the bus.
+constexpr EnumeratorRow kBlocksAlways[] = {
+    {0, "Analog Input 1"},
+    {1, "Analog Input 2"},
+};
+constexpr EnumeratorRow kBlocksOfTheMakersModel[] = {
+    {2, "Analog Input 3"}, {3, "Analog Input 4"}, {4, "Analog Input 5"}, {5, "Analog Input 6"},
+    {6, "Analog Input 7"}, {7, "Analog Input 8"}, {8, "Analog Output 1"},
+};
+
+// The further blocks exist with the maker's own ident number on device
+// model 32 only; the model is not asked for under the profile ident number.
+constexpr auto kMakersModel = eq(phys_ident_number, 1) && eq(phys_measid, 32);
+
+constexpr EnumeratorStep kBlockSelection[] = {
+    {.entries = kBlocksAlways},
+    {.guard = {.when = kMakersModel, .then = 1}},
+    {.entries = kBlocksOfTheMakersModel},
+};
+
+constexpr EnumeratorRow kBaudrates[] = {
+    {0, "9.6 Kbaud"}, {1, "19.2 Kbaud"}, {2, "93.75 Kbaud"}, {3, "187.5 Kbaud"}, {4, "500 Kbaud"},
+    {5, "1.5 Mbaud"}, {6, "3 Mbaud"},    {7, "6 Mbaud"},     {8, "12 Mbaud"},    {9, "31.25 Kbaud"},
+};
+
+constexpr EnumeratorRow kCheckConfig[] = {
+    {0, "Not accepted"},
+    {1, "Accepted"},
+};
+
+// ---------------------------------------------------------------------------
+// Low-flow cut-off and pipe.
+
+constexpr EnumeratorRow kLowFlowCutoffAssign[] = {
+    {0, "Off  |de|Aus  |fr|Fermé  |it|Più distante"},
+    {1, "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica"},
+};
+
+constexpr EnumeratorRow kPipeMaterials[] = {
+    {0, "Carbon steel|de|Kohlenstoffstahl|fr|Acier carbone|it|Acciaio carbonio"},
+    {1, "Ductile iron|de|Gusseisen|fr|Ductile iron|it|Ductile iron"},
+    {2, "Stainless steel|de|Rostfreier Stahl|fr|Acier inox|it|Acciaio inox"},
+    {3, "SS ANSI 304"},
+    {4, "SS ANSI 316"},
+    {5, "SS ANSI 347"},
+    {6, "SS ANSI 410"},
+    {7, "SS ANSI 430"},
+    {8, "HASTELLOY C|de|HASTELLOY C|fr|HASTELLOY C|it|HASTELLOY C"},
+    {9, "PVC"},
+    {10, "PE"},
+    {11, "LDPE|de|LDPE|fr|PELD|it|LDPE"},
+    {12, "HDPE|de|HDPE|fr|PEHD|it|HDPE"},
+    {13, "GRP|de|GFK|fr|GRP|it|GRP"},
+    {14, "PVDF|de|PVDF|fr|PVDF|it|PVDF"},
+    {15, "PA"},
+    {16, "PP"},
+    {17, "PTFE"},
+    {18, "Glass pyrex|de|Pyrexglas|fr|Verre pyrex|it|Vetro pyrex"},
+    {19, "Asbestos cement|de|Zementasbest|fr|Asbestos cement|it|Asbestos cement"},
+    {20, "Others|de|Andere|fr|Autre|it|Altri"},
+};
+
+// ---------------------------------------------------------------------------
+// Liner, liquid and system parameters.
+
+constexpr EnumeratorRow kLinerMaterials[] = {
+    {0, "Liner none|de|Keine Auskleidung|fr|Liner none|it|Nessun rivestim."},
+    {1, "Mortar"},
+    {2, "Rubber"},
+    {3, "Tar epoxy"},
+    {4, "Others|de|Andere|fr|Autre|it|Altri"},
+};
+
+constexpr EnumeratorRow kLiquids[] = {
+    {0, "Water"},
+    {1, "Seawater"},
+    {2, "Dest. water"},
+    {3, "Ammonia"},
+    {4, "Alcohol"},
+    {5, "Benzene"},
+    {6, "Bromide"},
+    {7, "Ethanol"},
+    {8, "Glycol"},
+    {9, "Kerosene"},
+    {10, "Milk"},
+    {11, "Methanol"},
+    {12, "Toluol"},
+    {13, "Lube oil"},
+    {14, "Fuel oil"},
+    {15, "Petrol"},
+    {16, "Others|de|Andere|fr|Autre|it|Altri"},
+};
+
+constexpr EnumeratorRow kPositiveZeroReturn[] = {
+    {0, "Off  |de|Aus  |fr|Désactiver  |it|Disattivato  |es|Off"},
+    {1, "On  |de|Ein  |fr|Activé  |it|Attivato"},
+};
+
+// ---------------------------------------------------------------------------
+// Sensor installation.
+
+constexpr EnumeratorRow kCableLengths[] = {
+    {0, "Length  5 m / 15 feet|de|Länge  5 m / 15 feet|fr|Len.  5 m / 15 feet|it|Len.  5 m / 15 feet"},
+    {1, "Length 10 m / 30 feet|de|Länge 10 m / 30 feet|fr|Len. 10 m / 30 feet|it|Len. 10 m / 30 feet"},
+    {2, "Length 15 m / 45 feet|de|Länge 15 m / 45 feet|fr|Len. 15 m / 45 feet|it|Len. 15 m / 45 feet"},
+    {3, "Length 30 m / 90 feet|de|Länge 30 m / 90 feet|fr|Len. 30 m / 90 feet|it|Len. 30 m / 90 feet"},
+};
+
+// ---------------------------------------------------------------------------
+// System reset, simulation and store confirmations.
+
+constexpr EnumeratorRow kResets[] = {
+    {0, "No reset  |de|Kein Reset  |fr|No reset  |it|No reset"},
+    {1, "Restart System  |de|Neustart  |fr|Démarrage à chaud  |it|Partenza a caldo"},
+};
+constexpr EnumeratorRow kServiceResets[] = {
+    {2, "Restore original sensor data  |de|Original Aufnehmerdaten"},
+    {3, "Restore original transmitter data  |de|Original Transmitterdaten"},
+};
+
+// Restoring the original data is offered with service access only (not to
+// the administrator).
+constexpr auto kServiceAccess = eq(trans1_lock_access_status, 2);
+
+constexpr EnumeratorStep kSystemReset[] = {
+    {.entries = kResets},
+    {.guard = {.when = kServiceAccess, .then = 1}},
+    {.entries = kServiceResets},
+};
+
+constexpr EnumeratorRow kFailSafeMode[] = {
+    {0, "Off  |de|Aus  |fr|Fermé  |it|Più distante"},
+    {1, "On  |de|Ein  |fr|Allumé  |it|Acceso"},
+};
+
+constexpr EnumeratorRow kNoYes[] = {
+    {0, "No  |de|Nein  |fr|Non  |it|No  |es|No"},
+    {1, "Yes  |de|Ja  |fr|Oui  |it|Sì  |es|Sí"},
+};
+
+// The confirmation before a measured value is stored.
+constexpr VariableRow storeConfirmation(ItemId id) {
+    return {
+        .id = id,
+        .label = "Store ?  |de|Speichern ?  |fr|Store ?  |it|Store ?",
+        .help = "Store ?",
+        .classes = {classFlag14},
+        .type = varTypeEnumerated,
+        .size = 1,
+        .maxIndex = 0,
+        .defaultValue = intValue(0),
+        .enumerators = kNoYes,
+        .handling = Handling::ReadWrite,
+    };
+}
+
+// ---------------------------------------------------------------------------
+
+constexpr VariableRow kVariables[] = {
+    // Flow velocity, signal strength, units and bus settings.
+    {
+        .id = trans1_flow_velocity_value,
+        .label = "Flow velocity  |de|Durchflussgeschwindigkeit  |fr|Vitesse ecoul.  |it|Velocita flus.",
+        .help = "The measured, corrected and trimmed value at the transmitter output.   "
+                "The measured value is processed further in the function block.",
+        .classes = {classDynamic, classFlag14},
+        .type = varTypeFloat,
+        .defaultValue = doubleValue(0.0),
+        .displayFormat = "16.4f",
+        .handling = Handling::Read,
+        .order = StepOrder::ClassesTwice,
+    },
+    statusQuality(trans1_flow_velocity_status_quality),
+    statusLimit(trans1_flow_velocity_status_limit),
+    {
+        .id = trans1_signalstrength,
+        .label = "Signal strength  |de|Signalstärke  |fr|Ampl. signal  |it|Intensita segnale",
+        .help = "Signal strength",
+        .classes = {classDynamic, classFlag14},
+        .type = varTypeFloat,
+        .handling = Handling::Read,
+    },
+    {
+        .id = trans1_temp_units,
+        .label = "Unit temperature",
+        .help = "Temperature",
+        .classes = {classFlag14},
+        .type = varTypeEnumerated,
+        .size = 2,
+        .maxIndex = 0,
+        .defaultValue = intValue(1001),
+        .enumerators = kTemperatureUnits,
+        .handling = Handling::ReadWrite,
+    },
+    {
+        .id = trans1_viscosity_units,
+        .label = "Unit Viscosity  |de|Einheit Viskosität  |fr|Unité Viscosité",
+        .help = "Selected engineering unit for the viscosity parameter.",
+        .classes = {classFlag14},
+        .type = varTypeEnumerated,
+        .size = 2,
+        .maxIndex = 0,
+        .defaultValue = intValue(1164),
+        .enumerators = kViscosityUnits,
+        .handling = Handling::ReadWrite,
+    },
+    {
+        .id = trans1_profibus_block_selection,
+        .label = "Block selection  |de|Block Auswahl  |fr|Block selection  |it|Block selection",
+        .help = "Block selection",
+        .classes = {classFlag14},
+        .type = varTypeEnumerated,
+        .size = 1,
+        .maxIndex = 0,
+        .defaultValue = intValue(1),
+        .enumeratorSteps = kBlockSelection,
+        .handling = Handling::ReadWrite,
+    },
+    {
+        .id = trans1_profibus_out_value,
+        .label = "AO-Display value  |de|AO-Display value  |fr|AO-Display value  |it|AO-Display value",
+        .help = "AO-Display value",
+        .classes = {classDynamic, classFlag14},
+        .type = varTypeFloat,
+        .handling = Handling::Read,
+    },
+    statusQuality(trans1_profibus_out_value_status_quality),
+    statusLimit(trans1_profibus_out_value_status_limit),
+    {
+        .id = trans1_profibus_actual_baudrate,
+        .label = "Actual baudrate",
+        .help = "Actual baudrate",
+        .classes = {classFlag14},
+        .type = varTypeEnumerated,
+        .size = 1,
+        .maxIndex = 0,
+        .defaultValue = intValue(5),
+        .enumerators = kBaudrates,
+        .handling = Handling::Read,
+    },
+    {
+        .id = trans1_profibus_check_config,
+        .label = "Check Configuration",
+        .help = "Check Configuration",
+        .classes = {classFlag14},
+        .type = varTypeEnumerated,
+        .size = 2,
+        .maxIndex = 0,
+        .defaultValue = intValue(0),
+        .enumerators = kCheckConfig,
+        .handling = Handling::Read,
+    },
+    {
+        // The device's PROFIBUS ident number 0x152F.
+        .id = trans1_profibus_device_id,
+        .label = "Device ID",
+        .help = "Device id",
+        .classes = {classFlag14},
+        .type = varTypeUnsigned,
+        .size = 2,
+        .defaultValue = intValue(5423),
+        .handling = Handling::Read,
+    },
+
+    // Low-flow cut-off, pressure shock and pipe.
+    {
+        .id = trans1_low_flow_cutoff_assign,
+        .label = "Assign low flow cut off  |de|Zuordnung Schleichmenge  |fr|Affectation débit fuite  "
+                 "|it|Ass. tag. bas. por.",
+        .help = "Assign low flow cut off",
+        .classes = {classFlag14},
+        .type = varTypeEnumerated,
+        .size = 1,
+        .maxIndex = 0,
+        .defaultValue = intValue(1),
+        .enumerators = kLowFlowCutoffAssign,
+        .handling = Handling::ReadWrite,
+    },
+    {
+        .id = trans1_low_flow_cutoff_off_value,
+        .label = "Off value low flow cut off  |de|Ausschaltpunkt Schleichmenge  |fr|Valeur off débit fuite  "
+                 "|it|Valore disec. t.b.por.",
+        .help = "Off value low flow cut off",
+        .classes = {classFlag14},
+        .type = varTypeFloat,
+        .defaultValue = intValue(50),
+        .displayFormat = "4.0f",
+        .minimum = doubleValue(0.0),
+        .maximum = doubleValue(100.0),
+        .constantUnit = "%",
+        .handling = Handling::ReadWrite,
+    },
+    {
+        .id = trans1_pressure_shock_surpres,
+        .label = "Pressur shock suppres  |de|Druckstossunterdrückung",
+        .help = "Pressur shock suppres  |de|Druckstossunterdrückung",
+        .classes = {classFlag14},
+        .type = varTypeFloat,
+        .defaultValue = doubleValue(0.0),
+        .displayFormat = "5.1f",
+        .editFormat = "5.1f",
+        .minimum = doubleValue(0.0),
+        .maximum = doubleValue(100.0),
+        .constantUnit = "s",
+        .handling = Handling::ReadWrite,
+        .order = StepOrder::RangeBeforeFormats,
+    },
+    {
+        .id = trans1_pipe_material,
+        .label = "Pipe material  |de|Rohrmaterial  |fr|Materiau tuyau.  |it|Materiale tubo",
+        .help = "Pipe material",
+        .classes = {classFlag14},
+        .type = varTypeEnumerated,
+        .size = 1,
+        .maxIndex = 0,
+        .defaultValue = intValue(2),
+        .enumerators = kPipeMaterials,
+        .handling = Handling::ReadWrite,
+    },
+    {
+        .id = trans1_reference_value,
+        .label = "Reference value  |de|Referenzwert  |fr|Valeur reference  |it|Valore riferimen",
+        .help = "Reference value",
+        .classes = {classFlag14},
+        .type = varTypeFloat,
+        .defaultValue = intValue(5),
+        .displayFormat = "5.4f",
+        .minimum = doubleValue(0.0),
+        .handling = Handling::ReadWrite,
+    },
+    {
+        .id = trans1_sound_velocity_pipe,
+        .label = "Sound velocity pipe  |de|Schallgeschwindigkeit Rohr  |fr|Vitesse son cond.  "
+                 "|it|Velocita suono tubo",
+        .help = "Sound velocity pipe",
+        .classes = {classFlag14},
+        .type = varTypeFloat,
+        .defaultValue = intValue(3120),
+        .displayFormat = "5.0f",
+        .minimum = doubleValue(800.0),
+        .maximum = doubleValue(6500.0),
+        .handling = Handling::ReadWrite,
+    },
+    {
+        // Default and bounds are the pipe diameter's times pi, rounded.
+        .id = trans1_circumference,
+        .label = "Circumference  |de|Rohrumfang  |fr|Circonf. condvite  |it|Circonferen. tubo",
+        .help = "Circumference",
+        .classes = {classFlag14},
+        .type = varTypeFloat,
+        .defaultValue = doubleValue(279.3),
+        .displayFormat = "6.2f",
+        .minimum = doubleValue(31.42),
+        .maximum = doubleValue(15708.0),
+        .handling = Handling::ReadWrite,
+    },
+    {
+        .id = trans1_pipe_diameter,
+        .label = "Pipe diameter  |de|Rohrdurchmesser  |fr|Diametre condvite  |it|Diametro tubo",
+        .help = "Pipe diameter",
+        .classes = {classFlag14},
+        .type = varTypeFloat,
+        .defaultValue = doubleValue(88.9),
+        .displayFormat = "6.2f",
+        .minimum = doubleValue(10.0),
+        .maximum = doubleValue(5000.0),
+        .handling = Handling::ReadWrite,
+    },
+    {
+        .id = trans1_wall_thickness,
+        .label = "Wall thickness  |de|Wandstärke  |fr|Épaisseur paroi  |it|Spessore tubo",
+        .help = "Wall thickness",
+        .classes = {classFlag14},
+        .type = varTypeFloat,
+        .defaultValue = doubleValue(3.2),
+        .displayFormat = "6.3f",
+        .minimum = doubleValue(0.1),
+        .maximum = doubleValue(100.0),
+        .handling = Handling::ReadWrite,
+    },
+
+    // Liner, liquid, damping and zero return.
+    {
+        .id = trans1_liner_material,
+        .label = "Liner material  |de|Auskleidungsmaterial  |fr|Liner material  |it|Materiale rivestim.",
+        .help = "Liner material",
+        .classes = {classFlag14},
+        .type = varTypeEnumerated,
+        .size = 1,
+        .maxIndex = 0,
+        .defaultValue = intValue(0),
+        .enumerators = kLinerMaterials,
+        .handling = Handling::ReadWrite,
+    },
+    {
+        .id = trans1_sound_velocity_liner,
+        .label = "Sound velocity liner",
+        .help = "Sound velocity liner",
+        .classes = {classFlag14},
+        .type = varTypeFloat,
+        .defaultValue = doubleValue(2000.0),
+        .displayFormat = "5.0f",
+        .minimum = doubleValue(800.0),
+        .maximum = doubleValue(6500.0),
+        .handling = Handling::ReadWrite,
+    },
+    {
+        .id = trans1_liner_thickness,
+        .label = "Liner thickness  |de|Auskleidungsstärke   |fr|Liner thickness  |it|Spessore  rivestim.",
+        .help = "Liner thickness",
+        .classes = {classFlag14},
+        .type = varTypeFloat,
+        .defaultValue = doubleValue(0.0),
+        .displayFormat = "5.2f",
+        .minimum = doubleValue(0.0),
+        .maximum = doubleValue(100.0),
+        .handling = Handling::ReadWrite,
+    },
+    {
+        .id = trans1_sound_velocity_pipe_long,
+        .label = "Sound velocity pipe (longi.)  |de|Schallgeschwindigkeit Rohr (longi.)",
+        .help = "Sound velocity pipe (longi.)",
+        .classes = {classFlag14},
+        .type = varTypeFloat,
+        .defaultValue = intValue(3120),
+        .displayFormat = "5.0f",
+        .minimum = doubleValue(800.0),
+        .maximum = doubleValue(6500.0),
+        .handling = Handling::ReadWrite,
+    },
+    {
+        .id = trans1_liquid,
+        .label = "Liquid",
+        .help = "Liquid",
+        .classes = {classFlag14},
+        .type = varTypeEnumerated,
+        .size = 1,
+        .maxIndex = 0,
+        .defaultValue = intValue(0),
+        .enumerators = kLiquids,
+        .handling = Handling::ReadWrite,
+    },
+    {
+        // From absolute zero.
+        .id = trans1_liquid_temperature,
+        .label = "Temperature",
+        .help = "Temperature",
+        .classes = {classFlag14},
+        .type = varTypeFloat,
+        .defaultValue = doubleValue(20.0),
+        .displayFormat = "6.2f",
+        .minimum = doubleValue(-273.15),
+        .maximum = doubleValue(726.85),
+        .handling = Handling::ReadWrite,
+    },
+    {
+        .id = trans1_liquid_sound_velocity,
+        .label = "Sound velocity liquid  |de|Schallgeschwindigkeit Flüssigkeit  |fr|Sound velocity liquide  "
+                 "|it|Velocita suono liquido",
+        .help = "Sound velocity liquid",
+        .classes = {classFlag14},
+        .type = varTypeFloat,
+        .defaultValue = doubleValue(1485.0),
+        .displayFormat = "6.2f",
+        .minimum = doubleValue(400.0),
+        .maximum = doubleValue(3000.0),
+        .handling = Handling::ReadWrite,
+    },
+    {
+        .id = trans1_liquid_viscosity,
+        .label = "Viscosity",
+        .help = "Viscosity",
+        .classes = {classFlag14},
+        .type = varTypeFloat,
+        .defaultValue = doubleValue(1.0),
+        .displayFormat = "5.4f",
+        .minimum = doubleValue(0.0),
+        .maximum = doubleValue(5000.0),
+        .handling = Handling::ReadWrite,
+    },
+    {
+        .id = trans1_min_sound_velocity_liquid,
+        .label = "Sound velocity negativ",
+        .help = "Min. sound velocity liquid",
+        .classes = {classFlag14},
+        .type = varTypeFloat,
+        .defaultValue = doubleValue(800.0),
+        .displayFormat = "5.2f",
+        .minimum = doubleValue(0.0),
+        .maximum = doubleValue(3000.0),
+        .handling = Handling::ReadWrite,
+    },
+    {
+        .id = trans1_max_sound_velocity_liquid,
+        .label = "Sound velocity positiv",
+        .help = "Max. sound velocity liquid",
+        .classes = {classFlag14},
+        .type = varTypeFloat,
+        .defaultValue = doubleValue(1800.0),
+        .displayFormat = "5.2f",
+        .minimum = doubleValue(0.0),
+        .maximum = doubleValue(3000.0),
+        .handling = Handling::ReadWrite,
+    },
+    {
+        .id = trans1_system_flow_damping,
+        .label = "Flow damping",
+        .help = "Flow damping",
+        .classes = {classFlag14},
+        .type = varTypeFloat,
+        .defaultValue = doubleValue(0.0),
+        .displayFormat = "5.2f",
+        .minimum = doubleValue(0.0),
+        .maximum = doubleValue(100.0),
+        .constantUnit = "s",
+        .handling = Handling::ReadWrite,
+    },
+    {
+        .id = trans1_system_positive_zero_return,
+        .label = "Positive zero return",
+        .help = "Positive zero return",
+        .classes = {classFlag14},
+        .type = varTypeEnumerated,
+        .size = 1,
+        .maxIndex = 1,
+        .enumerators = kPositiveZeroReturn,
+        .handling = Handling::ReadWrite,
+    },
+
+    // Sensor installation.
+    {
+        .id = trans1_sensor_cable_length,
+        .label = "Cable length  |de|Kabellänge  |fr|Longueur cable  |it|Lunghezza cavo",
+        .help = "Cable length",
+        .classes = {classFlag14},
+        .type = varTypeEnumerated,
+        .size = 1,
+        .maxIndex = 0,
+        .defaultValue = intValue(0),
+        .enumerators = kCableLengths,
+        .handling = Handling::ReadWrite,
+    },
+    {
+        .id = trans1_sensor_position,
+        .label = "Position sensor  |de|Position Sensor",
+        .help = "Position sensor",
+        .classes = {classDynamic, classFlag14},
+        .type = varTypeString,
+        .size = 16,
+        .handling = Handling::Read,
+    },
+    {
+        .id = trans1_sensor_wire_length,
+        .label = "Wire length  |de|Schnurlänge  |fr|Long. cordelette  |it|Lunghezza filo",
+        .help = "Wire length",
+        .classes = {classFlag14},
+        .type = varTypeFloat,
+        .displayFormat = "5.2f",
+        .minimum = doubleValue(0.0),
+        .maximum = doubleValue(1e21),
+        .handling = Handling::Read,
+    },
+    {
+        .id = trans1_sensor_distance,
+        .label = "Sensor distance  |de|Sensorabstand  |fr|Distance capteurs  |it|Distanza sensore",
+        .help = "Sensor distance",
+        .classes = {classFlag14},
+        .type = varTypeFloat,
+        .displayFormat = "5.2f",
+        .minimum = doubleValue(0.0),
+        .maximum = doubleValue(9999.0),
+        .handling = Handling::Read,
+    },
+    {
+        .id = trans1_sensor_path_length,
+        .label = "Path length  |de|Spurlänge  |fr|Long. traverse  |it|Lunghezza fascio",
+        .help = "trans_sensor_path_length_help",
+        .classes = {classFlag14},
+        .type = varTypeFloat,
+        .displayFormat = "5.2f",
+        .minimum = doubleValue(0.0),
+        .maximum = doubleValue(9999.0),
+        .handling = Handling::Read,
+    },
+    {
+        .id = trans1_sensor_calibration_factor,
+        .label = "P-Factor|de|K-Faktor|fr|Facteur calibration|it|Fattore calibraz",
+        .help = "Calibration factor",
+        .classes = {classDynamic, classFlag14},
+        .type = varTypeFloat,
+        .displayFormat = "5.4f",
+        .minimum = doubleValue(0.0),
+        .maximum = doubleValue(1e21),
+        .handling = Handling::Read,
+    },
+    {
+        .id = trans1_sensor_correction_factor,
+        .label = "Correction factor  |de|Korrekturfaktor  |fr|Facteur correction  |it|Fattore correz.",
+        .help = "Correction factor",
+        .classes = {classFlag14},
+        .type = varTypeFloat,
+        .defaultValue = doubleValue(1.0),
+        .displayFormat = "5.4f",
+        .minimum = doubleValue(0.0),
+        .handling = Handling::ReadWrite,
+    },
+    {
+        .id = trans1_sensor_dev_sensor,
+        .label = "Deviation sensor distance  |de|Differenz Sensorabstand  |fr|Déviation distance capteur  "
+                 "|it|Deviazione distanza sensore",
+        .help = "Deviation sensor distance",
+        .classes = {classFlag14},
+        .type = varTypeFloat,
+        .displayFormat = "5.4f",
+        .handling = Handling::None,
+    },
+    {
+        .id = trans1_sensor_dev_path_length,
+        .label = "Deviation path length  |de|Differenz Spurlänge  |fr|Déviation long. traverse  "
+                 "|it|Deviazione lunghezza fascio",
+        .help = "Deviation path length",
+        .classes = {classFlag14},
+        .type = varTypeFloat,
+        .displayFormat = "5.4f",
+        .handling = Handling::None,
+    },
+    {
+        .id = trans1_sensor_reynolds_number,
+        .label = "Reynolds no. LOG  |de|Reynoldszahl LOG  |fr|Reynolds no. LOG  |it|No. Reynolds LOG",
+        .help = "Reynolds no. LOG",
+        .classes = {classFlag14},
+        .type = varTypeFloat,
+        .editFormat = "5.4f",
+        .minimum = doubleValue(0.0),
+        .maximum = doubleValue(1e21),
+        .handling = Handling::Read,
+    },
+
+    // Service diagnostics.
+    {
+        .id = trans1_srv_delta_t,
+        .label = "Delta T",
+        .help = "Delta T",
+        .classes = {classFlag14},
+        .type = varTypeFloat,
+        .displayFormat = "5.2f",
+        .constantUnit = "ns",
+        .handling = Handling::Read,
+    },
+    {
+        .id = trans1_srv_act_transit_time,
+        .label = "Actual transit time  |de|Gemessene Laufzeit  |fr|Temps trans. inst  |it|Tempo transito attuale",
+        .help = "Actual transit time",
+        .classes = {classFlag14},
+        .type = varTypeFloat,
+        .displayFormat = "5.2f",
+        .constantUnit = "µs",
+        .handling = Handling::Read,
+    },
+    {
+        .id = trans1_srv_nom_transit_time,
+        .label = "Nom. transit time  |de|Soll-Laufzeit  |fr|Temps trans. nom.  |it|Tempo transito nom.",
+        .help = "Nom. transit time",
+        .classes = {classFlag14},
+        .type = varTypeFloat,
+        .displayFormat = "5.2f",
+        .constantUnit = "µs",
+        .handling = Handling::Read,
+    },
+    {
+        .id = trans1_srv_time_flight_min,
+        .label = "Time flight min.  |de|Min. Laufzeit",
+        .help = "Time flight min.",
+        .classes = {classFlag14},
+        .type = varTypeFloat,
+        .displayFormat = "5.2f",
+        .constantUnit = "µs",
+        .handling = Handling::Read,
+    },
+    {
+        .id = trans1_srv_time_flight_max,
+        .label = "Time flight max.  |de|Max. Laufzeit",
+        .help = "Time flight max.",
+        .classes = {classFlag14},
+        .type = varTypeFloat,
+        .displayFormat = "5.2f",
+        .constantUnit = "µs",
+        .handling = Handling::Read,
+    },
+    // The frequencies, the burst voltage and the amplifier's values have
+    // write commands but set no handling of their own.
+    {
+        .id = trans1_srv_burst_frequency,
+        .label = "Burst frequency  |de|Anregungsfrequenz",
+        .help = "Burst frequency",
+        .classes = {classFlag14},
+        .type = varTypeFloat,
+        .defaultValue = doubleValue(0.0),
+        .displayFormat = "5.4f",
+        .constantUnit = "Hz",
+        .handling = Handling::None,
+    },
+    {
+        .id = trans1_srv_rcv_frequency,
+        .label = "Rcv. frequency  |de|Empfangsfrequenz",
+        .help = "Rcv. frequency",
+        .classes = {classFlag14},
+        .type = varTypeFloat,
+        .defaultValue = doubleValue(0.0),
+        .displayFormat = "5.4f",
+        .constantUnit = "Hz",
+        .handling = Handling::None,
+    },
+    {
+        .id = trans1_srv_reson_frequency,
+        .label = "Reson. frequency  |de|Resonanzfrequenz",
+        .help = "Reson. frequency",
+        .classes = {classFlag14},
+        .type = varTypeFloat,
+        .defaultValue = doubleValue(0.0),
+        .displayFormat = "5.4f",
+        .constantUnit = "Hz",
+        .handling = Handling::None,
+    },
+    {
+        .id = trans1_srv_burst_voltage,
+        .label = "Burst voltage  |de|Sendespannung",
+        .help = "Burst voltage",
+        .classes = {classFlag14},
+        .type = varTypeFloat,
+        .defaultValue = doubleValue(0.0),
+        .displayFormat = "5.4f",
+        .constantUnit = "V",
+        .handling = Handling::None,
+    },
+    {
+        .id = trans1_srv_gain_amp,
+        .label = "Gain amplifier  |de|Verstärker Elektr.",
+        .help = "Gain amplifier",
+        .classes = {classFlag14},
+        .type = varTypeFloat,
+        .defaultValue = doubleValue(0.0),
+        .displayFormat = "5.4f",
+        .handling = Handling::None,
+    },
+    {
+        .id = trans1_srv_status_amp,
+        .label = "Status amplifier  |de|Status Verstärker",
+        .help = "Status amplifier",
+        .classes = {classFlag14},
+        .type = varTypeFloat,
+        .defaultValue = doubleValue(0.0),
+        .displayFormat = "5.4f",
+        .handling = Handling::None,
+    },
+
+    // Alarm delay, system reset, simulation and store confirmations.
+    {
+        .id = trans1_diag_alarm_delay,
+        .label = "Alarm delay  |de|Alarm Verzögerung  |fr|Temporisation alarm  |it|Ritardo allarme",
+        .help = "trans_diag_alarm_delay_help",
+        .classes = {classFlag14},
+        .type = varTypeFloat,
+        .defaultValue = intValue(0),
+        .displayFormat = "3.0f",
+        .minimum = intValue(0),
+        .maximum = intValue(100),
+        .constantUnit = "s",
+        .handling = Handling::ReadWrite,
+    },
+    {
+        .id = trans1_system_reset,
+        .label = "System reset  |de|System Reset  |fr|Remise à zéro système  |it|Reset sistema",
+        .help = "System reset",
+        .classes = {classFlag14},
+        .type = varTypeEnumerated,
+        .size = 1,
+        .maxIndex = 0,
+        .defaultValue = intValue(0),
+        .enumeratorSteps = kSystemReset,
+        .handling = Handling::ReadWrite,
+    },
+    {
+        .id = trans1_sim_fsafe_mode,
+        .label = "Simulation fail safe mode  |de|Simulation Fehlerverhalten  |fr|Simulation mode defaut  "
+                 "|it|Simulazione modo fail safe",
+        .help = "Simulation fail safe mode",
+        .classes = {classFlag14},
+        .type = varTypeEnumerated,
+        .size = 1,
+        .maxIndex = 0,
+        .defaultValue = intValue(0),
+        .enumerators = kFailSafeMode,
+        .handling = Handling::ReadWrite,
+    },
+    storeConfirmation(trans1_store_sound_velo_pipe),
+    storeConfirmation(trans1_store_wall_thickness),
+    storeConfirmation(trans1_store_sound_velo_liquid),
+};
+
+}  // namespace
+
+Family makerProcessFamily() { return {.name = "maker process parameters", .variables = kVariables}; }
