@@ -1,9 +1,13 @@
 // The command line of dtmhost: its commands, their options and the help.
 #include <CLI/CLI.hpp>
+
 #include <climits>
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "commands.h"
 #include "dtmhost/value_text.h"
@@ -165,7 +169,7 @@ int parse(int argc, const char* const* argv, Options& o, std::ostream& out, std:
                     "a named parameter of the method run: an item's ItemId with its name, or a plain value "
                     "(repeatable, in order)")
         ->type_name("NAME=ITEMID|=VALUE")
-        ->check(parameter());
+        ->transform(parameter());
 
     std::string resourceType, resourceId, resourceFile;
     CLI::App* resource = command("resource", "writes a resource of the module file to FILE (- for standard output)");
