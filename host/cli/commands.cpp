@@ -10,6 +10,7 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "dtmhost/method_run.h"
 #include "dtmhost/session.h"
 #include "dtmhost/value_text.h"
 #include "win/registry.h"
@@ -198,26 +199,13 @@ int registration(ModuleFile& module, const std::string& command, std::ostream& o
 
 int runMethod(Session& session, const Options& o, std::ostream& out, std::ostream& err) {
     if (o.arguments.size() != 1) throw std::invalid_argument("run needs one method");
-    const CDDObject& method = requireItem(session, o.arguments[0]);
-    if (method.getcDefinition()->getKind() != objectKindMethod)
-        throw std::runtime_error(o.arguments[0] + " is not a method");
-    auto& script = session.host().methodScript();
-    script.abortAt = o.abortAt;
-    script.answers = o.answers;
-    script.actionVariable = o.actionVariable;
-    int result = session.run(method, o.suppressAbort);
-    if (session.host().count("createMethodContext") == 0) {
-        err << "dtmhost: the module ran no body for method " << o.arguments[0] << " (result " << result << ")\n";
-        return 1;
-    }
-    for (const auto& call : session.host().calls()) {
-        if (call.operation.rfind("method.", 0) != 0) continue;
-        out << call.operation.substr(7);
-        if (!call.argument.empty()) out << '\t' << call.argument;
-        out << '\n';
-    }
-    out << "result\t" << result << '\n';
-    return 0;
+    MethodRunOptions run{.method = o.arguments[0],
+                         .answers = o.answers,
+                         .abortAt = o.abortAt,
+                         .suppressAbort = o.suppressAbort,
+                         .actionVariable = o.actionVariable,
+                         .parameters = o.parameters};
+    return runMethodAndReport(session, run, out, err);
 }
 
 int resource(const std::string& moduleFile, const std::vector<std::string>& args, std::ostream& out) {

@@ -33,11 +33,11 @@ Output:
   items   one line per registration, in the order received, fields separated by tabs:
           ItemId, kind code, name; for variables also the type code and the class mask
           (bit n set for class flag n)
-  show, dump, valid, transactions, dependents, info, register, resource
+  show, dump, valid, transactions, dependents, info, register, resource, run
           one JSON object per line; show and dump give "id", "name", "kind" and every
           attribute the module computed; a variant value is {"int": 8}, {"float": 0.5},
-          {"string": "x"} and so on
-  run     the method's builtin calls, then its result
+          {"string": "x"} and so on; run gives each builtin call of the method, then
+          the result and the values the run changed
 Kind codes: 0 variable, 1 command, 2 menu, 3 edit display, 4 method, 5 refresh, 6 unit,
   7 write-as-one, 8 array, 9 collection, 10 item array, 11 connection, 12 block, 13 record,
   15 variable list, 18 response codes
@@ -83,16 +83,22 @@ CLI::Validator assignment() {
         "", "assignment");
 }
 
-// NAME=ITEMID or =VALUE, the number a decimal 32-bit integer.
+// NAME=ITEMID (an ItemId, or an item's name) or =VALUE (a number); a number
+// is a decimal 32-bit integer.
 CLI::Validator parameter() {
     return CLI::Validator(
         [](std::string& text) -> std::string {
             const auto eq = text.find('=');
-            auto value = eq == std::string::npos ? std::nullopt
-                                                 : parseDecimal(text.substr(eq + 1), INT32_MIN, INT32_MAX);
-            if (!value)
-                return "expected NAME=ITEMID or =VALUE with a decimal 32-bit number, got \"" + text + "\"";
-            text = text.substr(0, eq + 1) + std::to_string(*value);
+            const std::string expected =
+                "expected NAME=ITEMID (an ItemId or an item's name) or =VALUE (a decimal 32-bit number), got \"" +
+                text + "\"";
+            if (eq == std::string::npos) return expected;
+            const std::string value = text.substr(eq + 1);
+            const bool isNumber = !value.empty() && value.find_first_not_of("+-0123456789") == std::string::npos;
+            if (eq != 0 && !value.empty() && !isNumber) return {};
+            auto number = parseDecimal(value, INT32_MIN, INT32_MAX);
+            if (!number) return expected;
+            text = text.substr(0, eq + 1) + std::to_string(*number);
             return {};
         },
         "", "parameter");
@@ -166,9 +172,9 @@ int parse(int argc, const char* const* argv, Options& o, std::ostream& out, std:
         ->transform(decimal(0, INT_MAX, "a count is needed"));
     run->add_flag("--suppress-abort", o.suppressAbort, "run the method with aborts suppressed");
     run->add_option("--param", o.parameters,
-                    "a named parameter of the method run: an item's ItemId with its name, or a plain value "
-                    "(repeatable, in order)")
-        ->type_name("NAME=ITEMID|=VALUE")
+                    "a named parameter of the method run: a name with an item (its ItemId or name), or a plain "
+                    "value (repeatable, in order)")
+        ->type_name("NAME=ITEM|=VALUE")
         ->transform(parameter());
 
     std::string resourceType, resourceId, resourceFile;

@@ -24,6 +24,7 @@ struct BuilderArray {
             for (const MenuRow& row : family.menus) set(row.id, builderFor<MenuRow, buildMenu>(row));
             for (const CollectionRow& row : family.collections)
                 set(row.id, builderFor<CollectionRow, buildCollection>(row));
+            for (const MethodRow& row : family.methods) set(row.id, builderFor<MethodRow, buildMethod>(row));
             for (const OwnBuilderRow& row : family.ownBuilders) set(row.id, row.builder);
         }
     }

@@ -19,6 +19,7 @@ std::span<const Family> families() {
         aiBlock3Family(),
         totalizerFamily(),
         dtmSupportFamily(),
+        methodsFamily(),
     };
     return list;
 }

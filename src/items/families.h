@@ -13,6 +13,7 @@
 #include "items/common/command_builder.h"
 #include "items/common/unit_relation_builder.h"
 #include "items/common/variable_builder.h"
+#include "methods/method_builder.h"
 #include "views/common/menu_builder.h"
 
 // An item whose builder is a procedure of its own.
@@ -29,6 +30,7 @@ struct Family {
     std::span<const UnitRelationRow> unitRelations = {};
     std::span<const MenuRow> menus = {};
     std::span<const CollectionRow> collections = {};
+    std::span<const MethodRow> methods = {};
     std::span<const OwnBuilderRow> ownBuilders = {};
 };
 
@@ -50,6 +52,7 @@ Family aiBlock2Family();
 Family aiBlock3Family();
 Family totalizerFamily();
 Family dtmSupportFamily();
+Family methodsFamily();
 
 // All families, in a fixed order.
 std::span<const Family> families();

@@ -6,3 +6,27 @@ void resetMethodClass(CDDMethodClass* flags) {
                       methodClassFlag18, methodClassLocal})
         flags->putClassInfo(flag, false);
 }
+
+CDDObject* buildMethod(CAttributeCalculation& calc, CalculationContext context, CDDObject* object,
+                       const MethodRow& row) {
+    auto* method = dynamic_cast<CDDMethod*>(object);
+    // An object of another class than the item's cannot take a method's
+    // attributes; it comes back as it was handed in.
+    if (method == nullptr) return object;
+    for (char step : row.order) {
+        switch (step) {
+            case 'A': method->putAccess(row.access); break;
+            case 'C':
+                resetMethodClass(method->getClass());
+                method->getClass()->putClassInfo(row.flag, true);
+                break;
+            case 'L': method->putLabel(CStrPP(row.label)); break;
+            case 'H': method->putHelp(CStrPP(row.help)); break;
+            default: break;
+        }
+    }
+    IAttributeCalculation& self = calc;
+    method->putValidity(self.calculateMethodValidity(context, method));
+    method->putAttributesAvailable(true);
+    return object;
+}

@@ -1,18 +1,38 @@
 // executeMethod: runs a method item on the host's builtin services.
 #include "calc/calculation.h"
-#include "calc/item_catalogue.h"
+#include "items/families.h"
+#include "methods/method_builder.h"
+
+namespace {
+
+// The row of every method item, indexed by ItemId; null for other items.
+struct MethodIndex {
+    const MethodRow* rows[kItemTableSize] = {};
+
+    MethodIndex() {
+        forEachRow<MethodRow>(&Family::methods, [this](const MethodRow& row) {
+            if (isItemId(row.id)) rows[row.id] = &row;
+        });
+    }
+};
+
+const MethodRow* methodRow(ItemId id) {
+    static const MethodIndex index;
+    return isItemId(id) ? index.rows[id] : nullptr;
+}
+
+}  // namespace
 
 int CAttributeCalculation::executeMethod(CalculationContext context, CDDObject* method, void* hostData,
                                          bool suppressAbort) {
-    (void)context;
-    (void)hostData;
-    (void)suppressAbort;
+    if (method == nullptr) return -1;
     ItemId id = method->getcDefinition()->getID();
     if (id < 0) return -1;
-    if (isItemId(id) && kItemCatalogue[id].kind == objectKindMethod) {
-        // The method bodies are not part of this module yet.
-        return -1;
+    if (const MethodRow* row = methodRow(id)) {
+        const MethodCall call{*this, context, method, hostData, suppressAbort};
+        return row->entry != nullptr ? row->entry(call) : runMethod(call, row->body);
     }
+    // Without a host there is no error log to tell.
     if (host_ == nullptr) return -1;
     if (ErrorLog* log = host_->getErrorLog()) log->reportError(CStrPP(":   0,  0 : illegal method ID (execute)"));
     return -1;

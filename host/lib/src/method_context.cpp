@@ -1,7 +1,11 @@
-// The reference host's builtin services for a running method: every call is
-// recorded as "method.<operation>" with its arguments; values come from and
-// go to the host's value store.
+// The reference host's builtin services for a running method. Every call is
+// recorded twice: as "method.<operation>" with its arguments as text among
+// the host's calls, and as one JSON object among the method calls. Values
+// come from and go to the host's value store.
+#include <algorithm>
 #include <cstring>
+#include <memory>
+#include <optional>
 
 #include "dtmhost/reference_host.h"
 
@@ -11,6 +15,19 @@ namespace {
 
 std::string idsText(const ddlong* ids) { return ids == nullptr ? "ids=null" : "ids=[" + std::to_string(ids[0]) + ",...]"; }
 
+// The highest placeholder number "%{n}" in `text`, or -1.
+int highestPlaceholder(const std::string& text) {
+    int highest = -1;
+    for (size_t at = text.find("%{"); at != std::string::npos; at = text.find("%{", at + 2)) {
+        size_t close = text.find('}', at + 2);
+        if (close == std::string::npos || close == at + 2 || close - at > 6) continue;
+        std::string digits = text.substr(at + 2, close - at - 2);
+        if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
+        highest = std::max(highest, std::stoi(digits));
+    }
+    return highest;
+}
+
 }  // namespace
 
 class RecordingMethodContext : public MethodContext {
@@ -18,34 +35,50 @@ public:
     explicit RecordingMethodContext(ReferenceHost& host) : host_(host) {}
     ~RecordingMethodContext() override {
         host_.record("method.delete", {}, false);
-        delete locals_;
+        log("delete");
     }
 
     void beginMethod(CalculationContext context, IAttributeCalculationHost* host, const CDDDefinition* method,
                      void*) override {
         host_.checkContext(context, "beginMethod");
         if (host != &host_) host_.protocolErrors_.push_back("beginMethod received another host");
-        host_.record("method.beginMethod", method ? method->name().str() : "(null)");
+        std::string name = method ? method->name().str() : "(null)";
+        host_.record("method.beginMethod", name);
+        log("beginMethod", [&](JsonWriter& out) { text(out, "method", name); });
     }
 
     void putLocalVariables(CVBCollection* locals) override {
+        std::unique_ptr<CVBCollection> owned(locals);
         std::string text;
+        LocalsSnapshot snapshot;
         for (int i = 0; locals && i < locals->getCount(); ++i) {
             if (i) text += ", ";
             text += locals->getName(i).str() + "=" + variantText(locals->getValue(i));
+            snapshot.emplace_back(locals->getName(i).str(), locals->getValue(i));
         }
-        delete locals_;
-        locals_ = locals;
+        if (owned != nullptr) locals_.push_back(std::move(owned));
+        host_.handedOverLocals_.push_back(snapshot);
         host_.record("method.putLocalVariables", text);
+        log("putLocalVariables", [&](JsonWriter& out) {
+            out.key("locals");
+            out.beginObject();
+            for (const auto& [name, value] : snapshot) {
+                out.key(name);
+                writePlainValue(out, value);
+            }
+            out.endObject();
+        });
     }
 
     int getResult() override {
         host_.record("method.getResult", std::to_string(result_));
+        log("getResult", [&](JsonWriter& out) { number(out, "result", result_); });
         return result_;
     }
 
     void putResult(int result) override {
         host_.record("method.putResult", std::to_string(result));
+        log("putResult", [&](JsonWriter& out) { number(out, "result", result); });
         result_ = result;
     }
 
@@ -53,101 +86,220 @@ public:
         ++abortChecks_;
         bool aborted = host_.script_.abortAt > 0 && abortChecks_ >= host_.script_.abortAt;
         host_.record("method.isAborted", aborted ? "true" : "false");
+        log("isAborted", [&](JsonWriter& out) {
+            out.key("aborted");
+            out.value(aborted);
+        });
         return aborted;
     }
 
-    void methodAbort(const CStrPP& message) override { host_.record("method.methodAbort", message.str()); }
-    void processAbort(int code) override { host_.record("method.processAbort", std::to_string(code)); }
+    void methodAbort(const CStrPP& message) override {
+        host_.record("method.methodAbort", message.str());
+        log("methodAbort", [&](JsonWriter& out) { text(out, "message", message.str()); });
+    }
+
+    void processAbort(int code) override {
+        host_.record("method.processAbort", std::to_string(code));
+        log("processAbort", [&](JsonWriter& out) { number(out, "code", code); });
+    }
 
     int acknowledge(const CStrPP& prompt, ddlong* ids) override {
         host_.record("method.acknowledge", prompt.str() + " " + idsText(ids));
+        log("acknowledge", [&](JsonWriter& out) { shown(out, "prompt", prompt, ids); });
         return 0;
     }
 
     bool addAbortMethod(const CStrPP& method) override {
         host_.record("method.addAbortMethod", method.str());
+        log("addAbortMethod", [&](JsonWriter& out) { text(out, "method", method.str()); });
         return true;
     }
 
     void delay(int time, const CStrPP& prompt, ddlong* ids) override {
         host_.record("method.delay", std::to_string(time) + " " + prompt.str() + " " + idsText(ids));
+        log("delay", [&](JsonWriter& out) {
+            number(out, "time", time);
+            shown(out, "prompt", prompt, ids);
+        });
     }
 
     void display(const CStrPP& text, ddlong* ids) override {
         host_.record("method.display", text.str() + " " + idsText(ids));
+        log("display", [&](JsonWriter& out) { shown(out, "text", text, ids); });
     }
 
     bool putFloatValue(const CStrPP& variable, float value) override {
         host_.record("method.putFloatValue", variable.str() + "=" + CDDCommonVariant(value).getString().str());
         host_.setValue(variable.str(), CDDCommonVariant(value));
+        log("putFloatValue", [&](JsonWriter& out) { named(out, variable.str(), CDDCommonVariant(value)); });
         return true;
     }
 
     float getFloatValue(const CStrPP& variable) override {
         float value = host_.currentValue(variable.str()).getFloat();
         host_.record("method.getFloatValue", variable.str());
+        log("getFloatValue", [&](JsonWriter& out) { named(out, variable.str(), CDDCommonVariant(value)); });
         return value;
     }
 
     int editVariableValue(const CStrPP& prompt, ddlong* ids, const CStrPP& variable) override {
         host_.record("method.editVariableValue", prompt.str() + " " + idsText(ids) + " " + variable.str());
-        if (answered_ < host_.script_.answers.size())
-            host_.setFromText(variable.str() + "=" + host_.script_.answers[answered_++]);
+        // The user's entry, parsed for the variable's type; the call is
+        // logged also when there is no answer or it is no value.
+        std::optional<CDDCommonVariant> entered;
+        std::string failure;
+        if (answered_ >= host_.script_.answers.size()) {
+            failure = "the method asks for a value of " + variable.str() + " and no answer is left (--answer VALUE)";
+        } else {
+            try {
+                entered = host_.parseTyped(variable.str(), host_.script_.answers[answered_++]);
+            } catch (const std::invalid_argument& e) {
+                failure = e.what();
+            }
+        }
+        log("editVariableValue", [&](JsonWriter& out) {
+            shown(out, "prompt", prompt, ids);
+            if (entered) named(out, variable.str(), *entered);
+            else text(out, "variable", variable.str());
+        });
+        if (!entered) throw std::invalid_argument(failure);
+        host_.setValue(variable.str(), *entered);
         return 0;
     }
 
     int getActionString(char* buffer, int size) override {
-        std::string text = host_.currentValue(host_.script_.actionVariable).getString().str();
+        std::string value = host_.currentValue(host_.script_.actionVariable).getString().str();
         host_.record("method.getActionString", std::to_string(size));
         if (buffer != nullptr && size > 0) {
-            size_t n = std::min(text.size(), static_cast<size_t>(size - 1));
-            std::memcpy(buffer, text.data(), n);
+            size_t n = std::min(value.size(), static_cast<size_t>(size - 1));
+            std::memcpy(buffer, value.data(), n);
             buffer[n] = '\0';
         }
+        log("getActionString", [&](JsonWriter& out) {
+            number(out, "size", size);
+            named(out, host_.script_.actionVariable, CDDCommonVariant(value.c_str()));
+        });
         return 0;
     }
 
     bool putLongValue(const CStrPP& variable, ddlong value) override {
         host_.record("method.putLongValue", variable.str() + "=" + std::to_string(value));
         host_.setValue(variable.str(), CDDCommonVariant::fromLong(value));
+        log("putLongValue", [&](JsonWriter& out) { named(out, variable.str(), CDDCommonVariant::fromLong(value)); });
         return true;
     }
 
     ddlong getActionLong() override {
         host_.record("method.getActionLong");
-        return host_.currentValue(host_.script_.actionVariable).getLong();
+        ddlong value = host_.currentValue(host_.script_.actionVariable).getLong();
+        log("getActionLong",
+            [&](JsonWriter& out) { named(out, host_.script_.actionVariable, CDDCommonVariant::fromLong(value)); });
+        return value;
     }
 
     ddlong putActionLong(ddlong value) override {
         host_.record("method.putActionLong", std::to_string(value));
         if (!host_.script_.actionVariable.empty())
             host_.setValue(host_.script_.actionVariable, CDDCommonVariant::fromLong(value));
+        log("putActionLong",
+            [&](JsonWriter& out) { named(out, host_.script_.actionVariable, CDDCommonVariant::fromLong(value)); });
         return value;
     }
 
     ddlong getLongValue(const CStrPP& variable) override {
         host_.record("method.getLongValue", variable.str());
-        return host_.currentValue(variable.str()).getLong();
+        ddlong value = host_.currentValue(variable.str()).getLong();
+        log("getLongValue", [&](JsonWriter& out) { named(out, variable.str(), CDDCommonVariant::fromLong(value)); });
+        return value;
     }
 
     void putMessage(const CStrPP& text, ddlong* ids) override {
         host_.record("method.putMessage", text.str() + " " + idsText(ids));
+        log("putMessage", [&](JsonWriter& out) { shown(out, "text", text, ids); });
     }
 
-    void saveValues() override { host_.record("method.saveValues"); }
+    void saveValues() override {
+        host_.record("method.saveValues");
+        log("saveValues");
+    }
 
     ddlong getItemId(const CStrPP& variable) override {
         host_.record("method.getItemId", variable.str());
         const CDDDefinition* d = host_.definitionOf(variable.str());
-        return d ? d->getID() : 0;
+        ddlong id = d ? d->getID() : 0;
+        log("getItemId", [&](JsonWriter& out) { named(out, variable.str(), CDDCommonVariant::fromLong(id)); });
+        return id;
     }
 
-    void readCommand(const CStrPP& command) override { host_.record("method.readCommand", command.str()); }
-    void writeCommand(const CStrPP& command) override { host_.record("method.writeCommand", command.str()); }
+    void readCommand(const CStrPP& command) override {
+        host_.record("method.readCommand", command.str());
+        log("readCommand", [&](JsonWriter& out) { text(out, "command", command.str()); });
+    }
+
+    void writeCommand(const CStrPP& command) override {
+        host_.record("method.writeCommand", command.str());
+        log("writeCommand", [&](JsonWriter& out) { text(out, "command", command.str()); });
+    }
 
 private:
+    template <class Members>
+    void log(const char* operation, Members members) {
+        if (host_.quiet_ > 0) return;
+        JsonWriter out;
+        out.beginObject();
+        out.key("operation");
+        out.value(operation);
+        members(out);
+        out.endObject();
+        host_.methodCalls_.push_back(out.take());
+    }
+    void log(const char* operation) {
+        log(operation, [](JsonWriter&) {});
+    }
+
+    static void text(JsonWriter& out, const char* key, const std::string& value) {
+        out.key(key);
+        out.value(value);
+    }
+    static void number(JsonWriter& out, const char* key, int value) {
+        out.key(key);
+        out.value(value);
+    }
+    static void named(JsonWriter& out, const std::string& variable, const CDDCommonVariant& value) {
+        out.key("variable");
+        out.value(variable);
+        out.key("value");
+        writePlainValue(out, value);
+    }
+
+    // A prompt or text as the user sees it: "%{n}" stands for the item that
+    // ids[n] refers to. The references are read only as far as the
+    // placeholders reach.
+    void shown(JsonWriter& out, const char* key, const CStrPP& prompt, const ddlong* ids) {
+        const std::string& raw = prompt.str();
+        int highest = ids == nullptr ? -1 : highestPlaceholder(raw);
+        std::string filled = raw;
+        for (int n = highest; n >= 0; --n) {
+            const std::string placeholder = "%{" + std::to_string(n) + "}";
+            const std::string replacement = host_.referenceText(ids[n]);
+            for (size_t at = filled.find(placeholder); at != std::string::npos;
+                 at = filled.find(placeholder, at + replacement.size()))
+                filled.replace(at, placeholder.size(), replacement);
+        }
+        text(out, key, filled);
+        out.key("ids");
+        if (ids == nullptr) {
+            out.null();
+            return;
+        }
+        out.beginArray();
+        for (int n = 0; n <= highest; ++n) out.value(static_cast<long long>(ids[n]));
+        out.endArray();
+    }
+
     ReferenceHost& host_;
-    CVBCollection* locals_ = nullptr;
+    // Every collection handed over; the context owns them.
+    std::vector<std::unique_ptr<CVBCollection>> locals_;
     int result_ = 0;
     int abortChecks_ = 0;
     size_t answered_ = 0;

@@ -1,6 +1,8 @@
 #include "dtmhost/reference_host.h"
 
+#include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <system_error>
@@ -25,6 +27,36 @@ std::string variantText(const CDDCommonVariant& value) {
         }
         default:
             return value.getString().str();
+    }
+}
+
+void writePlainValue(JsonWriter& out, const CDDCommonVariant& value) {
+    switch (value.kind()) {
+        case VariantKind::Empty: out.null(); break;
+        case VariantKind::Int:
+        case VariantKind::Long: out.value(static_cast<long long>(value.getLong())); break;
+        case VariantKind::Bool: out.value(value.getBool()); break;
+        case VariantKind::Float: {
+            // The shortest text that reads back as the same float.
+            float number = value.getFloat();
+            if (!std::isfinite(number)) {
+                out.null();
+                break;
+            }
+            char buffer[32];
+            auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
+            std::string text(buffer, result.ptr);
+            if (text.find_first_of(".eE") == std::string::npos) text += ".0";
+            out.raw(text);
+            break;
+        }
+        case VariantKind::Double: out.value(value.getDouble()); break;
+        case VariantKind::String: out.value(value.getString()); break;
+        case VariantKind::LongArray:
+            out.beginArray();
+            for (ddlong n : value.getLongArray()) out.value(static_cast<long long>(n));
+            out.endArray();
+            break;
     }
 }
 
@@ -168,7 +200,11 @@ std::vector<std::string> ReferenceHost::arguments(std::string_view operation) co
     return r;
 }
 
-void ReferenceHost::clearCalls() { calls_.clear(); }
+void ReferenceHost::clearCalls() {
+    calls_.clear();
+    methodCalls_.clear();
+    handedOverLocals_.clear();
+}
 
 void ReferenceHost::failAt(int n) { failAt_ = n < 0 ? 0 : n; }
 
@@ -203,6 +239,10 @@ void ReferenceHost::setDefault(const std::string& variable, const CDDCommonVaria
 
 CDDCommonVariant ReferenceHost::currentValue(const std::string& variable) const {
     if (auto it = values_.find(variable); it != values_.end()) return it->second;
+    return initialValue(variable);
+}
+
+CDDCommonVariant ReferenceHost::initialValue(const std::string& variable) const {
     if (auto it = defaults_.find(variable); it != defaults_.end()) return it->second;
     // The zero of the variable's type, as its registered skeleton gives it.
     if (auto* v = dynamic_cast<const CDDVariable*>(registered(variable)); v && v->typeInfo()) {
@@ -219,12 +259,18 @@ void ReferenceHost::setFromText(const std::string& assignment) {
     auto eq = assignment.find('=');
     if (eq == std::string::npos || eq == 0)
         throw std::invalid_argument("expected NAME=VALUE, got \"" + assignment + "\"");
-    std::string name = assignment.substr(0, eq);
-    std::string text = assignment.substr(eq + 1);
-    setValue(name, valueFromText(name, text));
+    setTypedFromText(assignment.substr(0, eq), assignment.substr(eq + 1));
 }
 
-CDDCommonVariant ReferenceHost::valueFromText(const std::string& variable, const std::string& text) {
+}  // namespace dtmhost
+
+namespace dtmhost {
+
+void ReferenceHost::setTypedFromText(const std::string& variable, const std::string& text) {
+    setValue(variable, parseTyped(variable, text));
+}
+
+CDDCommonVariant ReferenceHost::parseTyped(const std::string& variable, const std::string& text) {
     const CDDObject* registeredObject = registered(variable);
     if (registeredObject != nullptr) {
         auto* skeleton = dynamic_cast<const CDDVariable*>(registeredObject);
@@ -248,6 +294,45 @@ CDDCommonVariant ReferenceHost::valueFromText(const std::string& variable, const
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), real);
     if (!text.empty() && ec == std::errc() && end == text.data() + text.size()) return CDDCommonVariant(real);
     return CDDCommonVariant(text.c_str());
+}
+
+namespace {
+
+// The English section of a text: up to its first language tag ("|de|"), the
+// blanks before the tag left out.
+std::string englishSection(const std::string& text) {
+    size_t end = text.size();
+    for (size_t i = 0; i + 3 < text.size(); ++i) {
+        if (text[i] == '|' && text[i + 3] == '|' && std::islower(static_cast<unsigned char>(text[i + 1])) &&
+            std::islower(static_cast<unsigned char>(text[i + 2]))) {
+            end = i;
+            break;
+        }
+    }
+    while (end > 0 && text[end - 1] == ' ') --end;
+    return text.substr(0, end);
+}
+
+}  // namespace
+
+std::string ReferenceHost::referenceText(ddlong itemId) {
+    const CDDObject* item = registered(itemId);
+    if (item == nullptr) return "(no item " + std::to_string(itemId) + ")";
+    const std::string name = item->getcDefinition()->name().str();
+    if (item->getcDefinition()->getKind() != objectKindVariable) return name;
+    CDDCommonVariant value = currentValue(name);
+    if (calculation_ != nullptr) {
+        std::unique_ptr<CDDObject> object(item->clone());
+        quietly([&] { return calculation_->calculateAttributes5(context(), object.get()); });
+        auto* variable = dynamic_cast<const CDDVariable*>(object.get());
+        if (variable != nullptr && variable->typeInfo() != nullptr) {
+            for (const CDDEnumerator& e : variable->typeInfo()->enumerators().entries()) {
+                if (CDDCommonVariant::fromLong(e.getValue()) == value && e.description())
+                    return englishSection(e.description()->str());
+            }
+        }
+    }
+    return value.kind() == VariantKind::String ? value.getString().str() : variantText(value);
 }
 
 }  // namespace dtmhost

@@ -91,8 +91,9 @@ bool Session::validity(const CDDObject& registered) {
     }
 }
 
-int Session::run(const CDDObject& method, bool suppressAbort) {
+int Session::run(const CDDObject& method, bool suppressAbort, const std::vector<CDDNamedVariant>& parameters) {
     std::unique_ptr<CDDObject> object(method.clone());
+    for (const CDDNamedVariant& parameter : parameters) object->getDefinition()->getNamedParameters()->Add(parameter);
     return calculation_->executeMethod(host_.context(), object.get(), nullptr, suppressAbort);
 }
 

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "dtm/dtm.h"
@@ -40,11 +41,17 @@ struct DependencyRegistration {
     std::vector<std::string> dependents;
 };
 
+// The locals a method handed to its context at one putLocalVariables, in
+// the order received.
+using LocalsSnapshot = std::vector<std::pair<std::string, CDDCommonVariant>>;
+
 // What a method run should meet at the host's builtins.
 struct MethodScript {
     // isAborted answers true from its Nth call on (0: never).
     int abortAt = 0;
-    // Values that editVariableValue enters, in order of the calls.
+    // Values that editVariableValue enters, in order of the calls, each
+    // parsed for the type of the edited variable. A prompt for a value with
+    // no answer left throws std::invalid_argument.
     std::vector<std::string> answers;
     // The variable whose action the method runs as (getActionLong,
     // putActionLong, getActionString).
@@ -79,7 +86,15 @@ public:
     const std::vector<HostCall>& calls() const { return calls_; }
     int count(std::string_view operation) const;
     std::vector<std::string> arguments(std::string_view operation) const;
+    // Clears the recorded calls, the method calls and the locals snapshots.
     void clearCalls();
+
+    // Every builtin call of the method runs since clearCalls, one JSON
+    // object each: "operation" and the call's arguments and answer, prompts
+    // with their placeholders filled.
+    const std::vector<std::string>& methodCalls() const { return methodCalls_; }
+    // Every hand-over of locals since clearCalls.
+    const std::vector<LocalsSnapshot>& handedOverLocals() const { return handedOverLocals_; }
 
     // The nth host operation from now on throws HostFault (1 = the next
     // one); 0 turns the fault off.
@@ -100,15 +115,28 @@ public:
     void setValue(const std::string& variable, const CDDCommonVariant& value);
     void setDefault(const std::string& variable, const CDDCommonVariant& value);
     CDDCommonVariant currentValue(const std::string& variable) const;
-    // Sets a value from "NAME=VALUE", the value read by valueFromText.
+    // The value a variable has when nothing was set: its default, else the
+    // zero of its type.
+    CDDCommonVariant initialValue(const std::string& variable) const;
+    // The values set so far, by name.
+    const std::map<std::string, CDDCommonVariant, std::less<>>& setValues() const { return values_; }
+    // Sets a value from "NAME=VALUE", the value as parseTyped reads it.
     // Throws std::invalid_argument for another form or a value that does not
     // check out.
     void setFromText(const std::string& assignment);
+    // Sets `variable` to the value parseTyped reads from `text`.
+    void setTypedFromText(const std::string& variable, const std::string& text);
     // The value that `text` gives `variable`: for a registered variable as
     // its type takes it (parseVariableValue, with the size its attributes
-    // give); an item of another kind is refused; a name that is not
-    // registered takes a decimal integer, a number or else the text.
-    CDDCommonVariant valueFromText(const std::string& variable, const std::string& text);
+    // give), throwing std::invalid_argument when the text is no value of that
+    // type; an item of another kind is refused; a name that is not registered
+    // takes a decimal integer, a number or else the text.
+    CDDCommonVariant parseTyped(const std::string& variable, const std::string& text);
+
+    // The text the host shows for an item reference in a prompt: the
+    // variable's current value, for an enumerated variable the English
+    // description of its enumerator; the item's name for other items.
+    std::string referenceText(ddlong itemId);
 
     MethodScript& methodScript() { return script_; }
 
@@ -155,6 +183,8 @@ private:
     std::vector<TransactionRegistration> transactions_;
     std::vector<DependencyRegistration> dependencies_;
     std::vector<std::string> errors_;
+    std::vector<std::string> methodCalls_;
+    std::vector<LocalsSnapshot> handedOverLocals_;
 
     std::map<std::string, CDDCommonVariant, std::less<>> values_;
     std::map<std::string, CDDCommonVariant, std::less<>> defaults_;
@@ -163,5 +193,9 @@ private:
 
 // Text of a variant for logs: 12, 0.5, "text".
 std::string variantText(const CDDCommonVariant& value);
+
+// A variant as plain JSON: a number, true or false, a text, an array of
+// numbers, or null.
+void writePlainValue(JsonWriter& out, const CDDCommonVariant& value);
 
 }  // namespace dtmhost

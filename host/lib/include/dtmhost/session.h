@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "dtmhost/module_file.h"
 #include "dtmhost/reference_host.h"
@@ -42,8 +43,9 @@ public:
     // for items of other kinds.
     bool validity(const CDDObject& registered);
 
-    // Runs a method item; the result of executeMethod.
-    int run(const CDDObject& method, bool suppressAbort);
+    // Runs a method item; the result of executeMethod. `parameters` are
+    // added to the named parameters of the method's definition.
+    int run(const CDDObject& method, bool suppressAbort, const std::vector<CDDNamedVariant>& parameters = {});
 
 private:
     void primeDefaults();

@@ -1,0 +1,101 @@
+#include "dtmhost/method_run.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <map>
+#include <ostream>
+#include <stdexcept>
+
+namespace dtmhost {
+
+namespace {
+
+ddlong parseInteger(const std::string& text, const std::string& what) {
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    errno = 0;
+    long long n = std::strtoll(begin, &end, 10);
+    if (text.empty() || *end != '\0' || errno != 0 || n < INT32_MIN || n > INT32_MAX)
+        throw std::invalid_argument(what + ": \"" + text + "\" is no 32-bit integer");
+    return static_cast<ddlong>(n);
+}
+
+// "NAME=ITEMID": ITEMID is a number or an item's name. "=VALUE": a number.
+CDDNamedVariant parseParameter(Session& session, const std::string& text) {
+    const std::string what = "--param " + text;
+    size_t eq = text.find('=');
+    if (eq == std::string::npos) throw std::invalid_argument(what + ": expected NAME=ITEMID or =VALUE");
+    std::string name = text.substr(0, eq);
+    std::string value = text.substr(eq + 1);
+    if (name.empty()) return CDDNamedVariant(CStrPP(""), CDDCommonVariant(parseInteger(value, what)));
+    const char* begin = value.c_str();
+    char* end = nullptr;
+    std::strtoll(begin, &end, 10);
+    if (value.empty() || *end != '\0') {
+        const CDDObject* item = session.host().registered(value);
+        if (item == nullptr) throw std::invalid_argument(what + ": no item " + value + " in the module's catalogue");
+        return CDDNamedVariant(CStrPP(name), CDDCommonVariant(item->getcDefinition()->getID()));
+    }
+    return CDDNamedVariant(CStrPP(name), CDDCommonVariant(parseInteger(value, what)));
+}
+
+void writeCalls(const ReferenceHost& host, std::ostream& out) {
+    for (const std::string& line : host.methodCalls()) out << line << '\n';
+}
+
+}  // namespace
+
+int runMethodAndReport(Session& session, const MethodRunOptions& options, std::ostream& out, std::ostream& err) {
+    const CDDObject* method = session.item(options.method);
+    if (method == nullptr) throw std::invalid_argument("no item " + options.method + " in the module's catalogue");
+    if (method->getcDefinition()->getKind() != objectKindMethod)
+        throw std::invalid_argument(options.method + " is not a method");
+    ReferenceHost& host = session.host();
+    if (!options.actionVariable.empty()) {
+        auto* action = dynamic_cast<const CDDVariable*>(host.registered(options.actionVariable));
+        if (action == nullptr) throw std::invalid_argument("--action " + options.actionVariable + " is no variable");
+    }
+    if (options.abortAt < 0) throw std::invalid_argument("--abort-at needs a count of 0 or more");
+    std::vector<CDDNamedVariant> parameters;
+    for (const std::string& p : options.parameters) parameters.push_back(parseParameter(session, p));
+
+    MethodScript& script = host.methodScript();
+    script.abortAt = options.abortAt;
+    script.answers = options.answers;
+    script.actionVariable = options.actionVariable;
+    const std::map<std::string, CDDCommonVariant, std::less<>> before = host.setValues();
+    host.clearCalls();
+
+    int result = 0;
+    try {
+        result = session.run(*method, options.suppressAbort, parameters);
+    } catch (...) {
+        writeCalls(host, out);
+        throw;
+    }
+    writeCalls(host, out);
+    if (host.count("createMethodContext") == 0) {
+        err << "dtmhost: the module ran no body for method " << options.method << " (result " << result << ")\n";
+        return 1;
+    }
+
+    JsonWriter line;
+    line.beginObject();
+    line.key("result");
+    line.value(result);
+    line.key("changed");
+    line.beginObject();
+    for (const auto& [name, value] : host.setValues()) {
+        auto it = before.find(name);
+        const CDDCommonVariant previous = it != before.end() ? it->second : host.initialValue(name);
+        if (previous == value) continue;
+        line.key(name);
+        writePlainValue(line, value);
+    }
+    line.endObject();
+    line.endObject();
+    out << line.take() << '\n';
+    return 0;
+}
+
+}  // namespace dtmhost

@@ -1,0 +1,147 @@
+// The 48 method items: access, class flag, label, help, the order in which
+// the builder sets them, and the body.
+#include "calc/item_ids.h"
+#include "items/families.h"
+#include "methods/bodies.h"
+
+namespace {
+
+using namespace item;
+
+constexpr const char* kSetLabel = "Set";
+constexpr const char* kSetUnitToBusLabel = "Set unit to bus  |de|Setze Einheit";
+
+constexpr MethodRow kMethods[] = {
+    {.id = meth_abort, .access = accessOffline, .flag = methodClassFlag14, .label = "Cancel", .order = "ACL",
+     .body = run_meth_abort},
+    {.id = meth_pre_write_lock, .access = accessOnline, .flag = methodClassFlag14, .order = "LCA",
+     .body = run_meth_pre_write_lock},
+    {.id = meth_post_write_lock, .access = accessOnline, .flag = methodClassFlag14, .order = "LCA",
+     .body = run_meth_post_write_lock},
+    {.id = meth_set_trans1_nominal_diameter, .access = accessOffline, .flag = methodClassFlag14, .order = "LAC",
+     .body = run_meth_set_trans1_nominal_diameter},
+    {.id = enter_access_code, .access = accessOnline, .flag = methodClassFlag14, .label = kSetLabel, .order = "CAL",
+     .body = run_enter_access_code},
+    {.id = enter_access_code_PEA, .access = accessOffline, .flag = methodClassFlag14, .label = kSetLabel,
+     .order = "ACL", .body = run_enter_access_code_PEA},
+    {.id = enter_private_code, .access = accessOnline, .flag = methodClassFlag14, .label = kSetLabel, .order = "CAL",
+     .body = run_enter_private_code},
+    {.id = enter_private_code_PEA, .access = accessOffline, .flag = methodClassFlag14, .label = kSetLabel,
+     .order = "ACL", .body = run_enter_private_code_PEA},
+    {.id = meth_changed_sensor_type, .access = accessOffline, .flag = methodClassFlag14, .order = "LAC",
+     .body = run_meth_changed_sensor_type},
+    {.id = meth_changed_sensor_config, .access = accessOffline, .flag = methodClassFlag14, .order = "LAC",
+     .body = run_meth_changed_sensor_config},
+    {.id = meth_trans1_store_sound_velo_pipe, .access = accessOffline, .flag = methodClassFlag14,
+     .label = " Measurement: Sound velocity pipe  |de|Messung: Schallgeschwindigkeit Rohr", .order = "ACL",
+     .body = run_meth_trans1_store_sound_velo_pipe},
+    {.id = meth_trans1_store_sound_velo_liquid, .access = accessOffline, .flag = methodClassFlag14,
+     .label = " Measurement: Sound velocity liquid  |de|Messung: Schallgeschwindigkeit Flüssigkeit", .order = "ACL",
+     .body = run_meth_trans1_store_sound_velo_liquid},
+    {.id = meth_trans1_store_wall_thickness, .access = accessOffline, .flag = methodClassFlag14,
+     .label = " Measurement: Wall thickness  |de|Messung: Wandstärke", .order = "ACL",
+     .body = run_meth_trans1_store_wall_thickness},
+    {.id = method_float_sync_trans1_sensor_zero_point_trans1_zero_point, .access = accessOffline,
+     .flag = methodClassFlag14, .order = "LAC",
+     .body = run_method_float_sync_trans1_sensor_zero_point_trans1_zero_point},
+    {.id = method_float_sync_trans1_zero_point_trans1_sensor_zero_point, .access = accessOffline,
+     .flag = methodClassFlag14, .order = "LAC",
+     .body = run_method_float_sync_trans1_zero_point_trans1_sensor_zero_point},
+    {.id = convertphys_sw_rev_io2integer, .access = accessOnline, .flag = methodClassFlag14, .order = "LCA",
+     .body = run_convertphys_sw_rev_io2integer},
+    {.id = meth_changed_trans1_sensor_measurement, .access = accessOffline, .flag = methodClassFlag14,
+     .order = "LAC", .body = run_meth_changed_trans1_sensor_measurement},
+    {.id = method_integer_sync, .access = accessOffline, .flag = methodClassFlag14, .order = "LAC",
+     .entry = execute_method_integer_sync},
+    {.id = std_NodeAddress, .access = accessOffline, .flag = methodClassFlag14,
+     .label = "Set Address...  |de|Adresse setzen...  |fr|Définir l'adresse...  |it|Imposta indirizzo...  "
+              "|es|Ajustar dirección...",
+     .order = "ACL"},
+    {.id = std_LoadinDevice, .access = accessOffline, .flag = methodClassFlag14,
+     .label = "Load to &Device  |de|Laden in &Gerät  |fr|Charger dans l'&appareil  |it|&Carica nel dispositivo  "
+              "|es|Cargar en &aparato",
+     .order = "ACL"},
+    {.id = std_LoadinPC, .access = accessOffline, .flag = methodClassFlag14,
+     .label = "Load to &PG/PC  |de|Laden in &PG/PC  |fr|Charger dans la &PG/le PC  |it|Carica nel &PG/PC  "
+              "|es|Cargar en &PG/PC",
+     .order = "ACL"},
+    {.id = std_Funktionsleiste, .access = accessOffline, .flag = methodClassFlag14,
+     .label = "&Toolbar  |de|&Funktionsleiste  |fr|&Barre d'outils  |it|&Barra degli strumenti  "
+              "|es|&Barra de herramientas",
+     .order = "ACL"},
+    {.id = std_Statuszeile, .access = accessOffline, .flag = methodClassFlag14,
+     .label = "&Status Bar  |de|&Statuszeile  |fr|Barre d'é&tat  |it|Barra di &stato  |es|Barra de &estado",
+     .order = "ACL"},
+    {.id = std_Update, .access = accessOffline, .flag = methodClassFlag14,
+     .label = "&Update\tF5  |de|&Aktualisieren\tF5  |fr|&Actualiser\tF5  |it|A&ggiorna\tF5  |es|&Actualizar\tF5",
+     .order = "ACL"},
+    {.id = method_zero_trim_trans1, .access = accessOffline, .flag = methodClassFlag2,
+     .label = "Start  |de|Starten  |fr|Démarrer  |it|Avvio/ START  |es|Inicio", .order = "ALC",
+     .body = run_method_zero_trim_trans1},
+    {.id = pre_read_download_variables, .access = accessOnline, .flag = methodClassFlag2, .order = "LAC",
+     .body = run_pre_read_download_variables},
+    {.id = post_read_download_variables, .access = accessOnline, .flag = methodClassFlag2, .order = "LAC",
+     .body = run_post_read_download_variables},
+    {.id = method_phys_ident_number_remember, .access = accessOffline, .flag = methodClassFlag14, .order = "LAC",
+     .body = run_method_phys_ident_number_remember},
+    {.id = method_write_phys_ident_number, .access = accessOnline, .flag = methodClassFlag14, .order = "LCA",
+     .body = run_method_write_phys_ident_number},
+    {.id = method_WriteToDevice_PRE_WRITE, .access = accessOnline, .flag = methodClassFlag14, .order = "LCA",
+     .body = run_method_WriteToDevice_PRE_WRITE},
+    {.id = SEPARATOR, .access = accessOffline, .flag = methodClassFlag14, .label = " ", .order = "ACL"},
+    {.id = method_set, .access = accessOffline, .flag = methodClassFlag14,
+     .label = "Transfer  |de|Übertragen  |fr|Transférer  |it|Trasferisci  |es|Transferir",
+     .help = "Transfer: Transfers the inputs to the field device  |de|Übertragen: Überträgt Eingaben zum "
+             "Feldgerät.  |fr|Transférer : transfère les entrées à l'appareil de terrain.  |it|Trasferisci: "
+             "Trasferisce dati all'apparecchio di campo.  |es|Transferir: transfiere entradas al aparato de campo.",
+     .order = "ACLH"},
+    {.id = method_phys_factory_reset_params, .access = accessOnline, .flag = methodClassFlag14,
+     .label = "Factory Reset  |de|Rücksetzen in Auslieferzustand  |fr|Remise à l'état de livraison  "
+              "|it|Reset allo stato d fornitura  |es|Reposición al estado original de suministro",
+     .order = "CAL", .body = run_method_phys_factory_reset_params},
+    {.id = method_phys_factory_reset_warm, .access = accessOnline, .flag = methodClassFlag14,
+     .label = "Warm start  |de|Warmstart  |fr|Démarrage à chaud  |it|Avvio a caldo  |es|Arranque en caliente",
+     .order = "CAL", .body = run_method_phys_factory_reset_warm},
+    {.id = method_phys_factory_reset_address, .access = accessOnline, .flag = methodClassFlag14,
+     .label = "Reset Address to '126'  |de|Adresse auf '126' zurücksetzen  |fr|Remettre l'adresse à '126'  "
+              "|it|Reset indirizzo a '126'  |es|Reponer la dirección a '126'",
+     .order = "CAL", .body = run_method_phys_factory_reset_address},
+    {.id = method_phys_factory_reset_device_specific, .access = accessOnline, .flag = methodClassFlag14,
+     .label = "Reset (device specific)  |de|Rücksetzen (gerätespezifisch)  |fr|Remise à zéro (spécifique à "
+              "l'appareil)  |it|Reset (specifico dell'apparecchio)  |es|Reposición (específica del aparato)",
+     .order = "CAL", .body = run_method_phys_factory_reset_device_specific},
+    {.id = GetNumericSoftwareRevision, .access = accessOffline, .flag = methodClassFlag14,
+     .label = "GetNumericSoftwareRevision", .order = "ACL", .body = run_GetNumericSoftwareRevision},
+    {.id = convertphys_software_rev2integer, .access = accessOnline, .flag = methodClassFlag14, .order = "LCA",
+     .body = run_convertphys_software_rev2integer},
+    {.id = method_check_func1_AI_alarm_hys, .access = accessOffline, .flag = methodClassFlag2, .order = "LAC",
+     .body = run_method_check_func1_AI_alarm_hys},
+    {.id = method_check_func2_AI_alarm_hys, .access = accessOffline, .flag = methodClassFlag2, .order = "LAC",
+     .body = run_method_check_func2_AI_alarm_hys},
+    {.id = method_check_func3_AI_alarm_hys, .access = accessOffline, .flag = methodClassFlag2, .order = "LAC",
+     .body = run_method_check_func3_AI_alarm_hys},
+    {.id = method_set_status_limit_1, .access = accessOffline, .flag = methodClassFlag2, .order = "LAC",
+     .body = run_method_set_status_limit_1},
+    {.id = func11_reset_totalizer, .access = accessOffline, .flag = methodClassFlag14,
+     .label = "Reset  |de|Rücksetzen  |fr|Remise à zéro  |it|Reset  |es|Reset", .order = "ACL",
+     .body = run_func11_reset_totalizer},
+    {.id = func11_preset_totalizer, .access = accessOffline, .flag = methodClassFlag14,
+     .label = "Preset  |de|Vorladen  |fr|Initialiser  |it|Preimposta  |es|Predeterminar", .order = "ACL",
+     .body = run_func11_preset_totalizer},
+    {.id = method_set_status_limit_func11_TOT, .access = accessOffline, .flag = methodClassFlag2, .order = "LAC",
+     .body = run_method_set_status_limit_func11_TOT},
+    {.id = method_save_and_restore_tot1_units, .access = accessOffline, .flag = methodClassFlag14, .order = "LAC",
+     .body = run_method_save_and_restore_tot1_units},
+    {.id = set_unit_to_bus_offline_post_edit, .access = accessOffline, .flag = methodClassFlag14,
+     .label = kSetUnitToBusLabel, .order = "CLA", .body = run_set_unit_to_bus_offline_post_edit},
+    {.id = set_unit_to_bus_online_post_edit, .access = accessOnline, .flag = methodClassFlag14,
+     .label = kSetUnitToBusLabel, .order = "CLA", .body = run_set_unit_to_bus_online_post_edit},
+};
+
+static_assert(std::size(kMethods) == 48);
+
+}  // namespace
+
+std::span<const MethodRow> methodRows() { return kMethods; }
+
+Family methodsFamily() { return {.name = "device methods", .methods = kMethods}; }

@@ -1,0 +1,135 @@
+// Running a method as `dtmhost run` does: one JSON line per builtin call,
+// then the result and the changed values; clear errors for bad input.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "dtmhost/method_run.h"
+
+using dtmhost::MethodRunOptions;
+using dtmhost::ReferenceHost;
+using dtmhost::runMethodAndReport;
+using dtmhost::Session;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+namespace {
+
+class MethodReport : public ::testing::Test {
+protected:
+    void SetUp() override { session.start(); }
+
+    std::vector<std::string> lines() const {
+        std::vector<std::string> r;
+        std::istringstream in(out.str());
+        for (std::string line; std::getline(in, line);) r.push_back(line);
+        return r;
+    }
+
+    Session session{DTM_MODULE_FILE};
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+TEST_F(MethodReport, OneLinePerBuiltinCallThenResultAndChanges) {
+    session.host().setFromText("trans1_nominal_diameter=2");
+    session.host().setFromText("trans1_pipe_standard=2");
+    EXPECT_EQ(runMethodAndReport(session, {.method = "meth_set_trans1_nominal_diameter"}, out, err), 0);
+    const std::string read = R"({"operation":"getLongValue","variable":"trans1_pipe_standard","value":2})";
+    EXPECT_THAT(lines(),
+                ElementsAre(R"({"operation":"beginMethod","method":"meth_set_trans1_nominal_diameter"})",
+                            R"({"operation":"getLongValue","variable":"trans1_nominal_diameter","value":2})", read,
+                            read, read, read,
+                            R"({"operation":"putLocalVariables","locals":{"mess_str":"mess_invalide_setting"}})",
+                            R"({"operation":"putMessage","text":"mess_invalide_setting","ids":null})",
+                            R"({"operation":"isAborted","aborted":false})",
+                            R"({"operation":"putLongValue","variable":"trans1_nominal_diameter","value":3})",
+                            R"({"operation":"saveValues"})", R"({"operation":"getResult","result":0})",
+                            R"({"operation":"delete"})", R"({"result":0,"changed":{"trans1_nominal_diameter":3}})"));
+    EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(MethodReport, PromptsShowTheirPlaceholdersFilled) {
+    session.host().setFromText("trans1_disp_sound_velo_pipe=1234.5");
+    session.host().setFromText("trans1_sound_velocity_units=7");
+    runMethodAndReport(session, {.method = "meth_trans1_store_sound_velo_pipe"}, out, err);
+    const std::string text = out.str();
+    EXPECT_THAT(text, HasSubstr(R"("prompt":"Store the measured value of sound velocity pipe?\n 1234.5 7  |de|)"));
+    EXPECT_THAT(text, HasSubstr(R"(speichern?\n 1234.5 7","ids":[164,1344]})"));
+    EXPECT_THAT(text, HasSubstr(R"("ids":[164,1344,0])"));
+}
+
+// A reference to an enumerated variable shows its enumerator's English text.
+TEST_F(MethodReport, ReferencesShowTheValueAsTheUserReadsIt) {
+    ReferenceHost& host = session.host();
+    const ddlong identNumber = session.item("phys_ident_number")->getcDefinition()->getID();
+    host.setFromText("phys_ident_number=1");
+    EXPECT_EQ(host.referenceText(identNumber), "Manufacturer specific");
+    host.setFromText("phys_ident_number=7");
+    EXPECT_EQ(host.referenceText(identNumber), "7");
+    host.setFromText("trans1_disp_sound_velo_pipe=0.5");
+    EXPECT_EQ(host.referenceText(session.item("trans1_disp_sound_velo_pipe")->getcDefinition()->getID()), "0.5");
+    EXPECT_EQ(host.referenceText(session.item("meth_abort")->getcDefinition()->getID()), "meth_abort");
+    EXPECT_EQ(host.referenceText(0), "(no item 0)");
+}
+
+TEST_F(MethodReport, AnswersParametersAndAbortsComeFromTheOptions) {
+    EXPECT_EQ(runMethodAndReport(session,
+                                 {.method = "method_phys_factory_reset_device_specific", .answers = {"2712"}}, out,
+                                 err),
+              0);
+    EXPECT_THAT(lines().back(), R"({"result":0,"changed":{"phys_factory_reset":2712}})");
+
+    out.str("");
+    EXPECT_EQ(runMethodAndReport(session,
+                                 {.method = "method_integer_sync",
+                                  .parameters = {"target=phys_factory_reset", "=5"}},
+                                 out, err),
+              0);
+    EXPECT_THAT(out.str(), HasSubstr(R"({"operation":"putLongValue","variable":"phys_factory_reset","value":5})"));
+
+    out.str("");
+    runMethodAndReport(session, {.method = "func11_preset_totalizer", .abortAt = 1, .suppressAbort = true}, out, err);
+    EXPECT_THAT(lines().back(), R"({"result":0,"changed":{}})");
+
+    out.str("");
+    runMethodAndReport(session, {.method = "1124", .abortAt = 1}, out, err);
+    EXPECT_THAT(lines().back(), R"({"result":-2,"changed":{}})");
+}
+
+TEST_F(MethodReport, BadInputGivesClearErrors) {
+    auto fails = [&](const MethodRunOptions& options, const std::string& message) {
+        try {
+            runMethodAndReport(session, options, out, err);
+            ADD_FAILURE() << "no error for " << options.method;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_THAT(e.what(), HasSubstr(message));
+        }
+    };
+    fails({.method = "no_such_method"}, "no item no_such_method");
+    fails({.method = "phys_factory_reset"}, "phys_factory_reset is not a method");
+    fails({.method = "enter_access_code", .actionVariable = "nothing"}, "--action nothing is no variable");
+    fails({.method = "method_integer_sync", .parameters = {"target"}}, "expected NAME=ITEMID or =VALUE");
+    fails({.method = "method_integer_sync", .parameters = {"target=nothing", "=1"}}, "no item nothing");
+    fails({.method = "method_integer_sync", .parameters = {"=x", "=1"}}, "no 32-bit integer");
+    EXPECT_EQ(out.str(), "");
+
+    // A prompt with no answer left: the calls made so far are written.
+    fails({.method = "method_phys_factory_reset_device_specific"}, "no answer is left");
+    EXPECT_THAT(out.str(), HasSubstr(R"("operation":"editVariableValue")"));
+    EXPECT_THAT(out.str(), HasSubstr(R"({"operation":"delete"})"));
+    fails({.method = "method_phys_factory_reset_device_specific", .answers = {"12x"}},
+          "takes a decimal integer (integer, 2 bytes: -32768 to 32767), got \"12x\"");
+}
+
+TEST_F(MethodReport, AMethodThatRanNoBodyIsAnError) {
+    EXPECT_EQ(runMethodAndReport(session, {.method = "method_integer_sync"}, out, err), 1);
+    EXPECT_THAT(err.str(), HasSubstr("ran no body for method method_integer_sync"));
+    EXPECT_EQ(session.host().errors().size(), 1u);
+}
+
+}  // namespace
