@@ -20,6 +20,20 @@ std::span<const Family> families() {
         totalizerFamily(),
         dtmSupportFamily(),
         methodsFamily(),
+        aiBlock1ViewsFamily(),
+        aiBlock2ViewsFamily(),
+        aiBlock3ViewsFamily(),
+        totalizerViewsFamily(),
+        transducerViewsFamily(),
+        referenceCollectionsFamily(),
+        makerRootMenusFamily(),
+        makerStandardViewFamily(),
+        specialistPagesFamily(),
+        maintenancePagesFamily(),
+        displayPagesFamily(),
+        downloadUploadFamily(),
+        standardMenusFamily(),
+        adjustmentMenusFamily(),
     };
     return list;
 }

@@ -53,6 +53,20 @@ Family aiBlock3Family();
 Family totalizerFamily();
 Family dtmSupportFamily();
 Family methodsFamily();
+Family aiBlock1ViewsFamily();
+Family aiBlock2ViewsFamily();
+Family aiBlock3ViewsFamily();
+Family totalizerViewsFamily();
+Family transducerViewsFamily();
+Family referenceCollectionsFamily();
+Family makerRootMenusFamily();
+Family makerStandardViewFamily();
+Family specialistPagesFamily();
+Family maintenancePagesFamily();
+Family displayPagesFamily();
+Family downloadUploadFamily();
+Family standardMenusFamily();
+Family adjustmentMenusFamily();
 
 // All families, in a fixed order.
 std::span<const Family> families();

@@ -54,26 +54,23 @@ constexpr MethodRow kMethods[] = {
     {.id = method_integer_sync, .access = accessOffline, .flag = methodClassFlag14, .order = "LAC",
      .entry = execute_method_integer_sync},
     {.id = std_NodeAddress, .access = accessOffline, .flag = methodClassFlag14,
-     .label = "Set Address...  |de|Adresse setzen...  |fr|Définir l'adresse...  |it|Imposta indirizzo...  "
-              "|es|Ajustar dirección...",
+     .label = "Set Address...",
      .order = "ACL"},
     {.id = std_LoadinDevice, .access = accessOffline, .flag = methodClassFlag14,
      .label = "Load to &Device  |de|Laden in &Gerät  |fr|Charger dans l'&appareil  |it|&Carica nel dispositivo  "
               "|es|Cargar en &aparato",
      .order = "ACL"},
     {.id = std_LoadinPC, .access = accessOffline, .flag = methodClassFlag14,
-     .label = "Load to &PG/PC  |de|Laden in &PG/PC  |fr|Charger dans la &PG/le PC  |it|Carica nel &PG/PC  "
-              "|es|Cargar en &PG/PC",
+     .label = "Load to &PG/PC",
      .order = "ACL"},
     {.id = std_Funktionsleiste, .access = accessOffline, .flag = methodClassFlag14,
-     .label = "&Toolbar  |de|&Funktionsleiste  |fr|&Barre d'outils  |it|&Barra degli strumenti  "
-              "|es|&Barra de herramientas",
+     .label = "&Toolbar",
      .order = "ACL"},
     {.id = std_Statuszeile, .access = accessOffline, .flag = methodClassFlag14,
-     .label = "&Status Bar  |de|&Statuszeile  |fr|Barre d'é&tat  |it|Barra di &stato  |es|Barra de &estado",
+     .label = "&Status Bar",
      .order = "ACL"},
     {.id = std_Update, .access = accessOffline, .flag = methodClassFlag14,
-     .label = "&Update\tF5  |de|&Aktualisieren\tF5  |fr|&Actualiser\tF5  |it|A&ggiorna\tF5  |es|&Actualizar\tF5",
+     .label = "&Update\tF5",
      .order = "ACL"},
     {.id = method_zero_trim_trans1, .access = accessOffline, .flag = methodClassFlag2,
      .label = "Start  |de|Starten  |fr|Démarrer  |it|Avvio/ START  |es|Inicio", .order = "ALC",
@@ -90,7 +87,7 @@ constexpr MethodRow kMethods[] = {
      .body = run_method_WriteToDevice_PRE_WRITE},
     {.id = SEPARATOR, .access = accessOffline, .flag = methodClassFlag14, .label = " ", .order = "ACL"},
     {.id = method_set, .access = accessOffline, .flag = methodClassFlag14,
-     .label = "Transfer  |de|Übertragen  |fr|Transférer  |it|Trasferisci  |es|Transferir",
+     .label = "Transfer",
      .help = "Transfer: Transfers the inputs to the field device  |de|Übertragen: Überträgt Eingaben zum "
              "Feldgerät.  |fr|Transférer : transfère les entrées à l'appareil de terrain.  |it|Trasferisci: "
              "Trasferisce dati all'apparecchio di campo.  |es|Transferir: transfiere entradas al aparato de campo.",
@@ -103,12 +100,10 @@ constexpr MethodRow kMethods[] = {
      .label = "Warm start  |de|Warmstart  |fr|Démarrage à chaud  |it|Avvio a caldo  |es|Arranque en caliente",
      .order = "CAL", .body = run_method_phys_factory_reset_warm},
     {.id = method_phys_factory_reset_address, .access = accessOnline, .flag = methodClassFlag14,
-     .label = "Reset Address to '126'  |de|Adresse auf '126' zurücksetzen  |fr|Remettre l'adresse à '126'  "
-              "|it|Reset indirizzo a '126'  |es|Reponer la dirección a '126'",
+     .label = "Reset Address to '126'",
      .order = "CAL", .body = run_method_phys_factory_reset_address},
     {.id = method_phys_factory_reset_device_specific, .access = accessOnline, .flag = methodClassFlag14,
-     .label = "Reset (device specific)  |de|Rücksetzen (gerätespezifisch)  |fr|Remise à zéro (spécifique à "
-              "l'appareil)  |it|Reset (specifico dell'apparecchio)  |es|Reposición (específica del aparato)",
+     .label = "Reset (device specific)",
      .order = "CAL", .body = run_method_phys_factory_reset_device_specific},
     {.id = GetNumericSoftwareRevision, .access = accessOffline, .flag = methodClassFlag14,
      .label = "GetNumericSoftwareRevision", .order = "ACL", .body = run_GetNumericSoftwareRevision},

@@ -346,6 +346,17 @@ TEST(DtmhostCommands, ValidNamesEachItemWithItsAnswerAndSeesTheValuesSet) {
     EXPECT_EQ(jsonLines(r.out)[0]["valid"], false);
 }
 
+TEST(DtmhostCommands, ValuesSetReachTheAttributes) {
+    TempDir dir;
+    // The supervision page lists the service items under service access only.
+    Result r = run(dir, {"show", "Tab_s_VQ_Z61_Supervision", "--set", "trans1_lock_access_status=2"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_THAT(r.out, HasSubstr("\"definition\":\"phys_operation_hours\""));
+    r = run(dir, {"show", "Tab_s_VQ_Z61_Supervision"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_THAT(r.out, Not(HasSubstr("phys_operation_hours")));
+}
+
 TEST(DtmhostCommands, AcceptedValueFormsOfEveryType) {
     TempDir dir;
     for (const char* assignment :

@@ -194,7 +194,7 @@ TEST(Json, DescribesEachKindOfObject) {
     CDDMenuItem item(def(143, "trans1_nominal_diameter"));
     item.putQualification(qualificationReadOnly, true);
     m.getMenuItems()->Add(item, -1, -1);
-    EXPECT_EQ(json(m), R"({"access":1,"menuItems":[{"definition":"trans1_nominal_diameter","qualification":[1]}]})");
+    EXPECT_EQ(json(m), R"({"access":1,"menuItems":[{"definition":"trans1_nominal_diameter","qualification":[1]}],"calls":["putAccess","setMenuItems"]})");
 
     CDDUnit u(def(1334, "unit", objectKindUnit));
     u.putUnit(def(1331, "trans1_zero_point_units"));

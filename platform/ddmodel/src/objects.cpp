@@ -26,6 +26,14 @@ void writeDefinitions(JsonWriter& out, const char* key, const CDDDefinitionColle
     out.endArray();
 }
 
+void writeCalls(JsonWriter& out, const std::vector<const char*>& calls) {
+    if (calls.empty()) return;
+    out.key("calls");
+    out.beginArray();
+    for (const char* c : calls) out.value(c);
+    out.endArray();
+}
+
 void writeClass(JsonWriter& out, const char* key, const CDDClassFlags& flags) {
     if (!flags.anyPut()) return;
     out.key(key);
@@ -436,7 +444,8 @@ CDDMenu::CDDMenu(const CDDMenu& other)
       preRead_(copyOf(other.preRead_)),
       postRead_(copyOf(other.postRead_)),
       preWrite_(copyOf(other.preWrite_)),
-      postWrite_(copyOf(other.postWrite_)) {}
+      postWrite_(copyOf(other.postWrite_)),
+      calls_(other.calls_) {}
 CDDMenu::~CDDMenu() = default;
 
 void CDDMenu::describe(JsonWriter& out) const {
@@ -456,6 +465,7 @@ void CDDMenu::describe(JsonWriter& out) const {
         for (int i = 0; i < items_->getCount(); ++i) items_->getAt(i).describe(out);
         out.endArray();
     }
+    writeCalls(out, calls_);
     CDDObject::describe(out);
 }
 
@@ -480,7 +490,7 @@ void CDDMethod::describe(JsonWriter& out) const {
 
 CDDCollection::CDDCollection(const CDDDefinition& definition) : CDDObjectOf(definition) {}
 CDDCollection::CDDCollection(const CDDCollection& other)
-    : CDDObjectOf(other), label_(other.label_), members_(copyOf(other.members_)) {}
+    : CDDObjectOf(other), label_(other.label_), members_(copyOf(other.members_)), calls_(other.calls_) {}
 CDDCollection::~CDDCollection() = default;
 
 void CDDCollection::describe(JsonWriter& out) const {
@@ -491,6 +501,7 @@ void CDDCollection::describe(JsonWriter& out) const {
         for (int i = 0; i < members_->getCount(); ++i) members_->getAt(i).describe(out);
         out.endArray();
     }
+    writeCalls(out, calls_);
     CDDObject::describe(out);
 }
 

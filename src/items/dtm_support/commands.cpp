@@ -1,6 +1,6 @@
 // Commands of this family: block, relative index, operation and data items.
 #include "calc/item_ids.h"
-#include "items/families.h"
+#include "items/dtm_support/rows.h"
 
 namespace {
 
@@ -16,4 +16,4 @@ constexpr CommandRow kCommands[] = {
 
 }  // namespace
 
-Family dtmSupportFamily() { return {.name = "standard DTM support", .commands = kCommands}; }
+std::span<const CommandRow> dtmSupportCommands() { return kCommands; }

@@ -67,32 +67,36 @@ private:
 
     // The item is the member's object as the host's collection holds it
     // now; its description and help come from a second copy of the
-    // collection, deleted at once. An item whose collection or member the
-    // host cannot give is left out.
+    // collection, deleted at once. An item whose collection, member object
+    // or member the host cannot give is left out.
     void memberItem(const MenuItemRow& row) {
         CDDDefinition* collectionDefinition = calc_.definition(row.collection);
-        if (collectionDefinition == nullptr) return;
+        if (collectionDefinition == nullptr || row.member == nullptr) return;
         CDDMenuItem item;
-        AttributeServer* server = calc_.host()->getServer();
+        AttributeServer* server = this->server();
         if (server == nullptr) return;
         CDDCollection* collection = temps_.keep(server->getCollection(context_, collectionDefinition));
         if (collection == nullptr) return;
-        server = calc_.host()->getServer();
+        server = this->server();
         if (server == nullptr) return;
         CDDObject* object = temps_.keep(server->getMemberObject(context_, collection, CStrPP(row.member)));
         if (object == nullptr || object->getDefinition() == nullptr) return;
         item.putDefinition(*object->getDefinition());
-        server = calc_.host()->getServer();
+        server = this->server();
         if (server == nullptr) return;
         std::unique_ptr<CDDCollection> second(server->getCollection(context_, collectionDefinition));
         if (second == nullptr || second->getMemberSet() == nullptr) return;
-        CDDMember* member = second->getMemberSet()->getItem(CStrPP(row.member));
+        const CDDMember* member = second->getMemberSet()->getItem(CStrPP(row.member));
         if (member == nullptr) return;
         item.putDescription(member->getDescription());
         item.putHelp(member->getHelp());
         second.reset();
         menu_.getMenuItems()->Add(item, -1, -1);
     }
+
+    // The attribute server, asked for anew before each of its operations;
+    // null without a host.
+    AttributeServer* server() const { return calc_.host() == nullptr ? nullptr : calc_.host()->getServer(); }
 
     CAttributeCalculation& calc_;
     CalculationContext context_;

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "ddmodel/attributes.h"
 #include "ddmodel/base.h"
@@ -143,15 +144,18 @@ public:
     CDDMenu(const CDDMenu& other);
     ~CDDMenu() override;
 
-    void putAccess(enumDDAccessType access) { access_ = access; }
-    void putLabel(const CStrPP& text) { label_ = text; }
-    void putHelp(const CStrPP& text) { help_ = text; }
-    void setMenuItems(CDDMenuItemList* list) { items_.reset(list); }
+    void putAccess(enumDDAccessType access) { calls_.push_back("putAccess"); access_ = access; }
+    void putLabel(const CStrPP& text) { calls_.push_back("putLabel"); label_ = text; }
+    void putHelp(const CStrPP& text) { calls_.push_back("putHelp"); help_ = text; }
+    void setMenuItems(CDDMenuItemList* list) { calls_.push_back("setMenuItems"); items_.reset(list); }
     CDDMenuItemList* getMenuItems() { return items_.get(); }
-    void setPreReadActions(CDDDefinitionList* list) { preRead_.reset(list); }
-    void setPostReadActions(CDDDefinitionList* list) { postRead_.reset(list); }
-    void setPreWriteActions(CDDDefinitionList* list) { preWrite_.reset(list); }
-    void setPostWriteActions(CDDDefinitionList* list) { postWrite_.reset(list); }
+    void setPreReadActions(CDDDefinitionList* list) { calls_.push_back("setPreReadActions"); preRead_.reset(list); }
+    void setPostReadActions(CDDDefinitionList* list) { calls_.push_back("setPostReadActions"); postRead_.reset(list); }
+    void setPreWriteActions(CDDDefinitionList* list) { calls_.push_back("setPreWriteActions"); preWrite_.reset(list); }
+    void setPostWriteActions(CDDDefinitionList* list) {
+        calls_.push_back("setPostWriteActions");
+        postWrite_.reset(list);
+    }
 
     const std::optional<enumDDAccessType>& access() const { return access_; }
     const std::optional<CStrPP>& label() const { return label_; }
@@ -161,6 +165,9 @@ public:
     const CDDDefinitionList* postReadActions() const { return postRead_.get(); }
     const CDDDefinitionList* preWriteActions() const { return preWrite_.get(); }
     const CDDDefinitionList* postWriteActions() const { return postWrite_.get(); }
+    // The put and set operations received, in order (the host sees where
+    // the access was put among the label, help and item list).
+    const std::vector<const char*>& calls() const { return calls_; }
 
     void describe(JsonWriter& out) const override;
 
@@ -173,6 +180,7 @@ private:
     std::unique_ptr<CDDDefinitionList> postRead_;
     std::unique_ptr<CDDDefinitionList> preWrite_;
     std::unique_ptr<CDDDefinitionList> postWrite_;
+    std::vector<const char*> calls_;
 };
 
 class DDMODEL_API CDDMethod : public CDDObjectOf<CDDMethod> {
@@ -209,18 +217,21 @@ public:
     CDDCollection(const CDDCollection& other);
     ~CDDCollection() override;
 
-    void putLabel(const CStrPP& text) { label_ = text; }
-    void setMemberSet(CDDMemberSet* set) { members_.reset(set); }
+    void putLabel(const CStrPP& text) { calls_.push_back("putLabel"); label_ = text; }
+    void setMemberSet(CDDMemberSet* set) { calls_.push_back("setMemberSet"); members_.reset(set); }
     CDDMemberSet* getMemberSet() { return members_.get(); }
 
     const std::optional<CStrPP>& label() const { return label_; }
     const CDDMemberSet* memberSet() const { return members_.get(); }
+    // The put and set operations received, in order.
+    const std::vector<const char*>& calls() const { return calls_; }
 
     void describe(JsonWriter& out) const override;
 
 private:
     std::optional<CStrPP> label_;
     std::unique_ptr<CDDMemberSet> members_;
+    std::vector<const char*> calls_;
 };
 
 class DDMODEL_API CDDUnit : public CDDObjectOf<CDDUnit> {

@@ -1,0 +1,281 @@
+// The maker's standard view for online work: the tab container, its 18 tab
+// pages by topic, and the online reset dialog and pages.
+#include "calc/item_ids.h"
+#include "items/families.h"
+#include "views/conditions.h"
+#include "views/texts.h"
+
+namespace {
+
+using namespace item;
+using views::kServiceAccess;
+
+constexpr MenuItemRow Tab_s_VQ_Std_View_Online_items[] = {
+    {Tab_s_VQ_Z61_Measured_Values_Online}, {Tab_s_VQ_Z61_System_Units_Online}, {Tab_s_VQ_Z61_Operation_Online},
+    {Tab_s_VQ_Z61_User_Interface_Online}, {Tab_s_VQ_Z61_Totalizer_Online}, {Tab_s_VQ_Z61_Communication_Online},
+    {Tab_s_VQ_Z61_Process_Parameter_Online}, {Tab_s_VQ_Z61_Pipe_Data_Online}, {Tab_s_VQ_Z61_Liquid_Data_Online},
+    {Tab_s_VQ_Z61_System_Parameter_Online}, {Tab_s_VQ_Z61_Sensor_Data_Online}, {Tab_s_VQ_Z61_Calibration_Data_Online},
+    {Tab_s_VQ_Z61_Supervision_Online}, {Tab_s_VQ_Z61_Simulation_System_Online}, {Tab_s_VQ_Z61_Sensor_Version_Online},
+    {Tab_s_VQ_Z61_Amplifier_Version_Online}, {Tab_s_VQ_Z61_Amp_Operation_Online},
+    {Tab_s_VQ_Z61_Service_Analyse_Online},
+};
+constexpr MenuItemRow Tab_s_VQ_Z61_Measured_Values_Online_items[] = {
+    memberOf(stdView, "trans1_volume_flow_value"), {trans1_sound_velocity_value}, {trans1_flow_velocity_value},
+    {trans1_signalstrength},
+};
+constexpr MenuItemRow Tab_s_VQ_Z61_System_Units_Online_items[] = {
+    memberOf(stdView, "trans1_volume_flow_units"), {trans1_temp_units}, {trans1_viscosity_units},
+    memberOf(stdView, "trans1_nominal_size_units"), memberOf(stdView, "trans1_sound_velocity_units"),
+};
+constexpr MenuItemRow Tab_s_VQ_Z61_Operation_Online_items[] = {
+    {phys_hmi_language}, {local_access_code}, {local_lock_private_code}, readOnly(trans1_lock_access_status),
+};
+constexpr MenuItemRow Tab_s_VQ_Z61_User_Interface_Online_items[] = {
+    {phys_hmi_assign_line_1}, {phys_hmi_assign_line_2}, {phys_hmi_100pc_value}, {phys_hmi_format}, {phys_hmi_damping},
+    {phys_hmi_lcd_contrast}, memberOf(stdView, "phys_test_display"),
+};
+constexpr MenuItemRow Tab_s_VQ_Z61_Totalizer_Online_items[] = {
+    {func11_TOT_total_value}, readOnly(func11_TOT_overflow), {func11_TOT_channel}, {func11_TOT_unit_tot},
+    memberOf(stdView, "func11_TOT_set_tot"), memberOf(stdView, "func11_TOT_preset_tot"),
+    memberOf(stdView, "func11_TOT_mode_tot"),
+};
+constexpr MenuItemRow Tab_s_VQ_Z61_Communication_Online_items[] = {
+    memberOf(stdView, "phys_tag_desc"), {phys_dev_bus_addr}, memberOf(stdView, "phys_hw_write_protection"),
+    memberOf(stdView, "phys_blk_profile_rev"), {trans1_profibus_actual_baudrate}, {trans1_profibus_device_id},
+    {trans1_profibus_check_config}, {phys_ident_number}, {phys_factory_reset}, {phys_pa_set_unit_to_bus_online},
+};
+constexpr MenuItemRow OnlineDialog_reset_Online_items[] = {{OnlineDialog_phys_ident_number}, {Page_reset_Online}};
+constexpr MenuItemRow Page_reset_Online_items[] = {
+    {phys_diagnosis}, {method_phys_factory_reset_params}, {method_phys_factory_reset_warm},
+    {method_phys_factory_reset_address},
+};
+constexpr MenuItemRow Tab_s_VQ_Z61_Process_Parameter_Online_items[] = {
+    {trans1_low_flow_cutoff_assign}, {trans1_low_flow_cutoff}, {trans1_low_flow_cutoff_off_value},
+    {trans1_sensor_zero_point},
+};
+constexpr MenuItemRow Tab_s_VQ_Z61_Pipe_Data_Online_items[] = {
+    {trans1_pipe_standard}, {trans1_nominal_diameter}, {trans1_pipe_material}, readOnly(trans1_reference_value),
+    readOnly(trans1_sound_velocity_pipe), {trans1_sound_velocity_pipe_long}, {meth_trans1_store_sound_velo_pipe},
+    {trans1_circumference}, {trans1_pipe_diameter}, {meth_trans1_store_wall_thickness}, {trans1_wall_thickness},
+    {trans1_liner_material}, {trans1_sound_velocity_liner}, {trans1_liner_thickness},
+};
+constexpr MenuItemRow Tab_s_VQ_Z61_Liquid_Data_Online_items[] = {
+    {trans1_liquid}, {trans1_liquid_temperature}, {meth_trans1_store_sound_velo_liquid},
+    {trans1_liquid_sound_velocity}, {trans1_liquid_viscosity}, {trans1_min_sound_velocity_liquid},
+    {trans1_max_sound_velocity_liquid},
+};
+constexpr MenuItemRow Tab_s_VQ_Z61_System_Parameter_Online_items[] = {
+    memberOf(stdView, "trans1_flow_direction"), {trans1_measurement_mode}, {trans1_system_positive_zero_return},
+    {trans1_system_flow_damping},
+};
+constexpr MenuItemRow Tab_s_VQ_Z61_Sensor_Data_Online_items[] = {
+    {trans1_sensor_measurement}, {trans1_sensor_type}, {trans1_sensor_config}, {trans1_sensor_cable_length},
+    {trans1_sensor_position}, {trans1_sensor_wire_length}, {trans1_sensor_distance}, {trans1_sensor_path_length},
+    {.item = phys_sw_rev_io, .qualification = qualification3},
+};
+constexpr MenuItemRow Tab_s_VQ_Z61_Calibration_Data_Online_items[] = {
+    {trans1_sensor_calibration_factor}, {trans1_sensor_zero_point}, {trans1_sensor_reynolds_number},
+    {trans1_sensor_correction_factor}, {trans1_sensor_dev_sensor}, {trans1_sensor_dev_path_length},
+};
+// Two separate tests of the access level, each reading it afresh.
+constexpr MenuItemRow Tab_s_VQ_Z61_Supervision_Online_items[] = {
+    {phys_actual_error_code},
+    {phys_prev_sys_cond},
+    {trans1_diag_alarm_delay},
+    {trans1_system_reset},
+    onlyIf(kServiceAccess, 1),
+    {phys_troubleshooting},
+    onlyIf(kServiceAccess, 1),
+    {phys_operation_hours},
+};
+constexpr MenuItemRow Page_system_reset_Online_items[] = {{trans1_system_reset}};
+constexpr MenuItemRow Tab_s_VQ_Z61_Simulation_System_Online_items[] = {
+    {trans1_sim_fsafe_mode}, {trans1_sim_measurand}, {trans1_sim_value}, {trans1_sim_value_flow},
+};
+constexpr MenuItemRow Tab_s_VQ_Z61_Sensor_Version_Online_items[] = {memberOf(stdView, "phys_device_ser_num")};
+// The full set at service access, else three items; all read-only.
+constexpr MenuItemRow Tab_s_VQ_Z61_Amplifier_Version_Online_items[] = {
+    ifElse(kServiceAccess, 11, 3),
+    readOnly(phys_hw_rev_amp), readOnly(phys_hw_ident_amp), readOnly(phys_sw_rev_amp), readOnly(phys_sw_ident_amp),
+    readOnly(phys_prod_num_amp), readOnly(phys_io_type), readOnly(phys_hw_rev_io), readOnly(phys_hw_ident_io),
+    readOnly(phys_sw_rev_io), readOnly(phys_sw_ident_io), readOnly(phys_prod_num_io),
+    // else
+    readOnly(phys_sw_rev_amp), readOnly(phys_io_type), readOnly(phys_sw_rev_io),
+};
+constexpr MenuItemRow Tab_s_VQ_Z61_Service_Analyse_Online_items[] = {
+    {trans1_srv_delta_t}, {trans1_srv_act_transit_time}, {trans1_srv_nom_transit_time}, {trans1_srv_time_flight_min},
+    {trans1_srv_time_flight_max},
+};
+constexpr MenuItemRow Tab_s_VQ_Z61_Amp_Operation_Online_items[] = {
+    {trans1_srv_burst_frequency}, {trans1_srv_rcv_frequency}, {trans1_srv_reson_frequency},
+    {trans1_srv_burst_voltage}, {trans1_srv_gain_amp}, {trans1_srv_status_amp},
+};
+
+// Each page puts its access after its items.
+constexpr MenuRow kMenus[] = {
+    {
+        .id = Tab_s_VQ_Std_View_Online,
+        .access = accessOnline,
+        .accessPlace = AccessPlace::Last,
+        .label = "Standard View (manufacturer specific table)  "
+                 "|de|Standard Ansicht (herstellerspezifische Tabelle)  "
+                 "|fr|Standard Affichage (fabricant spécifique)  "
+                 "|it|Standard Visualizza (costruttore specifico)",
+        .items = Tab_s_VQ_Std_View_Online_items,
+    },
+    {
+        .id = Tab_s_VQ_Z61_Measured_Values_Online,
+        .access = accessOnline,
+        .accessPlace = AccessPlace::Last,
+        .label = "Measuring values  |de|Messwerte",
+        .items = Tab_s_VQ_Z61_Measured_Values_Online_items,
+    },
+    {
+        .id = Tab_s_VQ_Z61_System_Units_Online,
+        .access = accessOnline,
+        .accessPlace = AccessPlace::Last,
+        .label = "System units  |de|Systemeinheiten  |fr|Choix unités  |it|Unità sistema",
+        .items = Tab_s_VQ_Z61_System_Units_Online_items,
+    },
+    {
+        .id = Tab_s_VQ_Z61_Operation_Online,
+        .access = accessOnline,
+        .accessPlace = AccessPlace::Last,
+        .label = "Operation  |de|Betrieb  |fr|Fonctionnement  |it|Operazione",
+        .items = Tab_s_VQ_Z61_Operation_Online_items,
+    },
+    {
+        .id = Tab_s_VQ_Z61_User_Interface_Online,
+        .access = accessOnline,
+        .accessPlace = AccessPlace::Last,
+        .label = "User interface  |de|Anzeige  |fr|Interface utilisé  |it|Interfaccia utente",
+        .items = Tab_s_VQ_Z61_User_Interface_Online_items,
+    },
+    {
+        .id = Tab_s_VQ_Z61_Totalizer_Online,
+        .access = accessOnline,
+        .accessPlace = AccessPlace::Last,
+        .label = "Totalizer  |de|Summenzähler  |fr|Totalisateur  |it|Totalizzatore",
+        .items = Tab_s_VQ_Z61_Totalizer_Online_items,
+    },
+    {
+        .id = Tab_s_VQ_Z61_Communication_Online,
+        .access = accessOnline,
+        .accessPlace = AccessPlace::Last,
+        .label = "Communication  |de|Kommunikation  |fr|Communication  |it|Comunicazione",
+        .items = Tab_s_VQ_Z61_Communication_Online_items,
+    },
+    {
+        .id = OnlineDialog_reset_Online,
+        .access = accessOnline,
+        .accessPlace = AccessPlace::Last,
+        .label = "PROFIBUS Reset  |de|PROFIBUS Reset",
+        .help = views::kResetHelp,
+        .items = OnlineDialog_reset_Online_items,
+    },
+    {
+        .id = Page_reset_Online,
+        .access = accessOnline,
+        .accessPlace = AccessPlace::Last,
+        .label = "Master Reset  |de|Rücksetzen  |fr|Remise à zéro  |it|Reset  |es|Reset maestro",
+        .help = views::kResetHelp,
+        .items = Page_reset_Online_items,
+    },
+    {
+        .id = Tab_s_VQ_Z61_Process_Parameter_Online,
+        .access = accessOnline,
+        .accessPlace = AccessPlace::Last,
+        .label = "Processparameter  |de|Prozessparameter  |fr|Param. process  |it|Paramet. processo",
+        .items = Tab_s_VQ_Z61_Process_Parameter_Online_items,
+    },
+    {
+        .id = Tab_s_VQ_Z61_Pipe_Data_Online,
+        .access = accessOnline,
+        .accessPlace = AccessPlace::Last,
+        .label = "Pipe data  |de|Rohrdaten",
+        .items = Tab_s_VQ_Z61_Pipe_Data_Online_items,
+    },
+    {
+        .id = Tab_s_VQ_Z61_Liquid_Data_Online,
+        .access = accessOnline,
+        .accessPlace = AccessPlace::Last,
+        .label = "Liquid data  |de|Flüssigkeitsdaten",
+        .items = Tab_s_VQ_Z61_Liquid_Data_Online_items,
+    },
+    {
+        .id = Tab_s_VQ_Z61_System_Parameter_Online,
+        .access = accessOnline,
+        .accessPlace = AccessPlace::Last,
+        .label = "System parameter  |de|Systemparameter  |fr|Paramètres système  "
+                 "|it|Parametri sistema",
+        .items = Tab_s_VQ_Z61_System_Parameter_Online_items,
+    },
+    {
+        .id = Tab_s_VQ_Z61_Sensor_Data_Online,
+        .access = accessOnline,
+        .accessPlace = AccessPlace::Last,
+        .label = "Sensor data  |de|Aufnehmer-Daten  |fr|Paramètres capteur  |it|Dati sensore",
+        .items = Tab_s_VQ_Z61_Sensor_Data_Online_items,
+    },
+    {
+        .id = Tab_s_VQ_Z61_Calibration_Data_Online,
+        .access = accessOnline,
+        .accessPlace = AccessPlace::Last,
+        .label = "Calibration data  |de|Kalibrierdaten  |fr|Données etal.  |it|Dati calibraz",
+        .items = Tab_s_VQ_Z61_Calibration_Data_Online_items,
+    },
+    {
+        .id = Tab_s_VQ_Z61_Supervision_Online,
+        .access = accessOnline,
+        .accessPlace = AccessPlace::Last,
+        .label = "Supervision  |de|Überwachung  |fr|Supervision  |it|Supervisione",
+        .items = Tab_s_VQ_Z61_Supervision_Online_items,
+    },
+    {
+        .id = Page_system_reset_Online,
+        .access = accessOnline,
+        .accessPlace = AccessPlace::Last,
+        .label = "System reset  |de|System Reset  |fr|Remise à zéro système  |it|Reset sistema",
+        .items = Page_system_reset_Online_items,
+    },
+    {
+        .id = Tab_s_VQ_Z61_Simulation_System_Online,
+        .access = accessOnline,
+        .accessPlace = AccessPlace::Last,
+        .label = "Simulation system  |de|Simulation System  |fr|Simulation système  "
+                 "|it|Simulazione sistema",
+        .items = Tab_s_VQ_Z61_Simulation_System_Online_items,
+    },
+    {
+        .id = Tab_s_VQ_Z61_Sensor_Version_Online,
+        .access = accessOnline,
+        .accessPlace = AccessPlace::Last,
+        .label = "Sensor version  |de|Sensor Version",
+        .items = Tab_s_VQ_Z61_Sensor_Version_Online_items,
+    },
+    {
+        .id = Tab_s_VQ_Z61_Amplifier_Version_Online,
+        .access = accessOnline,
+        .accessPlace = AccessPlace::Last,
+        .label = "Amplifier version  |de|Verstärker Version",
+        .items = Tab_s_VQ_Z61_Amplifier_Version_Online_items,
+    },
+    {
+        .id = Tab_s_VQ_Z61_Service_Analyse_Online,
+        .access = accessOnline,
+        .accessPlace = AccessPlace::Last,
+        .label = "Service & Analysis  |de|Service & Analyse",
+        .items = Tab_s_VQ_Z61_Service_Analyse_Online_items,
+    },
+    {
+        .id = Tab_s_VQ_Z61_Amp_Operation_Online,
+        .access = accessOnline,
+        .accessPlace = AccessPlace::Last,
+        .label = "Amplifier operation  |de|Verstärker Betrieb",
+        .items = Tab_s_VQ_Z61_Amp_Operation_Online_items,
+    },
+};
+
+}  // namespace
+
+Family makerStandardViewFamily() { return {.name = "standard view pages", .menus = kMenus}; }
