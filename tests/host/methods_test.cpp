@@ -1283,9 +1283,9 @@ TEST(UnitToBusMethods, FollowTheTransducerBlock) {
     const Case cases[] = {
         {.what = "offline, two blocks",
          .method = "set_unit_to_bus_offline_post_edit",
-         .set = values + std::vector<std::string>{"phys_ident_number=0"},
+         .set = values + std::vector<std::string>{"phys_ident_number=0", "func3_AI_out_unit=1062"},
          .calls = blocks12 + std::vector<std::string>{"getLongValue phys_ident_number", "saveValues"},
-         .after = {"func1_AI_out_unit=1061", "func2_AI_out_upper_range_value=12.5", "func3_AI_out_unit=0"}},
+         .after = {"func1_AI_out_unit=1061", "func2_AI_out_upper_range_value=12.5", "func3_AI_out_unit=1062"}},
         {.what = "offline, three blocks",
          .method = "set_unit_to_bus_offline_post_edit",
          .set = values + std::vector<std::string>{"phys_ident_number=1"},

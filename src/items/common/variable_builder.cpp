@@ -124,6 +124,11 @@ void VariableRun::formats() {
             format = "%G";
             format = row_.hooks->displayFormat(*this);
             type().putDisplayFormat(format);
+        } else if (row_.displayFormatChoice.present()) {
+            if (const char* chosen = row_.displayFormatChoice.choose(reads_)) {
+                format = chosen;
+                type().putDisplayFormat(format);
+            }
         } else if (row_.displayFormat != nullptr) {
             format = row_.displayFormat;
             type().putDisplayFormat(format);
@@ -211,6 +216,7 @@ void VariableRun::handling() {
     if (row_.handlingChoice.present()) handling = row_.handlingChoice.choose(reads_);
     if (handling == Handling::None) return;
     resetVariableHandling(&variable_);
+    if (handling == Handling::WriteRead) variable_.putHandling(handlingWrite, true);
     variable_.putHandling(handlingRead, true);
     if (handling == Handling::ReadWrite) variable_.putHandling(handlingWrite, true);
 }

@@ -76,6 +76,7 @@ enum class Handling : std::uint8_t {
     None,       // no handling call at all: the object keeps what it had
     Read,       // reset, then read
     ReadWrite,  // reset, then read and write
+    WriteRead,  // reset, then write and read (a handling chosen by a condition)
 };
 
 
@@ -126,6 +127,9 @@ struct VariableRow {
     // a condition, read after the largest enumerator index is put.
     Choice<RowValue> defaultChoice = {};
     const char* displayFormat = nullptr;
+    // When present, takes the place of `displayFormat`: the condition is
+    // evaluated and the chosen text put once.
+    Choice<const char*> displayFormatChoice = {};
     const char* editFormat = nullptr;
     bool editFormatFirst = false;
     RowValue minimum = {};

@@ -1,7 +1,10 @@
 // Commands of the physical block's profile parameters and the identification reads: block, relative
 // index, operation and data items.
+#include <iterator>
+
 #include "calc/item_ids.h"
 #include "items/physical_block/rows.h"
+#include "items/physical_block/standard_parameters.h"
 
 namespace {
 
@@ -20,34 +23,6 @@ constexpr CommandRow kCommands[] = {
      .items = {{MGX_dummy_8bit}, {MGX_dummy_8bit}, {MGX_dummy_8bit}, {MGX_dummy_8bit}, {MGX_dummy_32bit},
                {MGX_dummy_16bit}, {MGX_dummy_16bit}, {MGX_phys_profile_rev}, {MGX_dummy_8bit}, {MGX_dummy_16bit},
                {MGX_dummy_16bit}, {MGX_dummy_8bit}}},
-    {.id = read_phys_blk, .block = physical_block, .index = 0, .operation = operationRead,
-     .items = {{phys_blk_reserve}, {phys_blk_object}, {phys_blk_parent_class}, {phys_blk_class},
-               {phys_blk_dd_reference}, {phys_blk_dd_rev}, {phys_blk_profile}, {phys_blk_profile_rev},
-               {phys_blk_execution_time}, {phys_blk_num_parameters}, {phys_blk_index_view_1},
-               {phys_blk_num_view_lists}}},
-    {.id = read_phys_st_rev, .block = physical_block, .index = 1, .operation = operationRead,
-     .items = {{phys_st_rev}}},
-    {.id = read_phys_tag_desc, .block = physical_block, .index = 2, .operation = operationRead,
-     .items = {{phys_tag_desc}}},
-    {.id = write_phys_tag_desc, .block = physical_block, .index = 2, .operation = operationWrite,
-     .items = {{phys_tag_desc}}},
-    {.id = read_phys_strategy, .block = physical_block, .index = 3, .operation = operationRead,
-     .items = {{phys_strategy}}},
-    {.id = write_phys_strategy, .block = physical_block, .index = 3, .operation = operationWrite,
-     .items = {{phys_strategy}}},
-    {.id = read_phys_alert_key, .block = physical_block, .index = 4, .operation = operationRead,
-     .items = {{phys_alert_key}}},
-    {.id = write_phys_alert_key, .block = physical_block, .index = 4, .operation = operationWrite,
-     .items = {{phys_alert_key}}},
-    {.id = read_phys_target_mode, .block = physical_block, .index = 5, .operation = operationRead,
-     .items = {{phys_target_mode}}},
-    {.id = write_phys_target_mode, .block = physical_block, .index = 5, .operation = operationWrite,
-     .items = {{phys_target_mode}}},
-    {.id = read_phys_mode, .block = physical_block, .index = 6, .operation = operationRead,
-     .items = {{phys_actual_mode}, {phys_permitted_mode}, {phys_normal_mode}}},
-    {.id = read_phys_alarm, .block = physical_block, .index = 7, .operation = operationRead,
-     .items = {{phys_current_state_alarm_sum}, {phys_unacknowledged_state_alarm_sum}, {phys_unreported_state_alarm_sum},
-               {phys_disabled_state_alarm_sum}}},
     {.id = read_phys_software_rev, .block = physical_block, .index = 8, .operation = operationRead,
      .items = {{phys_software_rev}}},
     {.id = read_phys_hardware_rev, .block = physical_block, .index = 9, .operation = operationRead,
@@ -96,6 +71,13 @@ constexpr CommandRow kCommands[] = {
      .items = {{phys_hw_write_protection}}},
 };
 
+constexpr auto kAllCommands = [] {
+    RowArray<CommandRow, kStandardParameterCommands + std::size(kCommands)> rows;
+    rows.add(standardParameterCommands(phys::kPhysicalStandard));
+    for (const CommandRow& row : kCommands) rows.add(row);
+    return rows;
+}();
+
 }  // namespace
 
-std::span<const CommandRow> physicalBlockCommands() { return kCommands; }
+std::span<const CommandRow> physicalBlockCommands() { return kAllCommands.span(); }

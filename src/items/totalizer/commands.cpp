@@ -1,112 +1,57 @@
-// Commands of this family: block, relative index, operation and data items.
-#include "calc/item_ids.h"
-#include "items/families.h"
+// The totalizer's commands: the standard parameters and the alarm records
+// from the shape every block shares, the block's own parameters here.
+#include "items/totalizer/totalizer.h"
+
+namespace totalizer {
 
 namespace {
 
 using namespace item;
 
-constexpr CommandRow kCommands[] = {
-    {.id = read_func11_TOT_blk, .block = function_block_11, .index = 0, .operation = operationRead,
-     .items = {{func11_TOT_blk_reserve}, {func11_TOT_blk_object}, {func11_TOT_blk_parent_class},
-               {func11_TOT_blk_class}, {func11_TOT_blk_dd_reference}, {func11_TOT_blk_dd_rev},
-               {func11_TOT_blk_profile}, {func11_TOT_blk_profile_rev}, {func11_TOT_blk_execution_time},
-               {func11_TOT_blk_num_parameters}, {func11_TOT_blk_index_view_1}, {func11_TOT_blk_num_view_lists}}},
-    {.id = read_func11_TOT_st_rev, .block = function_block_11, .index = 1, .operation = operationRead,
-     .items = {{func11_TOT_st_rev}}},
-    {.id = read_func11_TOT_tag_desc, .block = function_block_11, .index = 2, .operation = operationRead,
-     .items = {{func11_TOT_tag_desc}}},
-    {.id = write_func11_TOT_tag_desc, .block = function_block_11, .index = 2, .operation = operationWrite,
-     .items = {{func11_TOT_tag_desc}}},
-    {.id = read_func11_TOT_strategy, .block = function_block_11, .index = 3, .operation = operationRead,
-     .items = {{func11_TOT_strategy}}},
-    {.id = write_func11_TOT_strategy, .block = function_block_11, .index = 3, .operation = operationWrite,
-     .items = {{func11_TOT_strategy}}},
-    {.id = read_func11_TOT_alert_key, .block = function_block_11, .index = 4, .operation = operationRead,
-     .items = {{func11_TOT_alert_key}}},
-    {.id = write_func11_TOT_alert_key, .block = function_block_11, .index = 4, .operation = operationWrite,
-     .items = {{func11_TOT_alert_key}}},
-    {.id = read_func11_TOT_target_mode, .block = function_block_11, .index = 5, .operation = operationRead,
-     .items = {{func11_TOT_target_mode}}},
-    {.id = write_func11_TOT_target_mode, .block = function_block_11, .index = 5, .operation = operationWrite,
-     .items = {{func11_TOT_target_mode}}},
-    {.id = read_func11_TOT_mode, .block = function_block_11, .index = 6, .operation = operationRead,
-     .items = {{func11_TOT_actual_mode}, {func11_TOT_permitted_mode}, {func11_TOT_normal_mode}}},
-    {.id = read_func11_TOT_alarm, .block = function_block_11, .index = 7, .operation = operationRead,
-     .items = {{func11_TOT_current_state_alarm_sum}, {func11_TOT_unacknowledged_state_alarm_sum},
-               {func11_TOT_unreported_state_alarm_sum}, {func11_TOT_disabled_state_alarm_sum}}},
-    {.id = read_func11_TOT_batch_information, .block = function_block_11, .index = 8, .operation = operationRead,
-     .items = {{func11_TOT_batch_id}, {func11_TOT_batch_unit}, {func11_TOT_batch_operation},
-               {func11_TOT_batch_phase}}},
-    {.id = write_func11_TOT_batch_information, .block = function_block_11, .index = 8, .operation = operationWrite,
-     .items = {{func11_TOT_batch_id}, {func11_TOT_batch_unit}, {func11_TOT_batch_operation},
-               {func11_TOT_batch_phase}}},
-    {.id = read_func11_TOT_total, .block = function_block_11, .index = 10, .operation = operationRead,
-     .items = {{func11_TOT_total_value}, {func11_TOT_total_status_quality, statusQualityMask},
-               {func11_TOT_total_status_limit, statusLimitMask}}},
-    {.id = write_func11_TOT_total, .block = function_block_11, .index = 10, .operation = operationWrite,
-     .items = {{func11_TOT_total_value}, {func11_TOT_total_status_quality, statusQualityMask},
-               {func11_TOT_total_status_limit, statusLimitMask}}},
-    {.id = read_func11_TOT_unit_tot, .block = function_block_11, .index = 11, .operation = operationRead,
-     .items = {{func11_TOT_unit_tot}}},
-    {.id = write_func11_TOT_unit_tot, .block = function_block_11, .index = 11, .operation = operationWrite,
-     .items = {{func11_TOT_unit_tot}}},
-    {.id = read_func11_TOT_channel, .block = function_block_11, .index = 12, .operation = operationRead,
-     .items = {{func11_TOT_channel}}},
-    {.id = write_func11_TOT_channel, .block = function_block_11, .index = 12, .operation = operationWrite,
-     .items = {{func11_TOT_channel}}},
-    {.id = read_func11_TOT_channel_DIAGNOSTIC, .block = function_block_11, .index = 12, .operation = operationRead,
-     .items = {{func11_TOT_channel_DIAGNOSTIC}}},
-    {.id = read_func11_TOT_set_tot, .block = function_block_11, .index = 13, .operation = operationRead,
-     .items = {{func11_TOT_set_tot}}},
-    {.id = write_func11_TOT_set_tot, .block = function_block_11, .index = 13, .operation = operationWrite,
-     .items = {{func11_TOT_set_tot}}},
-    {.id = read_func11_TOT_mode_tot, .block = function_block_11, .index = 14, .operation = operationRead,
-     .items = {{func11_TOT_mode_tot}}},
-    {.id = write_func11_TOT_mode_tot, .block = function_block_11, .index = 14, .operation = operationWrite,
-     .items = {{func11_TOT_mode_tot}}},
-    {.id = read_func11_TOT_fail_tot, .block = function_block_11, .index = 15, .operation = operationRead,
-     .items = {{func11_TOT_fail_tot}}},
-    {.id = write_func11_TOT_fail_tot, .block = function_block_11, .index = 15, .operation = operationWrite,
-     .items = {{func11_TOT_fail_tot}}},
-    {.id = read_func11_TOT_preset_tot, .block = function_block_11, .index = 16, .operation = operationRead,
-     .items = {{func11_TOT_preset_tot}}},
-    {.id = write_func11_TOT_preset_tot, .block = function_block_11, .index = 16, .operation = operationWrite,
-     .items = {{func11_TOT_preset_tot}}},
-    {.id = read_func11_TOT_alarm_hys, .block = function_block_11, .index = 17, .operation = operationRead,
-     .items = {{func11_TOT_alarm_hys}}},
-    {.id = write_func11_TOT_alarm_hys, .block = function_block_11, .index = 17, .operation = operationWrite,
-     .items = {{func11_TOT_alarm_hys}}},
-    {.id = read_func11_TOT_hi_hi_lim, .block = function_block_11, .index = 18, .operation = operationRead,
-     .items = {{func11_TOT_hi_hi_lim}}},
-    {.id = write_func11_TOT_hi_hi_lim, .block = function_block_11, .index = 18, .operation = operationWrite,
-     .items = {{func11_TOT_hi_hi_lim}}},
-    {.id = read_func11_TOT_hi_lim, .block = function_block_11, .index = 19, .operation = operationRead,
-     .items = {{func11_TOT_hi_lim}}},
-    {.id = write_func11_TOT_hi_lim, .block = function_block_11, .index = 19, .operation = operationWrite,
-     .items = {{func11_TOT_hi_lim}}},
-    {.id = read_func11_TOT_lo_lim, .block = function_block_11, .index = 20, .operation = operationRead,
-     .items = {{func11_TOT_lo_lim}}},
-    {.id = write_func11_TOT_lo_lim, .block = function_block_11, .index = 20, .operation = operationWrite,
-     .items = {{func11_TOT_lo_lim}}},
-    {.id = read_func11_TOT_lo_lo_lim, .block = function_block_11, .index = 21, .operation = operationRead,
-     .items = {{func11_TOT_lo_lo_lim}}},
-    {.id = write_func11_TOT_lo_lo_lim, .block = function_block_11, .index = 21, .operation = operationWrite,
-     .items = {{func11_TOT_lo_lo_lim}}},
-    {.id = read_func11_TOT_hi_hi_alm, .block = function_block_11, .index = 22, .operation = operationRead,
-     .items = {{func11_TOT_hi_hi_alm_unacknowledged}, {func11_TOT_hi_hi_alm_state}, {func11_TOT_hi_hi_alm_time_stamp},
-               {func11_TOT_hi_hi_alm_subcode}, {func11_TOT_hi_hi_alm_value}}},
-    {.id = read_func11_TOT_hi_alm, .block = function_block_11, .index = 23, .operation = operationRead,
-     .items = {{func11_TOT_hi_alm_unacknowledged}, {func11_TOT_hi_alm_state}, {func11_TOT_hi_alm_time_stamp},
-               {func11_TOT_hi_alm_subcode}, {func11_TOT_hi_alm_value}}},
-    {.id = read_func11_TOT_lo_alm, .block = function_block_11, .index = 24, .operation = operationRead,
-     .items = {{func11_TOT_lo_alm_unacknowledged}, {func11_TOT_lo_alm_state}, {func11_TOT_lo_alm_time_stamp},
-               {func11_TOT_lo_alm_subcode}, {func11_TOT_lo_alm_value}}},
-    {.id = read_func11_TOT_lo_lo_alm, .block = function_block_11, .index = 25, .operation = operationRead,
-     .items = {{func11_TOT_lo_lo_alm_unacknowledged}, {func11_TOT_lo_lo_alm_state}, {func11_TOT_lo_lo_alm_time_stamp},
-               {func11_TOT_lo_lo_alm_subcode}, {func11_TOT_lo_lo_alm_value}}},
-};
+constexpr std::size_t kCommands = kStandardParameterCommands + 4 + 25;
+
+// A parameter of one variable, or the total with its status byte; a read
+// and, where given, a write carry the same data items.
+constexpr CommandRow command(ItemId id, ddlong index, enumDDCommandOperationType operation,
+                             std::initializer_list<DataItemRow> items) {
+    CommandRow row{.id = id, .block = function_block_11, .index = index, .operation = operation};
+    int n = 0;
+    for (const DataItemRow& item : items) row.items[n++] = item;
+    return row;
+}
+
+constexpr RowArray<CommandRow, kCommands> kRows = [] {
+    RowArray<CommandRow, kCommands> out;
+    out.add(standardParameterCommands(kStandard));
+    auto both = [&](ItemId read, ItemId write, ddlong index, std::initializer_list<DataItemRow> items) {
+        out.add(command(read, index, operationRead, items));
+        out.add(command(write, index, operationWrite, items));
+    };
+    both(read_func11_TOT_total, write_func11_TOT_total, 10,
+         {{func11_TOT_total_value},
+          {func11_TOT_total_status_quality, statusQualityMask},
+          {func11_TOT_total_status_limit, statusLimitMask}});
+    both(read_func11_TOT_unit_tot, write_func11_TOT_unit_tot, 11, {{func11_TOT_unit_tot}});
+    both(read_func11_TOT_channel, write_func11_TOT_channel, 12, {{func11_TOT_channel}});
+    // The channel's read-only copy reads the same parameter.
+    out.add(command(read_func11_TOT_channel_DIAGNOSTIC, 12, operationRead, {{func11_TOT_channel_DIAGNOSTIC}}));
+    both(read_func11_TOT_set_tot, write_func11_TOT_set_tot, 13, {{func11_TOT_set_tot}});
+    both(read_func11_TOT_mode_tot, write_func11_TOT_mode_tot, 14, {{func11_TOT_mode_tot}});
+    both(read_func11_TOT_fail_tot, write_func11_TOT_fail_tot, 15, {{func11_TOT_fail_tot}});
+    both(read_func11_TOT_preset_tot, write_func11_TOT_preset_tot, 16, {{func11_TOT_preset_tot}});
+    both(read_func11_TOT_alarm_hys, write_func11_TOT_alarm_hys, 17, {{func11_TOT_alarm_hys}});
+    both(read_func11_TOT_hi_hi_lim, write_func11_TOT_hi_hi_lim, 18, {{func11_TOT_hi_hi_lim}});
+    both(read_func11_TOT_hi_lim, write_func11_TOT_hi_lim, 19, {{func11_TOT_hi_lim}});
+    both(read_func11_TOT_lo_lim, write_func11_TOT_lo_lim, 20, {{func11_TOT_lo_lim}});
+    both(read_func11_TOT_lo_lo_lim, write_func11_TOT_lo_lo_lim, 21, {{func11_TOT_lo_lo_lim}});
+    out.add(alarmRecordCommands(kAlarmRecords));
+    return out;
+}();
+
+static_assert(kRows.count == kCommands, "the 43 commands of ItemIds 1206 to 1248");
 
 }  // namespace
 
-Family totalizerFamily() { return {.name = "totalizer", .commands = kCommands}; }
+std::span<const CommandRow> commands() { return kRows.span(); }
+
+}  // namespace totalizer

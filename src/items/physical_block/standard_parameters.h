@@ -1,0 +1,118 @@
+// The physical block's standard parameters: the shape every block shares,
+// with what the physical block says of its own.
+#pragma once
+
+#include "calc/item_ids.h"
+#include "items/common/block_parameters.h"
+
+namespace phys {
+
+using namespace item;
+
+inline constexpr EnumeratorRow kBlockObject[] = {
+    {1, "Physical Block  |de|Physical Block  |fr|Bloc physique  |it|Blocco fisico  |es|Bloque físico"},
+};
+
+inline constexpr EnumeratorRow kParentClass[] = {
+    {1, "Transmitter  |de|Meßumformer  |fr|Transmetteur  |it|Trasduttore di misura  "
+        "|es|Transductor de medida"},
+};
+
+inline constexpr EnumeratorRow kBlockClass[] = {
+    {250, "Not used  |de|Nicht verwendet  |fr|Non utilisé  |it|Non utilizzato  |es|No utilizado"},
+};
+
+// The block modes; the target, actual and normal mode share this list.
+inline constexpr EnumeratorRow kModes[] = {
+    {2, "Remote Cascade (RCAS)  |de|Fernkaskade  |fr|Cascade déportée  |it|Cascata remota  "
+        "|es|Cascada remota "},
+    {8, "AUTO"},
+    {16, "MAN"},
+    {32, "Local Override (LO)  |de|Lokale Überlagerung  "
+         "|fr|Commande de hevauchement locale prioritaire  "
+         "|it|Comando locale (il comando locale ha priorità sul comando automatico)  "
+         "|es|Superposición local"},
+    {128, "Out of Service (O/S)  |de|Außer Betrieb  |fr|Hors service  |it|Fuori servizio  "
+          "|es|Fuera de servicio"},
+};
+
+// The same modes as bits of the permitted mode.
+inline constexpr BitEnumeratorRow kPermittedModes[] = {
+    {0x02, "Remote Cascade (RCAS)  |de|Fernkaskade  |fr|Cascade déportée  |it|Cascata remota  "
+           "|es|Cascada remota "},
+    {0x08, "AUTO"},
+    {0x10, "MAN"},
+    {0x20, "Local Override (LO)  |de|Lokale Überlagerung  "
+           "|fr|Commande de hevauchement locale prioritaire  "
+           "|it|Comando locale (il comando locale ha priorità sul comando automatico)  "
+           "|es|Superposición local"},
+    {0x80, "Out of Service (O/S)  |de|Außer Betrieb  |fr|Hors service  |it|Fuori servizio  "
+           "|es|Fuera de servicio"},
+};
+
+// The four alarm sums share this list; the first entry stands for the value 0.
+inline constexpr BitEnumeratorRow kAlarmSum[] = {
+    {0, "No Alarm  |de|Kein Alarm  |fr|Pas d'alarme  |it|Nessun allarme  |es|No alarma"},
+    {0x8000, "Parameter modification  |de|Parametersatz-Änderung  "
+             "|fr|Modification du jeu de paramètres  |it|Modifica set di parametri  "
+             "|es|Modificación de los parámetros"},
+};
+
+// The standard parameters of a block, with what the physical block says of
+// its own: its block object, parent class and class, its five modes, and an
+// alarm summary of "No Alarm" and the parameter modification alone.
+inline constexpr StandardParameters kPhysicalStandard = {
+    .block = physical_block,
+    .ids = {.reserve = phys_blk_reserve,
+            .object = phys_blk_object,
+            .parentClass = phys_blk_parent_class,
+            .blockClass = phys_blk_class,
+            .ddReference = phys_blk_dd_reference,
+            .ddRevision = phys_blk_dd_rev,
+            .profile = phys_blk_profile,
+            .profileRevision = phys_blk_profile_rev,
+            .executionTime = phys_blk_execution_time,
+            .numParameters = phys_blk_num_parameters,
+            .indexView1 = phys_blk_index_view_1,
+            .numViewLists = phys_blk_num_view_lists,
+            .staticRevision = phys_st_rev,
+            .tag = phys_tag_desc,
+            .strategy = phys_strategy,
+            .alertKey = phys_alert_key,
+            .targetMode = phys_target_mode,
+            .actualMode = phys_actual_mode,
+            .permittedMode = phys_permitted_mode,
+            .normalMode = phys_normal_mode,
+            .currentAlarmSum = phys_current_state_alarm_sum,
+            .unacknowledgedAlarmSum = phys_unacknowledged_state_alarm_sum,
+            .unreportedAlarmSum = phys_unreported_state_alarm_sum,
+            .disabledAlarmSum = phys_disabled_state_alarm_sum},
+    .commands = {.readHeader = read_phys_blk,
+                 .readStaticRevision = read_phys_st_rev,
+                 .readTag = read_phys_tag_desc,
+                 .writeTag = write_phys_tag_desc,
+                 .readStrategy = read_phys_strategy,
+                 .writeStrategy = write_phys_strategy,
+                 .readAlertKey = read_phys_alert_key,
+                 .writeAlertKey = write_phys_alert_key,
+                 .readTargetMode = read_phys_target_mode,
+                 .writeTargetMode = write_phys_target_mode,
+                 .readMode = read_phys_mode,
+                 .readAlarmSum = read_phys_alarm},
+    .object = {.enumerators = kBlockObject, .maxIndex = 1},
+    .parentClass = {.enumerators = kParentClass,
+                    .maxIndex = 1,
+                    .help = "Parent Class: Defines the physical block parent class (Transmitter,   "
+                            "Actuator, Controller etc.)."},
+    .blockClass = {.enumerators = kBlockClass,
+                   .maxIndex = 0,
+                   .defaultValue = intValue(250),
+                   .help = "Class: Defines the physical block class (Device type)."},
+    .modes = kModes,
+    .permittedModes = kPermittedModes,
+    .alarmSumBits = kAlarmSum,
+    .alarmSumMaxIndex = 0,
+    .alarmSumDefault = intValue(0),
+};
+
+}  // namespace phys

@@ -1,0 +1,157 @@
+// The totalizer's block item and variables.
+#include "items/ai_blocks/texts.h"
+#include "items/totalizer/totalizer.h"
+
+namespace totalizer {
+
+namespace {
+
+using namespace item;
+
+// The profile-specific ident number makes the totalizer function block 3,
+// the manufacturer-specific one (and any other value) function block 4.
+constexpr auto kProfileIdentNumber = eq(phys_ident_number, 0);
+
+// MAN mode: the target mode is 16.
+constexpr auto kManMode = eq(func11_TOT_target_mode, 16);
+
+// A good (32) or good-cascade (48) quality admits only the limits OK and
+// constant.
+constexpr auto kGoodQuality = eq(func11_TOT_total_status_quality, 32) || eq(func11_TOT_total_status_quality, 48);
+
+// Channel 0 switches the totalizer off; the preset is then not written.
+constexpr auto kChannelOff = eq(func11_TOT_channel, 0);
+
+// A limit beyond nine digits is shown with two significant digits.
+template <ItemId Limit>
+constexpr auto kBeyondNineDigits = gt(Limit, 999999999) || lt(Limit, -999999999);
+
+constexpr BlockRow kBlocks[] = {
+    {.id = function_block_11,
+     .type = blockTypeFunction,
+     .numberChoice = {.when = kProfileIdentNumber, .then = 3, .otherwise = 4}},
+};
+
+constexpr EnumeratorStep kQualities[] = {
+    {.guard = {.when = kManMode, .then = 1, .otherwise = 1}},
+    {.entries = ai_blocks::kManualQualities},
+    {.entries = ai_blocks::kQualities},
+};
+
+constexpr EnumeratorStep kLimits[] = {
+    {.guard = {.when = kGoodQuality, .then = 1, .otherwise = 1}},
+    {.entries = ai_blocks::kConstantLimits},
+    {.entries = ai_blocks::kLimits},
+};
+
+// Written only in MAN mode, and then write before read.
+constexpr Choice<Handling> kWritableInMan = {.when = kManMode, .then = Handling::WriteRead, .otherwise = Handling::Read};
+
+constexpr VariableRow row(ItemId id, const Texts& texts, ClassFlags classes, enumDDVariableType type, int size,
+                          RowValue defaultValue, Handling handling) {
+    return {.id = id,
+            .label = texts.label,
+            .help = texts.help,
+            .classes = classes,
+            .type = type,
+            .size = size,
+            .defaultValue = defaultValue,
+            .handling = handling};
+}
+
+constexpr VariableRow enumerated(ItemId id, const Texts& texts, ClassFlags classes, int size, RowValue defaultValue,
+                                 std::span<const EnumeratorRow> enumerators, Handling handling) {
+    VariableRow r = row(id, texts, classes, varTypeEnumerated, size, defaultValue, handling);
+    r.enumerators = enumerators;
+    return r;
+}
+
+// The total's status: its offer follows the target mode and, for the limit
+// part, the quality; in MAN mode it is written and then checked by the
+// block's status method, whose post-edit entry stands before the handling.
+constexpr VariableRow status(ItemId id, const Texts& texts, RowValue defaultValue,
+                             std::span<const EnumeratorStep> enumerators) {
+    VariableRow r = enumerated(id, texts, {classDynamic, classFlag15}, 1, defaultValue, {}, Handling::None);
+    r.enumeratorSteps = enumerators;
+    r.handlingChoice = kWritableInMan;
+    r.postEdit = method_set_status_limit_func11_TOT;
+    r.postEditWhen = kManMode;
+    r.order = StepOrder::ActionsBeforeHandling;
+    return r;
+}
+
+template <ItemId Limit>
+constexpr VariableRow limit(const Texts& texts, double defaultValue) {
+    VariableRow r = row(Limit, texts, {classFlag14}, varTypeFloat, 0, doubleValue(defaultValue), Handling::ReadWrite);
+    r.displayFormatChoice = {.when = kBeyondNineDigits<Limit>, .then = ".2g", .otherwise = ".2f"};
+    return r;
+}
+
+// A local that the unit-swap method keeps: no texts, no handling.
+constexpr VariableRow local(ItemId id, int defaultValue) {
+    return {.id = id, .classes = {classLocal}, .type = varTypeUnsigned, .size = 2, .defaultValue = intValue(defaultValue)};
+}
+
+constexpr std::size_t kVariables = kStandardParameterVariables + kAlarmRecordVariables + 24;
+
+constexpr RowArray<VariableRow, kVariables> kRows = [] {
+    const ClassFlags flag14 = {classFlag14};
+    const ClassFlags dynamic = {classDynamic, classFlag14};
+    const Handling rw = Handling::ReadWrite;
+
+    VariableRow totalValue =
+        row(func11_TOT_total_value, kTotalValue, {classDynamic, classFlag15}, varTypeFloat, 0, doubleValue(0.0), {});
+    totalValue.handlingChoice = kWritableInMan;
+
+    VariableRow preset = row(func11_TOT_preset_tot, kPreset, flag14, varTypeFloat, 0, doubleValue(0.0), {});
+    preset.handlingChoice = {.when = kChannelOff, .then = Handling::Read, .otherwise = Handling::WriteRead};
+
+    VariableRow hysteresis =
+        row(func11_TOT_alarm_hys, ai_blocks::kAlarmHysteresis, flag14, varTypeFloat, 0, intValue(1), rw);
+    hysteresis.displayFormat = ".2f";
+
+    const VariableRow own[] = {
+        totalValue,
+        status(func11_TOT_total_status_quality, ai_blocks::kOutQuality, intValue(19), kQualities),
+        status(func11_TOT_total_status_limit, ai_blocks::kOutLimit, intValue(3), kLimits),
+        enumerated(func11_TOT_unit_tot, {kUnitText, kUnitText}, flag14, 2, intValue(1034), kUnits, rw),
+        enumerated(func11_TOT_channel, ai_blocks::kChannel, flag14, 2, intValue(273), kChannels, rw),
+        enumerated(func11_TOT_channel_DIAGNOSTIC, ai_blocks::kChannel, flag14, 2, intValue(273), kChannels,
+                   Handling::Read),
+        enumerated(func11_TOT_set_tot, kSetTotal, dynamic, 1, intValue(0), kSetTotals, rw),
+        enumerated(func11_TOT_mode_tot, kTotalizerMode, dynamic, 1, intValue(0), kTotalizerModes, rw),
+        enumerated(func11_TOT_fail_tot, kFailSafe, flag14, 1, intValue(0), kFailSafeModes, rw),
+        preset,
+        hysteresis,
+        limit<func11_TOT_hi_hi_lim>(ai_blocks::kUpperAlarmLimit, 3.4e38),
+        limit<func11_TOT_hi_lim>(ai_blocks::kUpperWarningLimit, 3.4e38),
+        limit<func11_TOT_lo_lim>(ai_blocks::kLowerWarningLimit, -3.4e38),
+        limit<func11_TOT_lo_lo_lim>(ai_blocks::kLowerAlarmLimit, -3.4e38),
+        // The last channel seen and the saved mass-flow and volume-flow units
+        // of up to three totalizers; the device has one.
+        local(func11_TOT_channel_new, 1),
+        local(local_tot1_unit_massflow, 1092),
+        local(local_tot1_unit_volflow, 1034),
+        local(func12_TOT_channel_new, 1),
+        local(local_tot2_unit_massflow, 1092),
+        local(local_tot2_unit_volflow, 1034),
+        local(func13_TOT_channel_new, 1),
+        local(local_tot3_unit_massflow, 1092),
+        local(local_tot3_unit_volflow, 1034),
+    };
+
+    RowArray<VariableRow, kVariables> out;
+    out.add(standardParameterVariables(kStandard));
+    out.add(alarmRecordVariables(kAlarmRecords));
+    for (const VariableRow& r : own) out.add(r);
+    return out;
+}();
+
+static_assert(kRows.count == kVariables, "ItemIds 1138 to 1200 and the nine locals 1250 to 1258");
+
+}  // namespace
+
+std::span<const BlockRow> blocks() { return kBlocks; }
+std::span<const VariableRow> variables() { return kRows.span(); }
+
+}  // namespace totalizer
