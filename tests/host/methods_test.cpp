@@ -382,6 +382,9 @@ TEST(MethodFrame, AHostFaultAnywhereInAnyMethodDeletesTheContext) {
     for (const auto& registered : runs.session.host().registeredObjects()) {
         if (registered->getcDefinition()->getKind() != objectKindMethod) continue;
         const std::string name = registered->getcDefinition()->name().str();
+        // Every run starts from the same values (a run may change what the
+        // next one reads).
+        const auto values = runs.session.host().setValues();
         runs.run(name, false, parameters);
         // The context's deletion, the last operation, cannot fail.
         const std::vector<dtmhost::HostCall> calls = runs.session.host().calls();
@@ -389,6 +392,7 @@ TEST(MethodFrame, AHostFaultAnywhereInAnyMethodDeletesTheContext) {
         for (int n = 1; n < static_cast<int>(calls.size()); ++n) {
             SCOPED_TRACE(name + " fault at " + calls[n - 1].operation);
             runs.session.host().clearCalls();
+            runs.session.host().restoreValues(values);
             runs.session.host().failAt(n);
             EXPECT_THROW(runs.session.run(*registered, false, parameters), HostFault);
             runs.session.host().failAt(0);

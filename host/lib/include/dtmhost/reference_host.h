@@ -120,6 +120,8 @@ public:
     CDDCommonVariant initialValue(const std::string& variable) const;
     // The values set so far, by name.
     const std::map<std::string, CDDCommonVariant, std::less<>>& setValues() const { return values_; }
+    // Puts back values taken from setValues(): whatever was set since is gone.
+    void restoreValues(std::map<std::string, CDDCommonVariant, std::less<>> values) { values_ = std::move(values); }
     // Sets a value from "NAME=VALUE", the value as parseTyped reads it.
     // Throws std::invalid_argument for another form or a value that does not
     // check out.
