@@ -1,26 +1,94 @@
-// Figures of the module's main paths, with the reference host in-process:
-// defining all items, and computing the attributes of every item once.
+// Figures of the module's main paths, in-process: defining all items, and
+// computing the attributes of every item once. Each runs against two hosts:
+// the reference host, which copies every registration and records every
+// call, and a minimal host that accepts registrations and answers reads with
+// no bookkeeping, so that the module's own cost shows apart from the host's.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 #include "calc/calculation.h"
 #include "dtmhost/reference_host.h"
 
 namespace {
 
+// Accepts registrations, keeping only each variable's type (for the zero of
+// its type as its value) and one skeleton per item (the objects a sweep
+// asks for); answers every read with a new object and nothing recorded.
+class MinimalHost : public IAttributeCalculationHost, public AttributeServer, public ErrorLog {
+public:
+    MethodContext* createMethodContext(CalculationContext) override { return nullptr; }
+    AttributeServer* getServer() override { return this; }
+    ErrorLog* getErrorLog() override { return this; }
+
+    void registerObject(CDDObject* skeleton) override {
+        const CDDDefinition* d = skeleton->getcDefinition();
+        if (keepSkeletons) skeletons.emplace_back(skeleton->clone());
+        ++registrations;
+        if (auto* variable = dynamic_cast<const CDDVariable*>(skeleton); variable && variable->typeInfo()) {
+            if (static_cast<size_t>(d->getID()) >= types.size()) types.resize(static_cast<size_t>(d->getID()) + 1, -1);
+            types[static_cast<size_t>(d->getID())] = variable->typeInfo()->getType();
+        }
+    }
+    void registerRequest(CDDTransactionRef*, CDDDefinitionSet*) override {}
+    void registerReply(CDDTransactionRef*, CDDDefinitionSet*) override {}
+    void registerDependents(CDDDefinition*, CDDDefinitionSet*) override {}
+
+    CDDBlock* getBlock(CalculationContext, CDDDefinition* block) override { return new CDDBlock(*block, blockKind0); }
+    CDDCollection* getCollection(CalculationContext, CDDDefinition* collection) override {
+        return new CDDCollection(*collection);
+    }
+    CDDObject* getMemberObject(CalculationContext, CDDCollection* collection, CStrPP member) override {
+        CDDMemberSet* members = collection->getMemberSet();
+        CDDMember* found = members ? members->getItem(member) : nullptr;
+        if (found == nullptr || !found->definition()) return new CDDVariable(CDDDefinition());
+        return newObjectOfKind(*found->definition());
+    }
+    CDDCommonVariant* getVariableValue(CalculationContext, CDDDefinition* variable) override {
+        const auto id = static_cast<size_t>(variable->getID());
+        switch (id < types.size() ? types[id] : -1) {
+            case varTypeFloat: return new CDDCommonVariant(0.0f);
+            case varTypeString: return new CDDCommonVariant("");
+            default: return new CDDCommonVariant(0);
+        }
+    }
+    void reportError(const CStrPP&) override {}
+
+    bool keepSkeletons = false;
+    int registrations = 0;
+    std::vector<std::unique_ptr<CDDObject>> skeletons;
+
+private:
+    std::vector<int> types;  // by ItemId; -1 for no variable
+};
+
+template <class Host>
+int registrationsOf(const Host& host);
+template <>
+int registrationsOf(const dtmhost::ReferenceHost& host) {
+    return static_cast<int>(host.registeredObjects().size());
+}
+template <>
+int registrationsOf(const MinimalHost& host) {
+    return host.registrations;
+}
+
+template <class Host>
 void BM_DefineItems(benchmark::State& state) {
     for (auto _ : state) {
-        dtmhost::ReferenceHost host;
+        Host host;
         CAttributeCalculation calculation;
         calculation.attach(&host);
         calculation.defineItems();
-        benchmark::DoNotOptimize(host.registeredObjects().size());
+        if (registrationsOf(host) != 1379) state.SkipWithError("not every item was registered");
+        benchmark::DoNotOptimize(registrationsOf(host));
     }
 }
-BENCHMARK(BM_DefineItems)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_DefineItems, dtmhost::ReferenceHost)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_DefineItems, MinimalHost)->Unit(benchmark::kMillisecond);
 
-void BM_AttributeSweep(benchmark::State& state) {
+void BM_AttributeSweep_ReferenceHost(benchmark::State& state) {
     dtmhost::ReferenceHost host;
     CAttributeCalculation calculation;
     host.bindCalculation(&calculation);
@@ -37,7 +105,24 @@ void BM_AttributeSweep(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(objects.size()));
 }
-BENCHMARK(BM_AttributeSweep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AttributeSweep_ReferenceHost)->Unit(benchmark::kMillisecond);
+
+void BM_AttributeSweep_MinimalHost(benchmark::State& state) {
+    MinimalHost host;
+    host.keepSkeletons = true;
+    CAttributeCalculation calculation;
+    calculation.attach(&host);
+    calculation.defineItems();
+    if (host.skeletons.size() != 1379) state.SkipWithError("not every item was registered");
+    for (auto _ : state) {
+        for (auto& object : host.skeletons) {
+            std::unique_ptr<CDDObject> copy(object->clone());
+            benchmark::DoNotOptimize(calculation.calculateAttributes5(nullptr, copy.get()));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(host.skeletons.size()));
+}
+BENCHMARK(BM_AttributeSweep_MinimalHost)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,8 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 config="${1:-release}"
 case "$config" in
-    release) dir=build; flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
-    sanitize) dir=build-sanitize; flags=(-DCMAKE_BUILD_TYPE=Debug -DDTM_SANITIZE=ON) ;;
+    release) dir=build; flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DDTM_BENCHMARKS=ON) ;;
+    sanitize) dir=build-sanitize; flags=(-DCMAKE_BUILD_TYPE=Debug -DDTM_SANITIZE=ON -DBUILD_TESTING=ON) ;;
     *) echo "unknown configuration $config" >&2; exit 2 ;;
 esac
 generator=()

@@ -1,91 +1,78 @@
 #include "commands.h"
 
-#include <cstdlib>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <stdexcept>
 
 #include "dtmhost/method_run.h"
 #include "dtmhost/session.h"
+#include "dtmhost/value_text.h"
+#include "win/registry.h"
 #include "win/resources.h"
 
 namespace dtmhost::cli {
 
-const char* const kUsage =
-    "usage: dtmhost [--module PATH] COMMAND [ARGUMENTS] [OPTIONS]\n"
-    "commands:\n"
-    "  items                      the registrations of all items, in the order received\n"
-    "  show ITEM...               the attributes of items (names or ItemIds), one JSON line each\n"
-    "  dump                       the attributes of every item, ascending ItemId\n"
-    "  valid ITEM...              the validity of variables, methods and menus\n"
-    "  transactions               the request and reply registrations of all commands\n"
-    "  dependents                 the dependency registrations of all variables\n"
-    "  info                       every answer of the module's information object\n"
-    "  register | unregister      the module's registration functions\n"
-    "  run METHOD                 runs a method on the host's builtins\n"
-    "  resource TYPE ID FILE      writes a resource of the module file (TYPE: bitmap,\n"
-    "                             icon, string or version) to FILE\n"
-    "options:\n"
-    "  --set NAME=VALUE           a variable's current value (repeatable)\n"
-    "  --answer VALUE             a value the user enters when a method asks (repeatable)\n"
-    "  --abort-at N               the user aborts at the Nth abort check of a method\n"
-    "  --suppress-abort           run the method with aborts suppressed\n"
-    "  --action NAME              the variable whose action the method runs as\n";
-
-Options parse(int argc, char** argv) {
-    Options o;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto next = [&]() -> std::string {
-            if (i + 1 >= argc) throw std::invalid_argument(a + " needs a value");
-            return argv[++i];
-        };
-        if (a == "--module") {
-            o.modulePath = next();
-        } else if (a == "--set") {
-            o.assignments.push_back(next());
-        } else if (a == "--answer") {
-            o.answers.push_back(next());
-        } else if (a == "--abort-at") {
-            std::string v = next();
-            char* end = nullptr;
-            long n = std::strtol(v.c_str(), &end, 10);
-            if (v.empty() || *end != '\0' || n < 0 || n > 1000000)
-                throw std::invalid_argument("--abort-at needs a count, got \"" + v + "\"");
-            o.abortAt = static_cast<int>(n);
-        } else if (a == "--suppress-abort") {
-            o.suppressAbort = true;
-        } else if (a == "--action") {
-            o.actionVariable = next();
-        } else if (a == "--help" || a == "-h") {
-            throw std::invalid_argument("help");
-        } else if (a.size() > 1 && a[0] == '-' && a[1] == '-') {
-            throw std::invalid_argument("unknown option " + a);
-        } else if (o.command.empty()) {
-            o.command = a;
-        } else {
-            o.arguments.push_back(a);
-        }
-    }
-    if (o.command.empty()) throw std::invalid_argument("no command given");
-    return o;
-}
-
 namespace {
 
-std::string jsonList(const std::vector<std::string>& names) {
-    JsonWriter w;
-    w.beginArray();
-    for (const auto& n : names) w.value(n);
-    w.endArray();
-    return w.take();
+using Json = nlohmann::ordered_json;
+
+// One JSON object per line. Texts that are not UTF-8 are written with
+// replacement characters rather than refused.
+void writeLine(std::ostream& out, const Json& line) {
+    out << line.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+}
+
+std::string nameList(const std::vector<std::string>& names) {
+    std::string text;
+    for (const auto& name : names) text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
+
+// The names of the registered items, of one kind or all (kind < 0).
+std::vector<std::string> itemNames(Session& session, int kind) {
+    std::vector<std::string> names;
+    for (const auto& object : session.host().registeredObjects())
+        if (kind < 0 || object->getcDefinition()->getKind() == kind) names.push_back(object->getcDefinition()->name().str());
+    return names;
+}
+
+[[noreturn]] void unknownName(Session& session, const std::string& what, const std::string& name, int kind) {
+    throw std::invalid_argument("no " + what + " " + name + " in the module's catalogue (closest: " +
+                                nameList(closestNames(name, itemNames(session, kind))) + ")");
 }
 
 const CDDObject& requireItem(Session& session, const std::string& nameOrId) {
     const CDDObject* item = session.item(nameOrId);
-    if (item == nullptr) throw std::runtime_error("no item " + nameOrId + " in the module's catalogue");
-    return *item;
+    if (item != nullptr) return *item;
+    if (!nameOrId.empty() && nameOrId.find_first_not_of("0123456789") == std::string::npos) {
+        ddlong highest = 0;
+        for (const auto& object : session.host().registeredObjects())
+            highest = std::max(highest, object->getcDefinition()->getID());
+        throw std::invalid_argument("no item with ItemId " + nameOrId + " in the module's catalogue (ItemIds 1 to " +
+                                    std::to_string(highest) + ")");
+    }
+    unknownName(session, "item", nameOrId, -1);
+}
+
+// A variable named on the command line, for `option`.
+void requireVariable(Session& session, const std::string& name, const std::string& option) {
+    const CDDObject* item = session.host().registered(name);
+    if (item == nullptr) {
+        try {
+            unknownName(session, "variable", name, objectKindVariable);
+        } catch (const std::invalid_argument& e) {
+            throw std::invalid_argument(option + ": " + e.what());
+        }
+    }
+    if (item->getcDefinition()->getKind() != objectKindVariable)
+        throw std::invalid_argument(option + ": " + name + " is not a variable (kind " +
+                                    std::to_string(item->getcDefinition()->getKind()) + ")");
 }
 
 void reportProblems(const ReferenceHost& host, std::ostream& err) {
@@ -107,8 +94,10 @@ int items(Session& session, std::ostream& out) {
 }
 
 int show(Session& session, const std::vector<std::string>& names, std::ostream& out) {
-    if (names.empty()) throw std::invalid_argument("show needs at least one item");
-    for (const auto& name : names) out << Session::describe(*session.attributes(requireItem(session, name))) << '\n';
+    // Every name is checked before anything is shown.
+    std::vector<const CDDObject*> items;
+    for (const auto& name : names) items.push_back(&requireItem(session, name));
+    for (const CDDObject* item : items) out << Session::describe(*session.attributes(*item)) << '\n';
     return 0;
 }
 
@@ -121,11 +110,21 @@ int dump(Session& session, std::ostream& out) {
 }
 
 int valid(Session& session, const std::vector<std::string>& names, std::ostream& out, std::ostream& err) {
-    if (names.empty()) throw std::invalid_argument("valid needs at least one item");
+    std::vector<const CDDObject*> items;
     for (const auto& name : names) {
+        const CDDObject& item = requireItem(session, name);
+        const auto kind = item.getcDefinition()->getKind();
+        if (kind != objectKindVariable && kind != objectKindMethod && kind != objectKindMenu)
+            throw std::invalid_argument(item.getcDefinition()->name().str() +
+                                        " is neither a variable, a method nor a menu");
+        items.push_back(&item);
+    }
+    for (const CDDObject* item : items) {
         size_t before = session.host().errors().size();
-        bool answer = session.validity(requireItem(session, name));
-        out << (answer ? "true" : "false") << '\n';
+        bool answer = session.validity(*item);
+        writeLine(out, Json{{"id", item->getcDefinition()->getID()},
+                            {"name", item->getcDefinition()->name().str()},
+                            {"valid", answer}});
         for (size_t i = before; i < session.host().errors().size(); ++i)
             err << "module reported: " << session.host().errors()[i] << '\n';
     }
@@ -133,18 +132,17 @@ int valid(Session& session, const std::vector<std::string>& names, std::ostream&
 }
 
 int transactions(Session& session, std::ostream& out) {
-    for (const auto& t : session.host().transactions()) {
-        out << "{\"operation\":\"" << (t.request ? "registerRequest" : "registerReply") << "\",\"command\":"
-            << JsonWriter::quote(t.command) << ",\"transaction\":" << t.number
-            << ",\"variables\":" << jsonList(t.variables) << "}\n";
-    }
+    for (const auto& t : session.host().transactions())
+        writeLine(out, Json{{"operation", t.request ? "registerRequest" : "registerReply"},
+                            {"command", t.command},
+                            {"transaction", t.number},
+                            {"variables", t.variables}});
     return 0;
 }
 
 int dependents(Session& session, std::ostream& out) {
     for (const auto& d : session.host().dependencies())
-        out << "{\"variable\":" << JsonWriter::quote(d.variable) << ",\"dependents\":" << jsonList(d.dependents)
-            << "}\n";
+        writeLine(out, Json{{"variable", d.variable}, {"dependents", d.dependents}});
     return 0;
 }
 
@@ -152,54 +150,51 @@ int info(ModuleFile& module, std::ostream& out) {
     std::unique_ptr<IModuleInformation> information(module.getInformation());
     if (!information) throw std::runtime_error("the module gave no information object");
     IModuleInformation& i = *information;
-    JsonWriter w;
-    w.beginObject();
-    auto number = [&w](const char* key, int value) {
-        w.key(key);
-        w.value(value);
-    };
-    auto text = [&w](const char* key, const CStrPP& value) {
-        w.key(key);
-        w.value(value);
-    };
-    number("infoNumber1", i.getInfoNumber1());
-    number("manufacturerId", i.getManufacturerId());
-    number("infoNumber3", i.getInfoNumber3());
-    number("bitmapId", i.getBitmapId());
-    text("vendorName", i.getVendorName());
-    number("identNumber", i.getIdentNumber());
-    number("iconId", i.getIconId());
-    number("secondBitmapId", i.getSecondBitmapId());
-    text("deviceDescription", i.getDeviceDescription());
-    text("deviceType", i.getDeviceType());
-    number("infoNumber11", i.getInfoNumber11());
-    text("helpFileName", i.getHelpFileName());
-    w.key("standardMenuNames");
-    w.beginObject();
+    Json standardMenuNames = Json::object();
     for (int index : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 10001, 10002, 10003, 10004, 10005,
-                      10006, 10007}) {
-        w.key(std::to_string(index));
-        w.value(i.getStandardMenuName(index));
-    }
-    w.endObject();
-    text("definedNameList", i.getDefinedNameList());
-    w.key("specialItemNames");
-    w.beginObject();
-    for (int index = 0; index <= 3; ++index) {
-        w.key(std::to_string(index));
-        w.value(i.getSpecialItemName(index));
-    }
-    w.endObject();
-    text("moduleBasePath", i.getModuleBasePath());
-    text("modulePath", i.getModulePath());
-    text("versionLabel", i.getVersionLabel());
-    text("moduleVersion", i.getModuleVersion());
-    text("versionString2", i.getVersionString2());
-    text("technicalDescription", i.getTechnicalDescription());
-    text("generationDate", i.getGenerationDate());
-    w.endObject();
-    out << w.take() << '\n';
+                      10006, 10007})
+        standardMenuNames[std::to_string(index)] = i.getStandardMenuName(index).str();
+    Json specialItemNames = Json::object();
+    for (int index = 0; index <= 3; ++index) specialItemNames[std::to_string(index)] = i.getSpecialItemName(index).str();
+    writeLine(out, Json{{"infoNumber1", i.getInfoNumber1()},
+                        {"manufacturerId", i.getManufacturerId()},
+                        {"infoNumber3", i.getInfoNumber3()},
+                        {"bitmapId", i.getBitmapId()},
+                        {"vendorName", i.getVendorName().str()},
+                        {"identNumber", i.getIdentNumber()},
+                        {"iconId", i.getIconId()},
+                        {"secondBitmapId", i.getSecondBitmapId()},
+                        {"deviceDescription", i.getDeviceDescription().str()},
+                        {"deviceType", i.getDeviceType().str()},
+                        {"infoNumber11", i.getInfoNumber11()},
+                        {"helpFileName", i.getHelpFileName().str()},
+                        {"standardMenuNames", standardMenuNames},
+                        {"definedNameList", i.getDefinedNameList().str()},
+                        {"specialItemNames", specialItemNames},
+                        {"moduleBasePath", i.getModuleBasePath().str()},
+                        {"modulePath", i.getModulePath().str()},
+                        {"versionLabel", i.getVersionLabel().str()},
+                        {"moduleVersion", i.getModuleVersion().str()},
+                        {"versionString2", i.getVersionString2().str()},
+                        {"technicalDescription", i.getTechnicalDescription().str()},
+                        {"generationDate", i.getGenerationDate().str()}});
     return 0;
+}
+
+// The module tells why a registration failed on the standard error stream
+// itself; dtmhost adds the code and the file.
+int registration(ModuleFile& module, const std::string& command, std::ostream& out, std::ostream& err) {
+    const std::string file = win::RegistryStore::defaultFile();
+    const std::int32_t result = command == "register" ? module.registerServer() : module.unregisterServer();
+    if (result != 0) {
+        char code[16];
+        std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(result));
+        err << "dtmhost: " << command << " failed with code " << code
+            << (file.empty() ? std::string(" (no registry file is set)") : " (registry file " + file + ")") << '\n';
+        return kFailure;
+    }
+    writeLine(out, Json{{"operation", command}, {"result", result}, {"registryFile", file}});
+    return kSuccess;
 }
 
 int runMethod(Session& session, const Options& o, std::ostream& out, std::ostream& err) {
@@ -214,27 +209,33 @@ int runMethod(Session& session, const Options& o, std::ostream& out, std::ostrea
 }
 
 int resource(const std::string& moduleFile, const std::vector<std::string>& args, std::ostream& out) {
-    if (args.size() != 3) throw std::invalid_argument("resource needs TYPE ID FILE");
     static const std::pair<const char*, std::uint32_t> types[] = {{"bitmap", win::resourceTypeBitmap},
                                                                    {"icon", win::resourceTypeGroupIcon},
                                                                    {"string", win::resourceTypeString},
                                                                    {"version", win::resourceTypeVersion}};
     std::uint32_t type = 0;
     for (const auto& [name, number] : types)
-        if (args[0] == name) type = number;
+        if (args.at(0) == name) type = number;
     if (type == 0) throw std::invalid_argument("unknown resource type " + args[0]);
-    char* end = nullptr;
-    unsigned long id = std::strtoul(args[1].c_str(), &end, 10);
-    if (args[1].empty() || *end != '\0' || id > 0xFFFFFFFFul) throw std::invalid_argument("bad resource number " + args[1]);
+    const auto id = parseDecimal(args.at(1), 0, UINT32_MAX);
+    if (!id) throw std::invalid_argument("bad resource number " + args[1]);
     std::string error;
-    auto data = win::readModuleResource(moduleFile, type, static_cast<std::uint32_t>(id), &error);
+    auto data = win::readModuleResource(moduleFile, type, static_cast<std::uint32_t>(*id), &error);
     if (!data) throw std::runtime_error(error.empty() ? "the module file has no " + args[0] + " " + args[1] : error);
-    std::ofstream file(args[2], std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(data->data()), static_cast<std::streamsize>(data->size()));
-    file.close();
-    if (!file) throw std::runtime_error("cannot write " + args[2]);
-    out << args[0] << ' ' << id << '\t' << data->size() << " bytes\t" << args[2] << '\n';
-    return 0;
+    const std::string& target = args.at(2);
+    if (target == "-") {
+        out.write(reinterpret_cast<const char*>(data->data()), static_cast<std::streamsize>(data->size()));
+        out.flush();
+        if (!out) throw std::runtime_error("cannot write to the standard output");
+        return kSuccess;
+    }
+    errno = 0;
+    std::ofstream file(target, std::ios::binary | std::ios::trunc);
+    if (file) file.write(reinterpret_cast<const char*>(data->data()), static_cast<std::streamsize>(data->size()));
+    if (file) file.close();
+    if (!file) throw std::runtime_error("cannot write " + target + (errno != 0 ? std::string(": ") + std::strerror(errno) : ""));
+    writeLine(out, Json{{"resource", args[0]}, {"id", *id}, {"bytes", data->size()}, {"file", target}});
+    return kSuccess;
 }
 
 }  // namespace
@@ -244,18 +245,23 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
     const std::string& c = o.command;
     if (c == "resource") return resource(session.module().path(), o.arguments, out);
     if (c == "info") return info(session.module(), out);
-    if (c == "register" || c == "unregister") {
-        std::int32_t result = c == "register" ? session.module().registerServer() : session.module().unregisterServer();
-        out << c << '\t' << result << '\n';
-        if (result != 0) {
-            err << "dtmhost: " << c << " failed with code " << result << '\n';
-            return 1;
-        }
-        return 0;
-    }
+    if (c == "register" || c == "unregister") return registration(session.module(), c, out, err);
 
     session.start();
-    for (const auto& a : o.assignments) session.host().setFromText(a);
+    for (const auto& a : o.assignments) {
+        requireVariable(session, a.substr(0, a.find('=')), "--set");
+        try {
+            session.host().setFromText(a);
+        } catch (const std::invalid_argument& e) {
+            throw std::invalid_argument(std::string("--set: ") + e.what());
+        }
+    }
+    if (c == "run") {
+        const CDDObject& method = requireItem(session, o.arguments.at(0));
+        if (method.getcDefinition()->getKind() != objectKindMethod)
+            throw std::invalid_argument(o.arguments[0] + " is not a method");
+        if (!o.actionVariable.empty()) requireVariable(session, o.actionVariable, "--action");
+    }
     session.host().clearCalls();
 
     int status;

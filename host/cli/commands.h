@@ -9,22 +9,32 @@ namespace dtmhost::cli {
 
 struct Options {
     std::string command;
+    // The command's arguments: the items of show and valid, the method of
+    // run, TYPE ID FILE of resource (the ID in plain decimal).
     std::vector<std::string> arguments;
-    std::string modulePath;
+    std::string modulePath;                 // empty: the default module
     std::vector<std::string> assignments;  // --set NAME=VALUE
     std::vector<std::string> answers;      // --answer VALUE
     int abortAt = 0;                        // --abort-at N
     bool suppressAbort = false;             // --suppress-abort
     std::string actionVariable;             // --action NAME
-    std::vector<std::string> parameters;    // --param NAME=ITEMID or --param =VALUE
+    // --param NAME=ITEMID or --param =VALUE, the number in plain decimal.
+    std::vector<std::string> parameters;
 };
 
-// Parses the command line; throws std::invalid_argument with a message.
-Options parse(int argc, char** argv);
+// Exit statuses.
+inline constexpr int kSuccess = 0;
+inline constexpr int kFailure = 1;
+inline constexpr int kUsage = 2;
 
-// Runs a command; the exit status.
+// Parses the command line into `options`. Help goes to `out` (the answer is
+// then kSuccess), a usage error to `err` (kUsage); -1 when the command is to
+// be run.
+int parse(int argc, const char* const* argv, Options& options, std::ostream& out, std::ostream& err);
+
+// Runs a command; the exit status. Throws std::invalid_argument for a
+// mistake in what the user gave (an unknown name, a bad value) and other
+// exceptions when the command cannot be done.
 int run(const Options& options, std::ostream& out, std::ostream& err);
-
-extern const char* const kUsage;
 
 }  // namespace dtmhost::cli

@@ -6,20 +6,16 @@
 #include "commands.h"
 
 int main(int argc, char** argv) {
-    dtmhost::cli::Options options;
+    using namespace dtmhost::cli;
+    Options options;
+    if (int status = parse(argc, argv, options, std::cout, std::cerr); status >= 0) return status;
     try {
-        options = dtmhost::cli::parse(argc, argv);
-    } catch (const std::invalid_argument& e) {
-        std::cerr << "dtmhost: " << e.what() << "\n" << dtmhost::cli::kUsage;
-        return 2;
-    }
-    try {
-        return dtmhost::cli::run(options, std::cout, std::cerr);
+        return run(options, std::cout, std::cerr);
     } catch (const std::invalid_argument& e) {
         std::cerr << "dtmhost: " << e.what() << "\n";
-        return 2;
+        return kUsage;
     } catch (const std::exception& e) {
         std::cerr << "dtmhost: " << e.what() << "\n";
-        return 1;
+        return kFailure;
     }
 }

@@ -122,7 +122,8 @@ TEST_F(MethodReport, BadInputGivesClearErrors) {
     fails({.method = "method_phys_factory_reset_device_specific"}, "no answer is left");
     EXPECT_THAT(out.str(), HasSubstr(R"("operation":"editVariableValue")"));
     EXPECT_THAT(out.str(), HasSubstr(R"({"operation":"delete"})"));
-    fails({.method = "method_phys_factory_reset_device_specific", .answers = {"12x"}}, "\"12x\" is no 32-bit integer");
+    fails({.method = "method_phys_factory_reset_device_specific", .answers = {"12x"}},
+          "takes a decimal integer (integer, 2 bytes: -32768 to 32767), got \"12x\"");
 }
 
 TEST_F(MethodReport, AMethodThatRanNoBodyIsAnError) {

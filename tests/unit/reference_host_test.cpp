@@ -2,9 +2,14 @@
 // contexts it gets back, its fault injection and its value store.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "dtmhost/reference_host.h"
+#include "dtmhost/value_text.h"
 
 namespace {
 
@@ -56,12 +61,100 @@ TEST(ReferenceHost, ValuesComeFromSettingsThenDefaultsThenTheTypesZero) {
     EXPECT_EQ(host.currentValue("trans1_sim_value").getInt(), 3120);
     host.setFromText("trans1_sim_value=0.5");
     EXPECT_DOUBLE_EQ(host.currentValue("trans1_sim_value").getDouble(), 0.5);
+    // A name the host has no registration for takes its value by its form.
     host.setFromText("phys_tag_desc=Pump 7");
     EXPECT_EQ(host.currentValue("phys_tag_desc").getString(), "Pump 7");
+    host.setFromText("phys_ident_number=013");
+    EXPECT_EQ(host.currentValue("phys_ident_number").getInt(), 13);
     host.setFromText("phys_ident_number=0x152F");
-    EXPECT_EQ(host.currentValue("phys_ident_number").getInt(), 5423);
+    EXPECT_EQ(host.currentValue("phys_ident_number").getString(), "0x152F");
     EXPECT_THROW(host.setFromText("=1"), std::invalid_argument);
     EXPECT_THROW(host.setFromText("novalue"), std::invalid_argument);
+}
+
+// A registered variable takes a value as its type and size allow.
+TEST(ReferenceHost, ValuesFromTextFollowTheVariablesType) {
+    struct Case {
+        enumDDVariableType type;
+        int size;  // 0: none given
+        const char* text;
+        VariantKind kind;  // Empty: refused
+        double value;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        {varTypeUnsigned, 1, "255", VariantKind::Int, 255},
+        {varTypeUnsigned, 1, "256", VariantKind::Empty, 0},
+        {varTypeUnsigned, 1, "-0", VariantKind::Int, 0},
+        {varTypeUnsigned, 1, "-1", VariantKind::Empty, 0},
+        {varTypeEnumerated, 2, "013", VariantKind::Int, 13},
+        {varTypeEnumerated, 2, "+65535", VariantKind::Int, 65535},
+        {varTypeEnumerated, 2, "0x10", VariantKind::Empty, 0},
+        {varTypeEnumerated, 2, "1e3", VariantKind::Empty, 0},
+        {varTypeEnumerated, 2, " 1", VariantKind::Empty, 0},
+        {varTypeBitEnumerated, 4, "4294967295", VariantKind::Double, 4294967295.0},
+        {varTypeBitEnumerated, 4, "4294967296", VariantKind::Empty, 0},
+        {varTypeUnsigned, 0, "4294967295", VariantKind::Double, 4294967295.0},
+        {varTypeInteger, 1, "-128", VariantKind::Int, -128},
+        {varTypeInteger, 1, "128", VariantKind::Empty, 0},
+        {varTypeInteger, 0, "-2147483648", VariantKind::Int, -2147483648.0},
+        {varTypeInteger, 0, "2147483648", VariantKind::Empty, 0},
+        {varTypeInteger, 8, "-9223372036854775808", VariantKind::Double, -9223372036854775808.0},
+        {varTypeInteger, 8, "9223372036854775808", VariantKind::Empty, 0},
+        {varTypeUnsigned, 8, "18446744073709551615", VariantKind::Double, 18446744073709551615.0},
+        {varTypeInteger, 2, "", VariantKind::Empty, 0},
+        {varTypeInteger, 2, "-", VariantKind::Empty, 0},
+        {varTypeFloat, 0, "0.1", VariantKind::Float, static_cast<double>(0.1f)},
+        {varTypeFloat, 4, "-2.5e-3", VariantKind::Float, static_cast<double>(-2.5e-3f)},
+        {varTypeFloat, 4, "+7", VariantKind::Float, 7},
+        {varTypeFloat, 4, "3.4e38", VariantKind::Float, static_cast<double>(3.4e38f)},
+        {varTypeFloat, 4, "3.5e38", VariantKind::Empty, 0},
+        {varTypeFloat, 8, "3.5e38", VariantKind::Double, 3.5e38},
+        {varTypeFloat, 8, "1e309", VariantKind::Empty, 0},
+        {varTypeFloat, 4, "-inf", VariantKind::Float, -std::numeric_limits<double>::infinity()},
+        {varTypeFloat, 4, "NaN", VariantKind::Float, nan},
+        {varTypeFloat, 4, "0x1p3", VariantKind::Empty, 0},
+        {varTypeFloat, 4, "1,5", VariantKind::Empty, 0},
+        {varTypeFloat, 4, "+-1", VariantKind::Empty, 0},
+        {varTypeFloat, 4, "", VariantKind::Empty, 0},
+        {varTypeString, 16, "", VariantKind::String, 0},
+        {varTypeString, 16, "a=b 0x1 ", VariantKind::String, 0},
+        {varType18, 0, "1", VariantKind::Empty, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " size " + std::to_string(c.size) + " \"" + c.text + "\"");
+        ReferenceHost host;
+        CDDVariable skeleton(CDDDefinition(7, "v", objectKindVariable));
+        auto* type = new CDDType(c.type);
+        if (c.size != 0) type->putSize(c.size);
+        skeleton.setTypeInfo(type);
+        host.getServer()->registerObject(&skeleton);
+        if (c.kind == VariantKind::Empty) {
+            EXPECT_THROW(host.setFromText(std::string("v=") + c.text), std::invalid_argument);
+            EXPECT_EQ(host.currentValue("v").kind(), c.type == varTypeFloat ? VariantKind::Float : VariantKind::Int);
+            continue;
+        }
+        host.setFromText(std::string("v=") + c.text);
+        const CDDCommonVariant value = host.currentValue("v");
+        EXPECT_EQ(value.kind(), c.kind);
+        if (c.kind == VariantKind::String) EXPECT_EQ(value.getString(), c.text);
+        else if (std::isnan(c.value)) EXPECT_TRUE(std::isnan(value.getDouble()));
+        else EXPECT_EQ(value.getDouble(), c.value);
+    }
+
+    // An item of another kind takes no value.
+    ReferenceHost host;
+    CDDBlock block(CDDDefinition(545, "physical_block", objectKindBlock), blockKind0);
+    host.getServer()->registerObject(&block);
+    EXPECT_THROW(host.setFromText("physical_block=1"), std::invalid_argument);
+}
+
+TEST(ReferenceHost, ClosestNamesComeFirst) {
+    const std::vector<std::string> names{"phys_tag_desc", "phys_ident_number", "refer_ident_number", "trans1_sim_value"};
+    EXPECT_EQ(dtmhost::closestNames("phys_identnumber", names, 2),
+              (std::vector<std::string>{"phys_ident_number", "refer_ident_number"}));
+    EXPECT_EQ(dtmhost::closestNames("x", names, 9).size(), names.size());
+    EXPECT_TRUE(dtmhost::closestNames("x", {}, 3).empty());
 }
 
 TEST(ReferenceHost, KeepsCopiesOfWhatIsRegistered) {

@@ -1,9 +1,16 @@
 #include "dtmhost/module_file.h"
 
 #include <dlfcn.h>
+#include <elf.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <bit>
+#include <cerrno>
+#include <cstdint>
 #include <climits>
+#include <cstring>
 #include <stdexcept>
 
 namespace dtmhost {
@@ -21,9 +28,86 @@ Fn resolve(void* handle, const char* name, const std::string& path) {
     return reinterpret_cast<Fn>(symbol);
 }
 
+#if defined(__x86_64__)
+constexpr Elf64_Half kNativeMachine = EM_X86_64;
+#elif defined(__aarch64__)
+constexpr Elf64_Half kNativeMachine = EM_AARCH64;
+#else
+constexpr Elf64_Half kNativeMachine = EM_NONE;  // not checked
+#endif
+constexpr unsigned char kNativeData = std::endian::native == std::endian::little ? ELFDATA2LSB : ELFDATA2MSB;
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// Everything the loader maps must lie inside the file: the loader maps a
+// file's segments by their headers, and touching a page past the end of a
+// truncated file kills the process (SIGBUS). Returns the reason the file is
+// refused, or an empty text.
+std::string refusal(const std::string& path) {
+    if (path.empty()) return "no module file given";
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (file.get() < 0) return std::strerror(errno);
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0) return std::strerror(errno);
+    if (!S_ISREG(status.st_mode)) return "not a regular file";
+    const auto size = static_cast<std::uint64_t>(status.st_size);
+
+    auto readAt = [&](std::uint64_t offset, void* out, std::size_t length) {
+        if (offset > size || length > size - offset) return false;
+        return ::pread(file.get(), out, length, static_cast<off_t>(offset)) == static_cast<ssize_t>(length);
+    };
+    auto truncated = [&](std::uint64_t needed, const char* what) {
+        return "the file is truncated: " + std::string(what) + " end at byte " + std::to_string(needed) +
+               ", the file has " + std::to_string(size) + " bytes";
+    };
+
+    Elf64_Ehdr header{};
+    if (!readAt(0, header.e_ident, SELFMAG) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0)
+        return "not an ELF file";
+    if (!readAt(0, &header, sizeof header)) return truncated(sizeof header, "its ELF header would");
+    if (header.e_ident[EI_CLASS] != ELFCLASS64 || header.e_ident[EI_DATA] != kNativeData)
+        return "not a 64-bit ELF file of this machine's byte order";
+    if (header.e_type != ET_DYN) return "not a shared library (ELF type " + std::to_string(header.e_type) + ")";
+    if (kNativeMachine != EM_NONE && header.e_machine != kNativeMachine)
+        return "built for another machine (ELF machine " + std::to_string(header.e_machine) + ")";
+    if (header.e_phnum == 0 || header.e_phentsize < sizeof(Elf64_Phdr)) return "the file has no program headers";
+
+    const std::uint64_t headersEnd = header.e_phoff + std::uint64_t{header.e_phnum} * header.e_phentsize;
+    if (header.e_phoff > size || headersEnd > size || headersEnd < header.e_phoff)
+        return truncated(headersEnd, "its program headers");
+    for (Elf64_Half i = 0; i < header.e_phnum; ++i) {
+        Elf64_Phdr segment{};
+        if (!readAt(header.e_phoff + std::uint64_t{i} * header.e_phentsize, &segment, sizeof segment))
+            return truncated(headersEnd, "its program headers");
+        const std::uint64_t end = segment.p_offset + segment.p_filesz;
+        if (segment.p_type == PT_LOAD && (end > size || end < segment.p_offset))
+            return truncated(end, "its loaded segments");
+    }
+    if (header.e_shoff != 0) {
+        const std::uint64_t sectionsEnd = header.e_shoff + std::uint64_t{header.e_shnum} * header.e_shentsize;
+        if (header.e_shoff > size || sectionsEnd > size || sectionsEnd < header.e_shoff)
+            return truncated(sectionsEnd, "its section headers");
+    }
+    return {};
+}
+
 }  // namespace
 
 ModuleFile::ModuleFile(const std::string& path) : path_(path) {
+    if (std::string reason = refusal(path); !reason.empty())
+        throw std::runtime_error("cannot load module " + (path.empty() ? std::string("\"\"") : path) + ": " + reason);
     handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle_ == nullptr) {
         const char* error = dlerror();
@@ -55,7 +139,13 @@ std::string ModuleFile::defaultPath() {
         auto slash = exe.rfind('/');
         if (slash != std::string::npos) dir = exe.substr(0, slash);
     }
-    return dir + "/" + DTM_DEFAULT_MODULE_NAME;
+    // In the build tree the module is built beside the program; where both
+    // are installed, it is in the module folder.
+    const std::string beside = dir + "/" + DTM_DEFAULT_MODULE_NAME;
+    const std::string installed = dir + "/" + DTM_MODULE_FROM_BINDIR + "/" + DTM_DEFAULT_MODULE_NAME;
+    struct stat status {};
+    if (::stat(beside.c_str(), &status) != 0 && ::stat(installed.c_str(), &status) == 0) return installed;
+    return beside;
 }
 
 }  // namespace dtmhost

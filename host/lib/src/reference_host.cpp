@@ -1,11 +1,13 @@
 #include "dtmhost/reference_host.h"
 
-#include <cstdlib>
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <system_error>
+
+#include "dtmhost/value_text.h"
 
 namespace dtmhost {
 
@@ -257,23 +259,7 @@ void ReferenceHost::setFromText(const std::string& assignment) {
     auto eq = assignment.find('=');
     if (eq == std::string::npos || eq == 0)
         throw std::invalid_argument("expected NAME=VALUE, got \"" + assignment + "\"");
-    std::string name = assignment.substr(0, eq);
-    std::string text = assignment.substr(eq + 1);
-    const char* begin = text.c_str();
-    char* end = nullptr;
-    errno = 0;
-    long long integer = std::strtoll(begin, &end, 0);
-    if (!text.empty() && *end == '\0' && errno == 0 && integer >= INT32_MIN && integer <= INT32_MAX) {
-        setValue(name, CDDCommonVariant(static_cast<int>(integer)));
-        return;
-    }
-    errno = 0;
-    double real = std::strtod(begin, &end);
-    if (!text.empty() && *end == '\0' && errno == 0) {
-        setValue(name, CDDCommonVariant(real));
-        return;
-    }
-    setValue(name, CDDCommonVariant(text.c_str()));
+    setTypedFromText(assignment.substr(0, eq), assignment.substr(eq + 1));
 }
 
 }  // namespace dtmhost
@@ -281,35 +267,33 @@ void ReferenceHost::setFromText(const std::string& assignment) {
 namespace dtmhost {
 
 void ReferenceHost::setTypedFromText(const std::string& variable, const std::string& text) {
-    auto* v = dynamic_cast<const CDDVariable*>(registered(variable));
-    if (v == nullptr || v->typeInfo() == nullptr) {
-        setFromText(variable + "=" + text);
-        return;
-    }
     setValue(variable, parseTyped(variable, text));
 }
 
-CDDCommonVariant ReferenceHost::parseTyped(const std::string& variable, const std::string& text) const {
-    auto* v = dynamic_cast<const CDDVariable*>(registered(variable));
-    const enumDDVariableType type = v && v->typeInfo() ? v->typeInfo()->getType() : varTypeString;
-    const char* begin = text.c_str();
-    char* end = nullptr;
-    errno = 0;
-    switch (type) {
-        case varTypeString: return CDDCommonVariant(text.c_str());
-        case varTypeFloat: {
-            double real = std::strtod(begin, &end);
-            if (text.empty() || *end != '\0' || errno != 0)
-                throw std::invalid_argument("\"" + text + "\" is no number for the float variable " + variable);
-            return CDDCommonVariant(static_cast<float>(real));
-        }
-        default: {
-            long long integer = std::strtoll(begin, &end, 10);
-            if (text.empty() || *end != '\0' || errno != 0 || integer < INT32_MIN || integer > INT32_MAX)
-                throw std::invalid_argument("\"" + text + "\" is no 32-bit integer for the variable " + variable);
-            return CDDCommonVariant::fromLong(static_cast<ddlong>(integer));
+CDDCommonVariant ReferenceHost::parseTyped(const std::string& variable, const std::string& text) {
+    const CDDObject* registeredObject = registered(variable);
+    if (registeredObject != nullptr) {
+        auto* skeleton = dynamic_cast<const CDDVariable*>(registeredObject);
+        if (skeleton == nullptr) throw std::invalid_argument(variable + " is not a variable");
+        if (skeleton->typeInfo() != nullptr) {
+            // The size comes with the variable's attributes.
+            int size = skeleton->typeInfo()->size().value_or(0);
+            if (calculation_ != nullptr) {
+                std::unique_ptr<CDDObject> copy(skeleton->clone());
+                quietly([&] { return calculation_->calculateAttributes5(context(), copy.get()); });
+                auto* variableObject = dynamic_cast<const CDDVariable*>(copy.get());
+                if (variableObject && variableObject->typeInfo() && variableObject->typeInfo()->size())
+                    size = *variableObject->typeInfo()->size();
+            }
+            return parseVariableValue(variable, text, skeleton->typeInfo()->getType(), size);
         }
     }
+    // A name this host has no type for: the value by its form.
+    if (auto integer = parseDecimal(text, INT32_MIN, INT32_MAX)) return CDDCommonVariant(static_cast<int>(*integer));
+    double real = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), real);
+    if (!text.empty() && ec == std::errc() && end == text.data() + text.size()) return CDDCommonVariant(real);
+    return CDDCommonVariant(text.c_str());
 }
 
 namespace {

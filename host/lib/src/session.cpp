@@ -1,7 +1,10 @@
 #include "dtmhost/session.h"
 
-#include <cstdlib>
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
+
+#include "dtmhost/value_text.h"
 
 namespace dtmhost {
 
@@ -43,10 +46,14 @@ void Session::primeDefaults() {
 }
 
 const CDDObject* Session::item(const std::string& nameOrId) const {
-    char* end = nullptr;
-    long id = std::strtol(nameOrId.c_str(), &end, 10);
-    if (!nameOrId.empty() && *end == '\0') return host_.registered(static_cast<ddlong>(id));
-    return host_.registered(nameOrId);
+    // A decimal number is an ItemId; one beyond the ItemIds' 32 bits names
+    // no item.
+    const bool number = !nameOrId.empty() && std::all_of(nameOrId.begin(), nameOrId.end(), [](char c) {
+        return c >= '0' && c <= '9';
+    });
+    if (!number) return host_.registered(nameOrId);
+    auto id = parseDecimal(nameOrId, 0, std::numeric_limits<ddlong>::max());
+    return id ? host_.registered(static_cast<ddlong>(*id)) : nullptr;
 }
 
 std::unique_ptr<CDDObject> Session::attributes(const CDDObject& registered) {

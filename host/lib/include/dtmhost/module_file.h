@@ -11,7 +11,9 @@ namespace dtmhost {
 class ModuleFile {
 public:
     // Loads the module file at `path`; throws std::runtime_error with the
-    // loader's message when the file cannot be loaded or lacks a function.
+    // reason when the file cannot be loaded or lacks a function. A file that
+    // is not a complete shared library of this machine (not ELF, another
+    // machine, truncated) is refused before the loader sees it.
     explicit ModuleFile(const std::string& path);
     ModuleFile(const ModuleFile&) = delete;
     ModuleFile& operator=(const ModuleFile&) = delete;
@@ -25,7 +27,9 @@ public:
     DllRegisterServerFn registerServer = nullptr;
     DllUnregisterServerFn unregisterServer = nullptr;
 
-    // The module built beside the running program (bin/<module file>).
+    // The module built beside the running program (bin/<module file>), or,
+    // when there is none, the installed module that the installed program
+    // finds relative to its own folder (../lib/dtm/<module file>).
     static std::string defaultPath();
 
 private:

@@ -122,14 +122,18 @@ public:
     const std::map<std::string, CDDCommonVariant, std::less<>>& setValues() const { return values_; }
     // Puts back values taken from setValues(): whatever was set since is gone.
     void restoreValues(std::map<std::string, CDDCommonVariant, std::less<>> values) { values_ = std::move(values); }
-    // Parses "NAME=VALUE": an integer, a decimal number or a text.
+    // Sets a value from "NAME=VALUE", the value as parseTyped reads it.
+    // Throws std::invalid_argument for another form or a value that does not
+    // check out.
     void setFromText(const std::string& assignment);
-    // Parses `text` for the type of the registered variable `variable` (a
-    // float, a text, else an integer) and sets it; throws
-    // std::invalid_argument when the text is no value of that type. A
-    // variable that is not registered takes the text as setFromText would.
+    // Sets `variable` to the value parseTyped reads from `text`.
     void setTypedFromText(const std::string& variable, const std::string& text);
-    CDDCommonVariant parseTyped(const std::string& variable, const std::string& text) const;
+    // The value that `text` gives `variable`: for a registered variable as
+    // its type takes it (parseVariableValue, with the size its attributes
+    // give), throwing std::invalid_argument when the text is no value of that
+    // type; an item of another kind is refused; a name that is not registered
+    // takes a decimal integer, a number or else the text.
+    CDDCommonVariant parseTyped(const std::string& variable, const std::string& text);
 
     // The text the host shows for an item reference in a prompt: the
     // variable's current value, for an enumerated variable the English

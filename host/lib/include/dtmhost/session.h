@@ -28,7 +28,8 @@ public:
     // call record is cleared afterwards.
     void start();
 
-    // The registered item of that name or decimal ItemId, or null.
+    // The registered item of that name or decimal ItemId, or null (also for
+    // a number beyond 32 bits).
     const CDDObject* item(const std::string& nameOrId) const;
 
     // A new object of the item, as the host holds it (a copy of its

@@ -1,6 +1,8 @@
 // The host's interfaces, as the attribute-calculation module calls them.
 //
-// The operations are declared in the order of their interface slots. A host
+// Each interface declares only the operations that the module calls. The
+// module calls them through the virtual table, so their order of declaration
+// is part of the binary interface between module and host: keep it. A host
 // implements them; the module only calls them. Pointer arguments are lent
 // for the call. Every object that a lookup returns is new and belongs to the
 // caller.
@@ -18,36 +20,39 @@ class MethodContext;
 
 class IAttributeCalculationHost {
 public:
-    virtual ~IAttributeCalculationHost() = default;                           // slot 0
-    virtual MethodContext* createMethodContext(CalculationContext context) = 0;  // slot 1: a new context
-    virtual AttributeServer* getServer() = 0;                                 // slot 2: not owned
-    virtual ErrorLog* getErrorLog() = 0;                                      // slot 6: not owned
+    virtual ~IAttributeCalculationHost() = default;
+    // A new context for one method run; the module deletes it.
+    virtual MethodContext* createMethodContext(CalculationContext context) = 0;
+    // The host's attribute server; not owned.
+    virtual AttributeServer* getServer() = 0;
+    // The host's error log; not owned.
+    virtual ErrorLog* getErrorLog() = 0;
 };
 
 class AttributeServer {
 public:
     virtual ~AttributeServer() = default;
-    // slot 5: the caller deletes the skeleton right after the call.
+    // The caller deletes the skeleton right after the call.
     virtual void registerObject(CDDObject* skeleton) = 0;
-    // slots 6 and 7: the caller deletes reference and sets after registerReply.
+    // The caller deletes reference and sets after registerReply.
     virtual void registerRequest(CDDTransactionRef* reference, CDDDefinitionSet* variables) = 0;
     virtual void registerReply(CDDTransactionRef* reference, CDDDefinitionSet* variables) = 0;
-    // slot 8: the caller deletes the set after the call.
+    // The caller deletes the set after the call.
     virtual void registerDependents(CDDDefinition* variable, CDDDefinitionSet* dependents) = 0;
-    // slot 20: a new block object of that block item.
+    // A new block object of that block item.
     virtual CDDBlock* getBlock(CalculationContext context, CDDDefinition* block) = 0;
-    // slot 21: a new collection object of that collection item.
+    // A new collection object of that collection item.
     virtual CDDCollection* getCollection(CalculationContext context, CDDDefinition* collection) = 0;
-    // slot 22: a new object of the member's item.
+    // A new object of the member's item.
     virtual CDDObject* getMemberObject(CalculationContext context, CDDCollection* collection, CStrPP member) = 0;
-    // slot 73: a new value holding the variable's current value.
+    // A new value holding the variable's current value.
     virtual CDDCommonVariant* getVariableValue(CalculationContext context, CDDDefinition* variable) = 0;
 };
 
 class ErrorLog {
 public:
     virtual ~ErrorLog() = default;
-    virtual void reportError(const CStrPP& message) = 0;  // slot 6
+    virtual void reportError(const CStrPP& message) = 0;
 };
 
 // The builtin services of one method run. The module deletes the context

@@ -1,0 +1,248 @@
+// The command line of dtmhost: its commands, their options and the help.
+#include <CLI/CLI.hpp>
+
+#include <climits>
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "commands.h"
+#include "dtmhost/value_text.h"
+
+namespace dtmhost::cli {
+
+namespace {
+
+const char* const kDescription =
+    "dtmhost loads the attribute-calculation module file as a frame application would, lets it define its items\n"
+    "and shows what it computes.";
+
+const char* const kFooter = R"(Run 'dtmhost help COMMAND' or 'dtmhost COMMAND --help' for a command's arguments and options.
+
+Values (--set NAME=VALUE, --answer VALUE) are checked against the variable's type:
+  integer, unsigned, enumerated, bit-enumerated
+          a decimal integer (a leading 0 is decimal too) that fits the type's size
+  float   a decimal number, optionally with an exponent, or nan or inf
+  text    the text as it is
+A variable that is not set has the default its attributes give, else the zero of its type.
+
+Output:
+  items   one line per registration, in the order received, fields separated by tabs:
+          ItemId, kind code, name; for variables also the type code and the class mask
+          (bit n set for class flag n)
+  show, dump, valid, transactions, dependents, info, register, resource, run
+          one JSON object per line; show and dump give "id", "name", "kind" and every
+          attribute the module computed; a variant value is {"int": 8}, {"float": 0.5},
+          {"string": "x"} and so on; run gives each builtin call of the method, then
+          the result and the values the run changed
+Kind codes: 0 variable, 1 command, 2 menu, 3 edit display, 4 method, 5 refresh, 6 unit,
+  7 write-as-one, 8 array, 9 collection, 10 item array, 11 connection, 12 block, 13 record,
+  15 variable list, 18 response codes
+Type codes ("type": {"code": ...}): 0 float, 2 integer, 3 unsigned, 4 enumerated,
+  5 bit-enumerated, 7 text, 15 and 18 (time stamps, which take no value here)
+
+Environment:
+  DTM_REGISTRY_FILE  the registry file that register and unregister change; when it is not
+                     set, $XDG_CONFIG_HOME/dtm/registry.reg, else $HOME/.config/dtm/registry.reg
+
+Exit status: 0 success, 1 failure, 2 a mistake in the command line.)";
+
+// A count or number in plain decimal within [min, max]; the option's text
+// becomes its canonical form, so that no later reading takes a leading 0 for
+// octal.
+CLI::Validator decimal(long long min, long long max, const std::string& what) {
+    return CLI::Validator(
+        [=](std::string& text) -> std::string {
+            auto value = parseDecimal(text, min, max);
+            if (!value)
+                return what + " (a decimal number from " + std::to_string(min) + " to " + std::to_string(max) +
+                       "), got \"" + text + "\"";
+            text = std::to_string(*value);
+            return {};
+        },
+        "", "decimal");
+}
+
+CLI::Validator nonEmpty(const std::string& what) {
+    return CLI::Validator(
+        [=](const std::string& text) -> std::string { return text.empty() ? what + ", got an empty one" : ""; }, "",
+        "non-empty");
+}
+
+// NAME=VALUE with a name.
+CLI::Validator assignment() {
+    return CLI::Validator(
+        [](const std::string& text) -> std::string {
+            const auto eq = text.find('=');
+            if (eq == std::string::npos || eq == 0) return "expected NAME=VALUE, got \"" + text + "\"";
+            return {};
+        },
+        "", "assignment");
+}
+
+// NAME=ITEMID (an ItemId, or an item's name) or =VALUE (a number); a number
+// is a decimal 32-bit integer.
+CLI::Validator parameter() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            const auto eq = text.find('=');
+            const std::string expected =
+                "expected NAME=ITEMID (an ItemId or an item's name) or =VALUE (a decimal 32-bit number), got \"" +
+                text + "\"";
+            if (eq == std::string::npos) return expected;
+            const std::string value = text.substr(eq + 1);
+            const bool isNumber = !value.empty() && value.find_first_not_of("+-0123456789") == std::string::npos;
+            if (eq != 0 && !value.empty() && !isNumber) return {};
+            auto number = parseDecimal(value, INT32_MIN, INT32_MAX);
+            if (!number) return expected;
+            text = text.substr(0, eq + 1) + std::to_string(*number);
+            return {};
+        },
+        "", "parameter");
+}
+
+std::string help(const CLI::App& app, const std::string& name) {
+    return app.get_formatter()->make_help(&app, name, CLI::AppFormatMode::Normal);
+}
+
+int usageError(std::ostream& err, const std::string& message) {
+    err << "dtmhost: " << message << "\nRun 'dtmhost --help' for usage.\n";
+    return kUsage;
+}
+
+}  // namespace
+
+int parse(int argc, const char* const* argv, Options& o, std::ostream& out, std::ostream& err) {
+    CLI::App app(kDescription, "dtmhost");
+    app.footer(kFooter);
+    app.get_formatter()->label("SUBCOMMAND", "COMMAND");
+    app.get_formatter()->label("Positionals", "Arguments");
+    app.get_formatter()->column_width(26);
+    // Options of the program may follow the command; whatever no command
+    // takes is collected and refused below with a message of its own.
+    app.allow_extras();
+    app.require_subcommand(0, 1);
+    app.add_option("--module", o.modulePath,
+                   "the module file (default: the one built beside dtmhost, or the installed one)")
+        ->type_name("PATH")
+        ->check(nonEmpty("a path is needed"));
+
+    auto command = [&app](const char* name, const char* description) {
+        CLI::App* sub = app.add_subcommand(name, description);
+        sub->fallthrough();
+        sub->group("Commands");
+        return sub;
+    };
+    auto setOption = [&o](CLI::App* sub) {
+        sub->add_option("--set", o.assignments, "a variable's current value (repeatable)")
+            ->type_name("NAME=VALUE")
+            ->check(assignment());
+    };
+
+    CLI::App* items = command("items", "the registrations of all items, in the order received");
+    (void)items;
+    CLI::App* show = command("show", "the attributes of items (names or ItemIds), one JSON line each");
+    show->add_option("ITEM", o.arguments, "an item's name or ItemId")->required();
+    setOption(show);
+    CLI::App* dump = command("dump", "the attributes of every item, ascending ItemId");
+    setOption(dump);
+    CLI::App* valid = command("valid", "the validity of variables, methods and menus, with their names");
+    valid->add_option("ITEM", o.arguments, "an item's name or ItemId")->required();
+    setOption(valid);
+    command("transactions", "the request and reply registrations of all commands");
+    command("dependents", "the dependency registrations of all variables");
+    command("info", "every answer of the module's information object");
+    command("register", "the module's registration function; prints the registry file written");
+    command("unregister", "the module's unregistration function; prints the registry file written");
+
+    std::string method;
+    CLI::App* run = command("run", "runs a method on the host's builtins");
+    run->add_option("METHOD", method, "the method's name or ItemId")->required();
+    setOption(run);
+    run->add_option("--action", o.actionVariable, "the variable whose action the method runs as")
+        ->type_name("NAME")
+        ->check(nonEmpty("a variable is needed"));
+    run->add_option("--answer", o.answers, "a value the user enters when the method asks (repeatable, in order)")
+        ->type_name("VALUE");
+    run->add_option("--abort-at", o.abortAt, "the user aborts at the Nth abort check (0: never)")
+        ->type_name("N")
+        ->transform(decimal(0, INT_MAX, "a count is needed"));
+    run->add_flag("--suppress-abort", o.suppressAbort, "run the method with aborts suppressed");
+    run->add_option("--param", o.parameters,
+                    "a named parameter of the method run: a name with an item (its ItemId or name), or a plain "
+                    "value (repeatable, in order)")
+        ->type_name("NAME=ITEM|=VALUE")
+        ->transform(parameter());
+
+    std::string resourceType, resourceId, resourceFile;
+    CLI::App* resource = command("resource", "writes a resource of the module file to FILE (- for standard output)");
+    resource->add_option("TYPE", resourceType, "bitmap, icon, string or version")
+        ->required()
+        ->check(CLI::IsMember({"bitmap", "icon", "string", "version"}));
+    resource->add_option("ID", resourceId, "the resource's number")
+        ->required()
+        ->transform(decimal(0, UINT32_MAX, "a resource number is needed"));
+    resource->add_option("FILE", resourceFile, "the file to write, or - for standard output")->required();
+
+    // A command's help ends with a pointer to the whole help.
+    for (CLI::App* c : app.get_subcommands({}))
+        c->footer("See 'dtmhost --help' for the forms of values, the output and the exit status.");
+
+    std::string helpTopic;
+    CLI::App* helpCommand = command("help", "this help, or a command's");
+    helpCommand->add_option("COMMAND", helpTopic, "a command");
+    helpCommand->footer("");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        out << app.help();
+        return kSuccess;
+    } catch (const CLI::ParseError& e) {
+        return usageError(err, e.what());
+    }
+
+    const std::vector<CLI::App*> chosen = app.get_subcommands();
+    CLI::App* sub = chosen.empty() ? nullptr : chosen.front();
+
+    // Collected arguments that nothing took.
+    const std::vector<std::string> extras = app.remaining(true);
+    if (!extras.empty()) {
+        const std::string& first = extras.front();
+        if (first.size() > 1 && first[0] == '-') {
+            const std::string name = first.substr(0, first.find('='));
+            std::set<std::string> known;
+            for (const CLI::App* c : app.get_subcommands({}))
+                for (const CLI::Option* option : c->get_options())
+                    for (const std::string& longName : option->get_lnames()) known.insert("--" + longName);
+            if (sub != nullptr && known.count(name) != 0)
+                return usageError(err, sub->get_name() + " does not take the option " + name);
+            return usageError(err, "unknown option " + name);
+        }
+        if (sub == nullptr) return usageError(err, "unknown command " + first);
+        return usageError(err, "unexpected argument \"" + first + "\" for " + sub->get_name());
+    }
+    if (sub == nullptr) return usageError(err, "no command given");
+
+    o.command = sub->get_name();
+    if (sub == helpCommand) {
+        if (helpTopic.empty()) {
+            out << help(app, "dtmhost");
+            return kSuccess;
+        }
+        CLI::App* topic = nullptr;
+        for (CLI::App* c : app.get_subcommands({}))
+            if (c->get_name() == helpTopic) topic = c;
+        if (topic == nullptr) return usageError(err, "unknown command " + helpTopic);
+        out << help(*topic, "dtmhost " + helpTopic);
+        return kSuccess;
+    }
+    if (sub == run) o.arguments = {method};
+    if (sub == resource) o.arguments = {resourceType, resourceId, resourceFile};
+    return -1;
+}
+
+}  // namespace dtmhost::cli

@@ -1,0 +1,39 @@
+// Values of variables given as text, checked against the variable's type,
+// and the names closest to a name that is not known.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dtm/dtm.h"
+
+namespace dtmhost {
+
+// The value that `text` gives a variable of `type` holding `size` bytes
+// (0 when the size is not known: taken as 4).
+// - integer, unsigned, enumerated and bit-enumerated types take a decimal
+//   integer (an optional sign, then digits; a leading 0 is decimal too) that
+//   fits the type: signed for the integer type, unsigned for the others;
+// - the float type takes a decimal number, optionally with an exponent, or
+//   nan or inf (either case, with a sign); a value beyond the float's range is
+//   refused; 8 bytes give a double, any other size a float;
+// - a text type takes the text as it is.
+// An integer that fits 32 bits is an int value, a larger one a double (as
+// the model gives integral results beyond 32 bits). Throws
+// std::invalid_argument naming `variable` and what it takes; other types are
+// refused, as their values have no text form here.
+CDDCommonVariant parseVariableValue(std::string_view variable, std::string_view text, enumDDVariableType type,
+                                    int size);
+
+// A decimal integer that fits [min, max]; empty when `text` is anything else.
+std::optional<long long> parseDecimal(std::string_view text, long long min, long long max);
+
+// Up to `count` of `candidates`, closest to `name` first (by the number of
+// characters to insert, delete or replace; ties in the candidates' order).
+std::vector<std::string> closestNames(std::string_view name, const std::vector<std::string>& candidates,
+                                     std::size_t count = 3);
+
+}  // namespace dtmhost

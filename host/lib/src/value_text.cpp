@@ -1,0 +1,168 @@
+#include "dtmhost/value_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <numeric>
+#include <stdexcept>
+#include <system_error>
+
+namespace dtmhost {
+
+namespace {
+
+struct Magnitude {
+    bool negative = false;
+    unsigned long long value = 0;
+};
+
+// An optional sign, then decimal digits only; empty on anything else or on
+// a magnitude beyond 64 bits (`overflow` tells which).
+std::optional<Magnitude> decimalMagnitude(std::string_view text, bool& overflow) {
+    overflow = false;
+    Magnitude m;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        m.negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), m.value, 10);
+    if (ec == std::errc::result_out_of_range) {
+        overflow = true;
+        return std::nullopt;
+    }
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return m;
+}
+
+const char* typeName(enumDDVariableType type) {
+    switch (type) {
+        case varTypeInteger: return "integer";
+        case varTypeUnsigned: return "unsigned";
+        case varTypeEnumerated: return "enumerated";
+        case varTypeBitEnumerated: return "bit-enumerated";
+        default: return "number";
+    }
+}
+
+std::string bytes(int size) { return std::to_string(size) + (size == 1 ? " byte" : " bytes"); }
+
+CDDCommonVariant integral(long long value) {
+    if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())
+        return CDDCommonVariant(static_cast<int>(value));
+    return CDDCommonVariant(static_cast<double>(value));
+}
+
+CDDCommonVariant parseInteger(std::string_view variable, std::string_view text, enumDDVariableType type, int size) {
+    const int bits = std::min(size, 8) * 8;
+    const bool isSigned = type == varTypeInteger;
+    // The type's range as magnitudes: the largest positive value and the
+    // largest negative magnitude.
+    const unsigned long long maxPositive =
+        isSigned ? (1ull << (bits - 1)) - 1 : (bits == 64 ? ~0ull : (1ull << bits) - 1);
+    const unsigned long long maxNegative = isSigned ? 1ull << (bits - 1) : 0;
+    const std::string range = std::string("(") + typeName(type) + ", " + bytes(size) + ": " +
+                              (isSigned ? "-" + std::to_string(maxNegative) : std::string("0")) + " to " +
+                              std::to_string(maxPositive) + ")";
+
+    bool overflow = false;
+    const auto m = decimalMagnitude(text, overflow);
+    if (!m && !overflow)
+        throw std::invalid_argument(std::string(variable) + " takes a decimal integer " + range + ", got \"" +
+                                    std::string(text) + "\"");
+    if (overflow || (m->negative ? m->value > maxNegative : m->value > maxPositive))
+        throw std::invalid_argument(std::string(text) + " does not fit " + std::string(variable) + " " + range);
+    if (m->negative) {
+        // -2^63 has no positive counterpart in a long long.
+        if (m->value == 1ull << 63) return CDDCommonVariant(-9223372036854775808.0);
+        return integral(-static_cast<long long>(m->value));
+    }
+    if (m->value > static_cast<unsigned long long>(std::numeric_limits<long long>::max()))
+        return CDDCommonVariant(static_cast<double>(m->value));
+    return integral(static_cast<long long>(m->value));
+}
+
+CDDCommonVariant parseFloat(std::string_view variable, std::string_view text, int size) {
+    const bool isDouble = size == 8;
+    const std::string what = std::string(variable) + " takes a number (" + (isDouble ? "double" : "float") +
+                             ": decimal, optionally with an exponent, or nan or inf)";
+    std::string_view digits = text;
+    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+    // from_chars takes no leading "+", so a sign after it is a second sign.
+    if (digits.empty() || digits.front() == '+' || (text.front() == '+' && digits.front() == '-'))
+        throw std::invalid_argument(what + ", got \"" + std::string(text) + "\"");
+    double value = 0;
+    const auto [end, ec] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::general);
+    if (ec == std::errc::result_out_of_range)
+        throw std::invalid_argument(std::string(text) + " is beyond the range of " + std::string(variable) +
+                                    (isDouble ? " (double)" : " (float)"));
+    if (ec != std::errc() || end != digits.data() + digits.size())
+        throw std::invalid_argument(what + ", got \"" + std::string(text) + "\"");
+    if (isDouble) return CDDCommonVariant(value);
+    if (std::isfinite(value) && std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max()))
+        throw std::invalid_argument(std::string(text) + " is beyond the range of " + std::string(variable) +
+                                    " (float)");
+    return CDDCommonVariant(static_cast<float>(value));
+}
+
+}  // namespace
+
+CDDCommonVariant parseVariableValue(std::string_view variable, std::string_view text, enumDDVariableType type,
+                                    int size) {
+    if (size <= 0) size = 4;
+    switch (type) {
+        case varTypeInteger:
+        case varTypeUnsigned:
+        case varTypeEnumerated:
+        case varTypeBitEnumerated:
+            return parseInteger(variable, text, type, size);
+        case varTypeFloat:
+            return parseFloat(variable, text, size);
+        case varTypeString:
+            return CDDCommonVariant(CStrPP(std::string(text)));
+        default:
+            throw std::invalid_argument(std::string(variable) + " has type code " + std::to_string(type) +
+                                        ", whose values cannot be given as text");
+    }
+}
+
+std::optional<long long> parseDecimal(std::string_view text, long long min, long long max) {
+    bool overflow = false;
+    const auto m = decimalMagnitude(text, overflow);
+    if (!m || m->value > static_cast<unsigned long long>(std::numeric_limits<long long>::max())) return std::nullopt;
+    const long long value = m->negative ? -static_cast<long long>(m->value) : static_cast<long long>(m->value);
+    if (value < min || value > max) return std::nullopt;
+    return value;
+}
+
+std::vector<std::string> closestNames(std::string_view name, const std::vector<std::string>& candidates,
+                                     std::size_t count) {
+    // Edit distance, one row at a time.
+    auto distance = [&name](std::string_view other) {
+        std::vector<std::size_t> row(other.size() + 1);
+        std::iota(row.begin(), row.end(), std::size_t{0});
+        for (std::size_t i = 1; i <= name.size(); ++i) {
+            std::size_t diagonal = row[0];
+            row[0] = i;
+            for (std::size_t j = 1; j <= other.size(); ++j) {
+                const std::size_t above = row[j];
+                row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (name[i - 1] == other[j - 1] ? 0 : 1)});
+                diagonal = above;
+            }
+        }
+        return row[other.size()];
+    };
+    std::vector<std::pair<std::size_t, std::size_t>> ranked;  // distance, index
+    ranked.reserve(candidates.size());
+    for (std::size_t i = 0; i < candidates.size(); ++i) ranked.emplace_back(distance(candidates[i]), i);
+    const std::size_t n = std::min(count, ranked.size());
+    std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(n), ranked.end());
+    std::vector<std::string> result;
+    for (std::size_t i = 0; i < n; ++i) result.push_back(candidates[ranked[i].second]);
+    return result;
+}
+
+}  // namespace dtmhost

@@ -1,0 +1,399 @@
+// The dtmhost program as a user runs it: what it prints on which stream and
+// its exit status, for its commands and for every mistake it must refuse.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+struct Result {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A folder of its own for each test, removed afterwards.
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "dtmhost_cli_XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+        path_ = pattern;
+    }
+    ~TempDir() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+// Runs dtmhost with `args`; the environment is this process's with
+// `environment` set over it (an empty value removes a variable). The
+// registry file is always one in `dir` unless `environment` names another.
+Result run(const TempDir& dir, std::vector<std::string> args, std::map<std::string, std::string> environment = {}) {
+    environment.emplace("DTM_REGISTRY_FILE", (dir.path() / "registry.reg").string());
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e) {
+        std::string entry = *e;
+        if (environment.count(entry.substr(0, entry.find('='))) == 0) env.push_back(entry);
+    }
+    for (const auto& [name, value] : environment)
+        if (!value.empty()) env.push_back(name + "=" + value);
+
+    args.insert(args.begin(), DTMHOST_PROGRAM);
+    std::vector<char*> argv, envp;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    const fs::path out = dir.path() / "stdout", err = dir.path() / "stderr";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    Result r;
+    if (spawned != 0) return r;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    r.out = readFile(out);
+    r.err = readFile(err);
+    return r;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) result.push_back(line);
+    return result;
+}
+
+// Every line of `text` parsed as one JSON value.
+std::vector<nlohmann::json> jsonLines(const std::string& text) {
+    std::vector<nlohmann::json> result;
+    for (const auto& line : lines(text)) result.push_back(nlohmann::json::parse(line));
+    return result;
+}
+
+// ---------------------------------------------------------------- mistakes
+
+struct Mistake {
+    const char* what;
+    std::vector<std::string> args;
+    int status;
+    std::vector<std::string> messages;  // each appears on stderr
+};
+
+void PrintTo(const Mistake& m, std::ostream* os) { *os << m.what; }
+
+class DtmhostMistakes : public ::testing::TestWithParam<Mistake> {};
+
+TEST_P(DtmhostMistakes, GiveTheirErrorAndStatusAndNoOutput) {
+    const Mistake& m = GetParam();
+    TempDir dir;
+    const Result r = run(dir, m.args);
+    EXPECT_EQ(r.status, m.status) << r.err;
+    EXPECT_THAT(r.out, IsEmpty());
+    EXPECT_THAT(r.err, StartsWith("dtmhost: "));
+    for (const auto& message : m.messages) EXPECT_THAT(r.err, HasSubstr(message));
+}
+
+// Mistakes in the command line itself.
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, DtmhostMistakes,
+    ::testing::Values(
+        Mistake{"no command", {}, 2, {"no command given", "dtmhost --help"}},
+        Mistake{"unknown command", {"frobnicate"}, 2, {"unknown command frobnicate"}},
+        Mistake{"unknown option", {"items", "--bogus"}, 2, {"unknown option --bogus"}},
+        Mistake{"unknown option before the command", {"--bogus", "items"}, 2, {"unknown option --bogus"}},
+        Mistake{"option of another command", {"items", "--set", "phys_tag_desc=x"}, 2,
+                {"items does not take the option --set"}},
+        Mistake{"method option on dump", {"dump", "--answer", "1"}, 2, {"dump does not take the option --answer"}},
+        Mistake{"extra argument", {"info", "extra"}, 2, {"unexpected argument \"extra\" for info"}},
+        Mistake{"second method", {"run", "method_a", "method_b"}, 2, {"unexpected argument \"method_b\" for run"}},
+        Mistake{"missing item", {"show"}, 2, {"ITEM is required"}},
+        Mistake{"option without its value", {"show", "1", "--set"}, 2, {"--set"}},
+        Mistake{"empty module path", {"--module", "", "items"}, 2, {"--module", "a path is needed"}},
+        Mistake{"module given twice", {"--module", "a", "--module", "b", "items"}, 2, {"--module"}},
+        Mistake{"help for no command", {"help", "nope"}, 2, {"unknown command nope"}},
+        Mistake{"assignment without =", {"show", "1", "--set", "novalue"}, 2, {"expected NAME=VALUE"}},
+        Mistake{"assignment without name", {"show", "1", "--set", "=1"}, 2, {"expected NAME=VALUE"}},
+        Mistake{"abort count not a number", {"run", "m", "--abort-at", "x"}, 2, {"--abort-at", "a count is needed"}},
+        Mistake{"abort count negative", {"run", "m", "--abort-at", "-1"}, 2, {"--abort-at", "got \"-1\""}},
+        Mistake{"abort count in hex", {"run", "m", "--abort-at", "0x3"}, 2, {"--abort-at"}},
+        Mistake{"parameter without =", {"run", "m", "--param", "5"}, 2, {"expected NAME=ITEMID (an ItemId or an item's name) or =VALUE"}},
+        Mistake{"plain parameter not a number", {"run", "m", "--param", "=abc"}, 2, {"got \"=abc\""}},
+        Mistake{"parameter without item", {"run", "m", "--param", "p="}, 2, {"got \"p=\""}},
+        Mistake{"parameter beyond 32 bits", {"run", "m", "--param", "=4294967296"}, 2, {"got \"=4294967296\""}},
+        Mistake{"unknown resource type", {"resource", "bmp", "1", "-"}, 2, {"bmp not in"}},
+        Mistake{"resource number in hex", {"resource", "bitmap", "0x67", "-"}, 2, {"got \"0x67\""}},
+        Mistake{"resource number beyond 32 bits", {"resource", "bitmap", "4294967399", "-"}, 2,
+                {"got \"4294967399\""}}));
+
+// Names and values that do not check out against the module's catalogue.
+INSTANTIATE_TEST_SUITE_P(
+    NamesAndValues, DtmhostMistakes,
+    ::testing::Values(
+        Mistake{"unknown item", {"show", "no_such_item"}, 2, {"no item no_such_item", "closest: "}},
+        Mistake{"misspelt item", {"show", "physical_blok"}, 2, {"closest: physical_block"}},
+        Mistake{"item number beyond 32 bits", {"show", "4294967297"}, 2, {"no item with ItemId 4294967297"}},
+        Mistake{"item number 0", {"valid", "0"}, 2, {"no item with ItemId 0", "ItemIds 1 to 1379"}},
+        Mistake{"one unknown item of several", {"show", "physical_block", "nope"}, 2, {"no item nope"}},
+        Mistake{"validity of a command", {"valid", "read_phys_blk"}, 2, {"neither a variable, a method nor a menu"}},
+        Mistake{"run of a variable", {"run", "phys_ident_number"}, 2, {"phys_ident_number is not a method"}},
+        Mistake{"run of an unknown method", {"run", "meth_nope"}, 2, {"no item meth_nope"}},
+        Mistake{"action of an unknown variable", {"run", "meth_changed_trans1_sensor_measurement", "--action", "x_y"},
+                2, {"--action: no variable x_y"}},
+        Mistake{"parameter naming an unknown item",
+                {"run", "method_integer_sync", "--param", "target=nothing", "--param", "=1"}, 2, {"no item nothing"}},
+        Mistake{"set of an unknown variable", {"show", "1", "--set", "phys_identnumber=1"}, 2,
+                {"--set: no variable phys_identnumber", "closest: phys_ident_number"}},
+        Mistake{"set of a command", {"show", "1", "--set", "read_phys_blk=1"}, 2, {"read_phys_blk is not a variable"}},
+        Mistake{"integer as a word", {"show", "1", "--set", "phys_ident_number=abc"}, 2,
+                {"phys_ident_number takes a decimal integer", "0 to 255", "got \"abc\""}},
+        Mistake{"integer in hex", {"show", "1", "--set", "phys_ident_number=0x10"}, 2, {"takes a decimal integer"}},
+        Mistake{"integer with a fraction", {"show", "1", "--set", "phys_ident_number=1.5"}, 2,
+                {"takes a decimal integer"}},
+        Mistake{"integer with a blank", {"show", "1", "--set", "phys_ident_number= 1"}, 2,
+                {"takes a decimal integer"}},
+        Mistake{"empty integer", {"show", "1", "--set", "phys_ident_number="}, 2, {"takes a decimal integer"}},
+        Mistake{"1-byte value too large", {"show", "1", "--set", "phys_ident_number=256"}, 2,
+                {"256 does not fit phys_ident_number (enumerated, 1 byte: 0 to 255)"}},
+        Mistake{"unsigned value negative", {"show", "1", "--set", "phys_st_rev=-1"}, 2,
+                {"-1 does not fit phys_st_rev (unsigned, 2 bytes: 0 to 65535)"}},
+        Mistake{"2-byte integer too large", {"show", "1", "--set", "phys_factory_reset=32768"}, 2,
+                {"(integer, 2 bytes: -32768 to 32767)"}},
+        Mistake{"2-byte integer too small", {"show", "1", "--set", "phys_factory_reset=-32769"}, 2, {"does not fit"}},
+        Mistake{"integer beyond 64 bits", {"show", "1", "--set", "phys_factory_reset=99999999999999999999"}, 2,
+                {"does not fit"}},
+        Mistake{"float as a word", {"show", "1", "--set", "trans1_liner_thickness=thin"}, 2,
+                {"trans1_liner_thickness takes a number", "got \"thin\""}},
+        Mistake{"float in hex", {"show", "1", "--set", "trans1_liner_thickness=0x1p3"}, 2, {"takes a number"}},
+        Mistake{"float with a unit", {"show", "1", "--set", "trans1_liner_thickness=2mm"}, 2, {"takes a number"}},
+        Mistake{"float beyond a float", {"show", "1", "--set", "trans1_liner_thickness=1e39"}, 2,
+                {"1e39 is beyond the range of trans1_liner_thickness (float)"}},
+        Mistake{"value of a time stamp", {"show", "1", "--set", "func1_AI_hi_hi_alm_time_stamp=1"}, 2,
+                {"type code 18"}}));
+
+// What dtmhost is given to load, and what fails while it works.
+TEST(DtmhostFailures, ModuleFilesThatCannotBeLoadedAreRefusedWithTheReason) {
+    TempDir dir;
+    const fs::path module = DTM_MODULE_FILE;
+    const auto size = fs::file_size(module);
+    {
+        std::ofstream truncated(dir.path() / "truncated.so", std::ios::binary);
+        const std::string bytes = readFile(module);
+        truncated.write(bytes.data(), static_cast<std::streamsize>(size / 2));
+        std::ofstream(dir.path() / "text.so") << "not a module\n";
+    }
+    fs::create_directory(dir.path() / "folder.so");
+    struct Case {
+        std::string file;
+        std::string reason;
+    };
+    for (const Case& c : {Case{"truncated.so", "the file is truncated"}, Case{"text.so", "not an ELF file"},
+                          Case{"folder.so", "not a regular file"}, Case{"missing.so", "No such file or directory"}}) {
+        SCOPED_TRACE(c.file);
+        const Result r = run(dir, {"--module", (dir.path() / c.file).string(), "items"});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_THAT(r.out, IsEmpty());
+        EXPECT_THAT(r.err, HasSubstr("cannot load module " + (dir.path() / c.file).string() + ": " + c.reason));
+    }
+}
+
+TEST(DtmhostFailures, RegistrationTellsTheReasonTheCodeAndTheFile) {
+    TempDir dir;
+    const fs::path store = dir.path() / "damaged.reg";
+    std::ofstream(store) << "not a registry file\n";
+    for (const std::string command : {"register", "unregister"}) {
+        SCOPED_TRACE(command);
+        const Result r = run(dir, {command}, {{"DTM_REGISTRY_FILE", store.string()}});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_THAT(r.out, IsEmpty());
+        EXPECT_THAT(r.err, HasSubstr("the file does not start with REGEDIT4"));
+        EXPECT_THAT(r.err, HasSubstr("dtmhost: " + command + " failed with code 0x80040201 (registry file " +
+                                     store.string() + ")"));
+    }
+    EXPECT_EQ(readFile(store), "not a registry file\n");
+
+    const Result unset = run(dir, {"register"}, {{"DTM_REGISTRY_FILE", ""}, {"XDG_CONFIG_HOME", ""}, {"HOME", ""}});
+    EXPECT_EQ(unset.status, 1);
+    EXPECT_THAT(unset.err, HasSubstr("no registry file is set"));
+}
+
+TEST(DtmhostFailures, MissingResourceAndUnwritableFile) {
+    TempDir dir;
+    Result r = run(dir, {"resource", "bitmap", "999", (dir.path() / "none.bmp").string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_THAT(r.err, HasSubstr("no resource 999"));
+    EXPECT_FALSE(fs::exists(dir.path() / "none.bmp"));
+    r = run(dir, {"resource", "bitmap", "103", (dir.path() / "no" / "such" / "folder.bmp").string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_THAT(r.err, HasSubstr("cannot write"));
+    EXPECT_THAT(r.out, IsEmpty());
+}
+
+// ---------------------------------------------------------------- commands
+
+TEST(DtmhostHelp, GoesToStandardOutputWithStatus0) {
+    TempDir dir;
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--help"}, {"-h"}, {"help"}, {"items", "--help"}, {"--module", "x", "--help"}}) {
+        const Result r = run(dir, args);
+        EXPECT_EQ(r.status, 0) << args[0];
+        EXPECT_THAT(r.err, IsEmpty());
+        EXPECT_THAT(r.out, HasSubstr("Usage: dtmhost"));
+    }
+    // The whole help tells the value forms, the output codes, the registry
+    // file and the exit statuses.
+    const Result whole = run(dir, {"help"});
+    for (const char* topic : {"--module PATH", "run", "resource", "a decimal integer", "nan or inf", "Kind codes: 0 variable",
+                              "7 text", "DTM_REGISTRY_FILE", "2 a mistake in the command line"})
+        EXPECT_THAT(whole.out, HasSubstr(topic));
+    EXPECT_EQ(run(dir, {"--help"}).out, whole.out);
+
+    const Result command = run(dir, {"help", "run"});
+    EXPECT_EQ(command.status, 0);
+    for (const char* option : {"Usage: dtmhost run", "METHOD", "--action NAME", "--answer VALUE", "--abort-at N",
+                               "--suppress-abort", "--param", "--set NAME=VALUE"})
+        EXPECT_THAT(command.out, HasSubstr(option));
+    EXPECT_EQ(run(dir, {"run", "--help"}).out, command.out);
+}
+
+TEST(DtmhostCommands, ItemsAreOneTabSeparatedLineEach) {
+    TempDir dir;
+    const Result r = run(dir, {"items"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto all = lines(r.out);
+    ASSERT_EQ(all.size(), 1379u);
+    EXPECT_THAT(all, ::testing::Contains("545\t12\tphysical_block"));
+    EXPECT_THAT(all, ::testing::Contains("150\t0\ttrans1_lock_access_status\t4\t4096"));
+}
+
+TEST(DtmhostCommands, OutputLinesAreJson) {
+    TempDir dir;
+    struct Case {
+        std::vector<std::string> args;
+        size_t lines;
+        const char* key;
+    };
+    for (const Case& c : {Case{{"show", "physical_block", "150"}, 2, "name"}, Case{{"dump"}, 1379, "kind"},
+                          Case{{"transactions"}, 2 * 449, "command"}, Case{{"dependents"}, 548, "dependents"},
+                          Case{{"info"}, 1, "identNumber"}}) {
+        SCOPED_TRACE(c.args[0]);
+        const Result r = run(dir, c.args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto json = jsonLines(r.out);
+        ASSERT_EQ(json.size(), c.lines);
+        for (const auto& line : json) EXPECT_TRUE(line.contains(c.key));
+    }
+    const auto show = jsonLines(run(dir, {"show", "physical_block", "150"}).out);
+    EXPECT_EQ(show[0]["name"], "physical_block");
+    EXPECT_EQ(show[1]["name"], "trans1_lock_access_status");
+    EXPECT_EQ(jsonLines(run(dir, {"info"}).out)[0]["identNumber"], 5423);
+}
+
+TEST(DtmhostCommands, ValidNamesEachItemWithItsAnswerAndSeesTheValuesSet) {
+    TempDir dir;
+    Result r = run(dir, {"valid", "phys_operation_hours", "150"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "{\"id\":246,\"name\":\"phys_operation_hours\",\"valid\":false}\n"
+                     "{\"id\":150,\"name\":\"trans1_lock_access_status\",\"valid\":true}\n");
+    // 02 is decimal 2: service access, under which the item is valid.
+    r = run(dir, {"valid", "phys_operation_hours", "--set", "trans1_lock_access_status=02"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(jsonLines(r.out)[0]["valid"], true);
+    // A later --set of the same variable wins; --module may follow the command.
+    r = run(dir, {"valid", "phys_operation_hours", "--set", "trans1_lock_access_status=2", "--set",
+                  "trans1_lock_access_status=1", "--module", DTM_MODULE_FILE});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(jsonLines(r.out)[0]["valid"], false);
+}
+
+TEST(DtmhostCommands, ValuesSetReachTheAttributes) {
+    TempDir dir;
+    // The supervision page lists the service items under service access only.
+    Result r = run(dir, {"show", "Tab_s_VQ_Z61_Supervision", "--set", "trans1_lock_access_status=2"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_THAT(r.out, HasSubstr("\"definition\":\"phys_operation_hours\""));
+    r = run(dir, {"show", "Tab_s_VQ_Z61_Supervision"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_THAT(r.out, Not(HasSubstr("phys_operation_hours")));
+}
+
+TEST(DtmhostCommands, AcceptedValueFormsOfEveryType) {
+    TempDir dir;
+    for (const char* assignment :
+         {"phys_ident_number=255", "phys_ident_number=+7", "phys_ident_number=007", "phys_factory_reset=-32768",
+          "phys_blk_dd_reference=4294967295", "trans1_liner_thickness=1.5e3", "trans1_liner_thickness=-.5",
+          "trans1_liner_thickness=nan", "trans1_liner_thickness=-INF", "phys_tag_desc=", "phys_tag_desc=Pump 7 = ok"}) {
+        const Result r = run(dir, {"show", "physical_block", "--set", assignment});
+        EXPECT_EQ(r.status, 0) << assignment << ": " << r.err;
+    }
+}
+
+TEST(DtmhostCommands, RegisterAndUnregisterPrintTheFileTheyWrote) {
+    TempDir dir;
+    const fs::path store = dir.path() / "sub" / "registry.reg";
+    Result r = run(dir, {"register"}, {{"DTM_REGISTRY_FILE", store.string()}});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(jsonLines(r.out)[0], (nlohmann::json{{"operation", "register"}, {"result", 0}, {"registryFile", store.string()}}));
+    EXPECT_THAT(readFile(store), HasSubstr("\"DLLPATH\"="));
+    r = run(dir, {"unregister"}, {{"DTM_REGISTRY_FILE", store.string()}});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(jsonLines(r.out)[0]["registryFile"], store.string());
+    EXPECT_THAT(readFile(store), Not(HasSubstr("DLLPATH")));
+}
+
+TEST(DtmhostCommands, ResourceToAFileOrToStandardOutput) {
+    TempDir dir;
+    const fs::path file = dir.path() / "logo.bmp";
+    Result r = run(dir, {"resource", "bitmap", "0103", file.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string bitmap = readFile(file);
+    EXPECT_EQ(bitmap.substr(0, 2), "BM");
+    EXPECT_EQ(jsonLines(r.out)[0], (nlohmann::json{{"resource", "bitmap"}, {"id", 103}, {"bytes", bitmap.size()},
+                                                   {"file", file.string()}}));
+    r = run(dir, {"resource", "bitmap", "103", "-"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, bitmap);
+    EXPECT_THAT(r.err, IsEmpty());
+}
+
+}  // namespace
