@@ -59,15 +59,6 @@ CStrPP::CStrPP(CStrPP&& other) noexcept : data_(other.data_), size_(other.size_)
 }
 CStrPP::~CStrPP() { release(); }
 
-CStrPP CStrPP::fromStatic(const char* text) noexcept {
-    CStrPP s;
-    if (text != nullptr) {
-        s.data_ = text;
-        s.size_ = std::strlen(text);
-    }
-    return s;
-}
-
 CStrPP& CStrPP::operator=(const char* text) {
     CStrPP copy(text);
     return *this = std::move(copy);

@@ -19,10 +19,6 @@ public:
     CStrPP(CStrPP&& other) noexcept;
     virtual ~CStrPP();
 
-    // A text that lives as long as the program (a literal, an entry of a
-    // constant table): kept and passed on without a copy.
-    static CStrPP fromStatic(const char* text) noexcept;
-
     CStrPP& operator=(const char* text);
     CStrPP& operator=(const CStrPP& other) noexcept;
     CStrPP& operator=(CStrPP&& other) noexcept;
@@ -54,9 +50,8 @@ public:
     friend bool operator!=(const CStrPP& a, const char* b) { return !(a == b); }
 
 private:
-    // The text is never changed in place: copies share it. A text made at
-    // run time is held in a shared block with a reference count; a static
-    // text and the empty text need none.
+    // The text is never changed in place: copies share it, in a block with a
+    // reference count; the empty text needs none.
     struct Shared;
     void release() noexcept;
     void assign(std::string_view text);
