@@ -2,6 +2,8 @@
 // 32-bit longs, and the JSON form in which objects describe themselves.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <memory>
 
 #include "ddmodel/ddmodel.h"
@@ -162,6 +164,35 @@ TEST(Strings, LeftAndFindLastAsThePathCodeUsesThem) {
     EXPECT_EQ(CStrPP("x").FindLast('.'), -1);
     CStrPP joined = CStrPP(":   0,  0 : ") + "text " + CStrPP("name");
     EXPECT_EQ(joined, ":   0,  0 : text name");
+}
+
+// Texts are shared between copies: changing one copy, or the end of the
+// original's life, leaves every other copy as it was.
+TEST(Strings, CopiesAreIndependentThoughTheyShareTheirText) {
+    std::vector<CStrPP> copies;
+    {
+        CStrPP original("Volume flow  |de|Volumenfluss");
+        copies.assign(3, original);
+        original += "  |fr|Débit";
+        copies[1] = "other";
+        copies[2] = copies[2];
+        EXPECT_EQ(original, "Volume flow  |de|Volumenfluss  |fr|Débit");
+    }
+    EXPECT_EQ(copies[0], "Volume flow  |de|Volumenfluss");
+    EXPECT_EQ(copies[1], "other");
+    EXPECT_EQ(copies[2], copies[0]);
+    EXPECT_EQ(copies[0].c_str()[copies[0].GetLength()], '\0');
+
+    CStrPP shared("static text");
+    CStrPP grown = shared;
+    grown += '!';
+    EXPECT_EQ(shared, "static text");
+    EXPECT_EQ(grown, "static text!");
+    CStrPP moved = std::move(grown);
+    EXPECT_EQ(moved, "static text!");
+    EXPECT_TRUE(CStrPP(nullptr).IsEmpty());
+    EXPECT_EQ(CStrPP("abc", 2), "ab");
+    EXPECT_EQ(CStrPP("abc").Left(9), "abc");
 }
 
 TEST(Json, DescribesEachKindOfObject) {

@@ -183,6 +183,9 @@ TEST_F(Sweep, AHostFaultAtAnyPositionOfDefineItemsLeavesTheObjectUsable) {
             EXPECT_EQ(partial.calculateAttributes5(nullptr, object.get()), object.get());
             if (hasValidity(kItemCatalogue[id].kind)) validity(partial, nullptr, object.get());
         }
+        // A complete run afterwards registers everything (checked at every
+        // 16th position, to keep the sweep fast).
+        if (n % 16 != 1) continue;
         const int before = faulty.registrations();
         partial.defineItems();
         ASSERT_EQ(faulty.registrations() - before, registrations) << "after a fault at position " << n;

@@ -1,5 +1,8 @@
 // CStrPP, CDDCommonVariant and the named-value containers.
+#include <atomic>
 #include <cmath>
+#include <cstring>
+#include <new>
 #include <cstdio>
 #include <limits>
 #include <utility>
@@ -12,59 +15,121 @@ CDDRoot::~CDDRoot() = default;
 
 // ---------------------------------------------------------------- CStrPP
 
-CStrPP::CStrPP() = default;
-CStrPP::CStrPP(const char* text) : text_(text ? text : "") {}
-CStrPP::CStrPP(const char* text, int length) : text_(text ? std::string(text, static_cast<size_t>(length < 0 ? 0 : length)) : std::string()) {}
-CStrPP::CStrPP(std::string text) : text_(std::move(text)) {}
-CStrPP::CStrPP(const CStrPP& other) = default;
-CStrPP::CStrPP(CStrPP&& other) noexcept = default;
-CStrPP::~CStrPP() = default;
+struct CStrPP::Shared {
+    std::atomic<long> references;
+    // The characters follow the block, then a terminating zero.
+    char* text() { return reinterpret_cast<char*>(this + 1); }
+};
+
+void CStrPP::assign(std::string_view text) {
+    if (text.empty()) {
+        data_ = "";
+        size_ = 0;
+        shared_ = nullptr;
+        return;
+    }
+    void* block = ::operator new(sizeof(Shared) + text.size() + 1);
+    shared_ = new (block) Shared{1};
+    std::memcpy(shared_->text(), text.data(), text.size());
+    shared_->text()[text.size()] = '\0';
+    data_ = shared_->text();
+    size_ = text.size();
+}
+
+void CStrPP::release() noexcept {
+    if (shared_ != nullptr && shared_->references.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        shared_->~Shared();
+        ::operator delete(shared_);
+    }
+    shared_ = nullptr;
+}
+
+CStrPP::CStrPP(const char* text) { assign(text ? std::string_view(text) : std::string_view()); }
+CStrPP::CStrPP(const char* text, int length) {
+    assign(text && length > 0 ? std::string_view(text, static_cast<size_t>(length)) : std::string_view());
+}
+CStrPP::CStrPP(std::string_view text) { assign(text); }
+CStrPP::CStrPP(const CStrPP& other) noexcept : data_(other.data_), size_(other.size_), shared_(other.shared_) {
+    if (shared_ != nullptr) shared_->references.fetch_add(1, std::memory_order_relaxed);
+}
+CStrPP::CStrPP(CStrPP&& other) noexcept : data_(other.data_), size_(other.size_), shared_(other.shared_) {
+    other.data_ = "";
+    other.size_ = 0;
+    other.shared_ = nullptr;
+}
+CStrPP::~CStrPP() { release(); }
 
 CStrPP& CStrPP::operator=(const char* text) {
-    text_ = text ? text : "";
+    CStrPP copy(text);
+    return *this = std::move(copy);
+}
+CStrPP& CStrPP::operator=(const CStrPP& other) noexcept {
+    if (this != &other) {
+        if (other.shared_ != nullptr) other.shared_->references.fetch_add(1, std::memory_order_relaxed);
+        release();
+        data_ = other.data_;
+        size_ = other.size_;
+        shared_ = other.shared_;
+    }
     return *this;
 }
-CStrPP& CStrPP::operator=(const CStrPP& other) = default;
-CStrPP& CStrPP::operator=(CStrPP&& other) noexcept = default;
+CStrPP& CStrPP::operator=(CStrPP&& other) noexcept {
+    if (this != &other) {
+        release();
+        data_ = other.data_;
+        size_ = other.size_;
+        shared_ = other.shared_;
+        other.data_ = "";
+        other.size_ = 0;
+        other.shared_ = nullptr;
+    }
+    return *this;
+}
 
 CStrPP& CStrPP::operator+=(const CStrPP& other) {
-    text_ += other.text_;
-    return *this;
+    if (other.IsEmpty()) return *this;
+    std::string joined(view());
+    joined += other.view();
+    return *this = CStrPP(std::string_view(joined));
 }
 CStrPP& CStrPP::operator+=(const char* text) {
-    if (text) text_ += text;
-    return *this;
+    if (text == nullptr || *text == '\0') return *this;
+    std::string joined(view());
+    joined += text;
+    return *this = CStrPP(std::string_view(joined));
 }
 CStrPP& CStrPP::operator+=(char c) {
-    text_ += c;
-    return *this;
+    std::string joined(view());
+    joined += c;
+    return *this = CStrPP(std::string_view(joined));
 }
 
 char CStrPP::GetAt(int index) const {
-    if (index < 0 || static_cast<size_t>(index) >= text_.size()) return '\0';
-    return text_[static_cast<size_t>(index)];
+    if (index < 0 || static_cast<size_t>(index) >= size_) return '\0';
+    return data_[static_cast<size_t>(index)];
 }
 
 int CStrPP::Find(char c, int start) const {
     if (start < 0) start = 0;
-    auto pos = text_.find(c, static_cast<size_t>(start));
-    return pos == std::string::npos ? -1 : static_cast<int>(pos);
+    auto pos = view().find(c, static_cast<size_t>(start));
+    return pos == std::string_view::npos ? -1 : static_cast<int>(pos);
 }
 
 int CStrPP::FindLast(char c) const {
-    auto pos = text_.rfind(c);
-    return pos == std::string::npos ? -1 : static_cast<int>(pos);
+    auto pos = view().rfind(c);
+    return pos == std::string_view::npos ? -1 : static_cast<int>(pos);
 }
 
 CStrPP CStrPP::Left(int count) const {
     if (count <= 0) return CStrPP();
-    return CStrPP(text_.substr(0, static_cast<size_t>(count)));
+    if (static_cast<size_t>(count) >= size_) return *this;
+    return CStrPP(view().substr(0, static_cast<size_t>(count)));
 }
 
 CStrPP CStrPP::Mid(int start) const {
     if (start < 0) start = 0;
-    if (static_cast<size_t>(start) >= text_.size()) return CStrPP();
-    return CStrPP(text_.substr(static_cast<size_t>(start)));
+    if (static_cast<size_t>(start) >= size_) return CStrPP();
+    return CStrPP(view().substr(static_cast<size_t>(start)));
 }
 
 CStrPP operator+(const CStrPP& a, const CStrPP& b) {
@@ -244,7 +309,9 @@ CDDNamedVariant::~CDDNamedVariant() = default;
 
 CDDNamedVariantList::CDDNamedVariantList() = default;
 CDDNamedVariantList::CDDNamedVariantList(const CDDNamedVariantList&) = default;
+CDDNamedVariantList::CDDNamedVariantList(CDDNamedVariantList&&) noexcept = default;
 CDDNamedVariantList& CDDNamedVariantList::operator=(const CDDNamedVariantList&) = default;
+CDDNamedVariantList& CDDNamedVariantList::operator=(CDDNamedVariantList&&) noexcept = default;
 CDDNamedVariantList::~CDDNamedVariantList() = default;
 
 void CDDNamedVariantList::Add(const CDDNamedVariant& entry) { entries_.push_back(entry); }
@@ -268,7 +335,9 @@ void CVBCollection::Add(const CStrPP& name, const CDDCommonVariant& value) { ent
 CDDDefinition::CDDDefinition() = default;
 CDDDefinition::CDDDefinition(ddlong id, const CStrPP& name, enumDDObjectKind kind) : id_(id), name_(name), kind_(kind) {}
 CDDDefinition::CDDDefinition(const CDDDefinition& other) = default;
+CDDDefinition::CDDDefinition(CDDDefinition&& other) noexcept = default;
 CDDDefinition& CDDDefinition::operator=(const CDDDefinition& other) = default;
+CDDDefinition& CDDDefinition::operator=(CDDDefinition&& other) noexcept = default;
 CDDDefinition::~CDDDefinition() = default;
 
 CDDDefinitionCollection::CDDDefinitionCollection() = default;

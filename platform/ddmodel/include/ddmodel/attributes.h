@@ -51,6 +51,10 @@ class DDMODEL_API CDDEnumerator : public CDDRoot {
 public:
     CDDEnumerator();
     ~CDDEnumerator() override;
+    CDDEnumerator(const CDDEnumerator&) = default;
+    CDDEnumerator(CDDEnumerator&&) noexcept = default;
+    CDDEnumerator& operator=(const CDDEnumerator&) = default;
+    CDDEnumerator& operator=(CDDEnumerator&&) noexcept = default;
     void putValue(ddlong value) { value_ = value; }
     void putDescription(const CStrPP& text) { description_ = text; }
     void putHelp(const CStrPP& text) { help_ = text; }
@@ -68,6 +72,10 @@ class DDMODEL_API CDDBitEnumerator : public CDDRoot {
 public:
     explicit CDDBitEnumerator(ddlong mask);
     ~CDDBitEnumerator() override;
+    CDDBitEnumerator(const CDDBitEnumerator&) = default;
+    CDDBitEnumerator(CDDBitEnumerator&&) noexcept = default;
+    CDDBitEnumerator& operator=(const CDDBitEnumerator&) = default;
+    CDDBitEnumerator& operator=(CDDBitEnumerator&&) noexcept = default;
     void putDescription(const CStrPP& text) { description_ = text; }
     void putHelp(const CStrPP& text) { help_ = text; }
     void putMethod(const CDDDefinition& method) { method_ = method; }
@@ -87,6 +95,10 @@ class DDMODEL_API CDDDedicatedValue : public CDDRoot {
 public:
     explicit CDDDedicatedValue(const CDDCommonVariant& value);
     ~CDDDedicatedValue() override;
+    CDDDedicatedValue(const CDDDedicatedValue&) = default;
+    CDDDedicatedValue(CDDDedicatedValue&&) noexcept = default;
+    CDDDedicatedValue& operator=(const CDDDedicatedValue&) = default;
+    CDDDedicatedValue& operator=(CDDDedicatedValue&&) noexcept = default;
     void putDescription(const CStrPP& text) { description_ = text; }
     void putHelp(const CStrPP& text) { help_ = text; }
     const CDDCommonVariant& getValue() const { return value_; }

@@ -14,7 +14,9 @@ public:
     CDDDefinition();
     CDDDefinition(ddlong id, const CStrPP& name, enumDDObjectKind kind);
     CDDDefinition(const CDDDefinition& other);
+    CDDDefinition(CDDDefinition&& other) noexcept;
     CDDDefinition& operator=(const CDDDefinition& other);
+    CDDDefinition& operator=(CDDDefinition&& other) noexcept;
     ~CDDDefinition() override;
 
     ddlong getID() const { return id_; }

@@ -4,32 +4,34 @@
 
 #include <string>
 #include <string_view>
+#include <cstddef>
 
 #include "ddmodel/base.h"
 
 class DDMODEL_API CStrPP {
 public:
-    CStrPP();
+    CStrPP() noexcept = default;
     CStrPP(const char* text);  // NOLINT: implicit, as texts are passed everywhere
     CStrPP(const char* text, int length);
-    explicit CStrPP(std::string text);
-    CStrPP(const CStrPP& other);
+    explicit CStrPP(std::string_view text);
+    explicit CStrPP(const std::string& text) : CStrPP(std::string_view(text)) {}
+    CStrPP(const CStrPP& other) noexcept;
     CStrPP(CStrPP&& other) noexcept;
     virtual ~CStrPP();
 
     CStrPP& operator=(const char* text);
-    CStrPP& operator=(const CStrPP& other);
+    CStrPP& operator=(const CStrPP& other) noexcept;
     CStrPP& operator=(CStrPP&& other) noexcept;
 
     CStrPP& operator+=(const CStrPP& other);
     CStrPP& operator+=(const char* text);
     CStrPP& operator+=(char c);
 
-    int GetLength() const { return static_cast<int>(text_.size()); }
-    bool IsEmpty() const { return text_.empty(); }
-    const char* c_str() const { return text_.c_str(); }
-    const std::string& str() const { return text_; }
-    std::string_view view() const { return text_; }
+    int GetLength() const { return static_cast<int>(size_); }
+    bool IsEmpty() const { return size_ == 0; }
+    const char* c_str() const { return data_; }
+    std::string str() const { return std::string(data_, size_); }
+    std::string_view view() const { return {data_, size_}; }
     char GetAt(int index) const;
 
     // Position of the first `c` at or after `start`, or -1.
@@ -42,13 +44,21 @@ public:
     // The text from `start` on; empty when `start` lies beyond the end.
     CStrPP Mid(int start) const;
 
-    friend bool operator==(const CStrPP& a, const CStrPP& b) { return a.text_ == b.text_; }
-    friend bool operator!=(const CStrPP& a, const CStrPP& b) { return a.text_ != b.text_; }
-    friend bool operator==(const CStrPP& a, const char* b) { return a.text_ == (b ? b : ""); }
+    friend bool operator==(const CStrPP& a, const CStrPP& b) { return a.view() == b.view(); }
+    friend bool operator!=(const CStrPP& a, const CStrPP& b) { return a.view() != b.view(); }
+    friend bool operator==(const CStrPP& a, const char* b) { return a.view() == std::string_view(b ? b : ""); }
     friend bool operator!=(const CStrPP& a, const char* b) { return !(a == b); }
 
 private:
-    std::string text_;
+    // The text is never changed in place: copies share it, in a block with a
+    // reference count; the empty text needs none.
+    struct Shared;
+    void release() noexcept;
+    void assign(std::string_view text);
+
+    const char* data_ = "";
+    std::size_t size_ = 0;
+    Shared* shared_ = nullptr;
 };
 
 DDMODEL_API CStrPP operator+(const CStrPP& a, const CStrPP& b);

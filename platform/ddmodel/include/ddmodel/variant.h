@@ -106,7 +106,9 @@ class DDMODEL_API CDDNamedVariantList : public CDDRoot {
 public:
     CDDNamedVariantList();
     CDDNamedVariantList(const CDDNamedVariantList&);
+    CDDNamedVariantList(CDDNamedVariantList&&) noexcept;
     CDDNamedVariantList& operator=(const CDDNamedVariantList&);
+    CDDNamedVariantList& operator=(CDDNamedVariantList&&) noexcept;
     ~CDDNamedVariantList() override;
 
     void Add(const CDDNamedVariant& entry);
