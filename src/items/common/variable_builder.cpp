@@ -1,6 +1,9 @@
 #include "items/common/variable_builder.h"
 
 #include <memory>
+#include <utility>
+
+#include "items/common/enumerator_texts.h"
 
 CDDCommonVariant RowValue::variant() const {
     switch (kind) {
@@ -164,11 +167,28 @@ void VariableRun::addEnumerator(const EnumeratorRow& entry) {
     } else
         enumerator.putDescription(CStrPP(entry.description));
     enumerator.putHelp(CStrPP(entry.help));
-    type().getEnumeratorSet()->Add(enumerator);
+    type().getEnumeratorSet()->Add(std::move(enumerator));
 }
 
 void VariableRun::addEnumerators(std::span<const EnumeratorRow> entries) {
-    for (const EnumeratorRow& e : entries) addEnumerator(e);
+    const auto* texts = sharedEnumeratorTexts(entries);
+    if (texts == nullptr) {
+        for (const EnumeratorRow& e : entries) addEnumerator(e);
+        return;
+    }
+    // The same calls in the same order, with texts made once for the list.
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const EnumeratorRow& entry = entries[i];
+        if (entry.descriptionFrom != 0) {
+            addEnumerator(entry);
+            continue;
+        }
+        CDDEnumerator enumerator;
+        enumerator.putValue(entry.value);
+        enumerator.putDescription((*texts)[i].first);
+        enumerator.putHelp((*texts)[i].second);
+        type().getEnumeratorSet()->Add(std::move(enumerator));
+    }
 }
 
 std::span<const EnumeratorRow> VariableRun::selected(const EnumeratorSelection& selection) {

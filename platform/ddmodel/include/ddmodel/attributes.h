@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "ddmodel/base.h"
@@ -116,6 +117,8 @@ template <class Entry>
 class CDDEntryList : public CDDRoot {
 public:
     void Add(const Entry& entry) { entries_.push_back(entry); }
+    // The same, for an entry its caller gives up.
+    void Add(Entry&& entry) { entries_.push_back(std::move(entry)); }
     int getCount() const { return static_cast<int>(entries_.size()); }
     const Entry& getAt(int index) const { return entries_.at(static_cast<size_t>(index)); }
     const std::vector<Entry>& entries() const { return entries_; }
