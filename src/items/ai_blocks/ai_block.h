@@ -21,6 +21,7 @@
 #include "items/ai_blocks/unit_codes.h"
 #include "items/ai_blocks/value_rules.h"
 #include "items/common/block_parameters.h"
+#include "items/common/status_codes.h"
 #include "items/families.h"
 
 namespace ai_blocks {
@@ -142,17 +143,17 @@ struct AiBlock {
     static constexpr EnumeratorStep kOutQualities[] = {
         {.guard = {.when = kManMode, .then = 1, .otherwise = 1}},
         {.entries = kManualQualities},
-        {.entries = kQualities},
+        {.entries = status_codes::kQualities},
     };
     static constexpr EnumeratorStep kOutLimits[] = {
         {.guard = {.when = kOutQualityConstant, .then = 1, .otherwise = 1}},
         {.entries = kConstantLimits},
-        {.entries = kLimits},
+        {.entries = status_codes::kLimits},
     };
     static constexpr EnumeratorStep kSimulationLimits[] = {
         {.guard = {.when = kSimulationQualityConstant, .then = 1, .otherwise = 1}},
         {.entries = kConstantLimits},
-        {.entries = kLimits},
+        {.entries = status_codes::kLimits},
     };
 
     static constexpr EnumeratorRow kChannels[] = {{I.channel, I.measuredVariable}};

@@ -423,7 +423,6 @@ inline constexpr char kAlarmOutputValue[] =
 inline constexpr char kWarningOutputValue[] =
     "Warning Output Value  |de|Warn-Ausgangswert  |fr|Valeur de sortie d'avertissement  "
     "|it|Valore di uscita avviso  |es|Valor de salida de advertencia";
-inline constexpr char kStatusLabel[] = "Status  |de|Status  |fr|Etat  |it|Stato  |es|Status";
 inline constexpr Texts kTimeStamp = {
     "Time Stamp  |de|Zeitpunkt  |fr|Moment  |it|Data e ora  |es|Fecha y hora",
     "The time of day when a change in limit state was detected that was   unreported.  "

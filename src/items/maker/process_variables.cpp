@@ -9,116 +9,12 @@
 // Helps hold all language sections where the device description's full text
 // is known, the English section alone otherwise.
 #include "calc/item_ids.h"
+#include "items/common/status_codes.h"
 #include "items/families.h"
 
 namespace {
 
 using namespace item;
-
-// ---------------------------------------------------------------------------
-// Status of a measured value: two views of one PROFIBUS PA status byte.
-
-// Quality and substatus bits, counted from the lowest bit of their mask.
-constexpr EnumeratorRow kStatusQuality[] = {
-    {32, "Good  |de|Gut  |fr|Bon  |it|Buono  |es|Bueno "},
-    {33, "Good: Update event  |de|Gut: Parametrierung geändert  |fr|Bon : Update event  |it|Buono: Update event  "
-         "|es|Bueno: Update event"},
-    {34, "Good: warning Limit  |de|Gut: Warngrenze  |fr|Bon : limite d'avertissement  |it|Buono: limite avviso  "
-         "|es|Bueno: Límite de advertencia"},
-    {35, "Good: alarm Limit  |de|Gut: Alarmgrenze  |fr|Bon : limite d'alarme  |it|Buono: limite allarme  "
-         "|es|Bueno: Límite de alarma"},
-    {36, "Good: unacknowledged block alarm  |de|Gut: unquittierter Blockalarm  |fr|Bon : bloc d'alarme non validé  "
-         "|it|Buono: allarme di blocco non confermato  |es|Bueno: Alarma en bloque ignorada"},
-    {37, "Good: unacknowledged Warning  |de|Gut: unquittierte Warnung  |fr|Bon : avertissement non validé  "
-         "|it|Buono: avviso non confermato  |es|Bueno: Advertencia ignorada"},
-    {38, "Good: unacknowledged Alarm  |de|Gut: unquittierter Alarm  |fr|Bon : alarme non validée  "
-         "|it|Buono: allarme non confermato  |es|Bueno: Alarma ignorada"},
-    {40, "Good: Initiate fail-safe  |de|Gut: Gehe in Fail-Safe  |fr|Bon : initialiser le disposiif de sécurité  "
-         "|it|Buono: vai in posizione di sicurezza  |es|Bueno: Pasa a autoprotección"},
-    {41, "Good: Maintenance required.  |de|Gut: Wartung erforderlich.  |fr|Bon: Maintenance nécessaire  "
-         "|it|Buono: manutenzione necessaria.  |es|Bueno: Requiere mantenimiento."},
-    {16, "Uncertain  |de|Unsicher  |fr|Douteux  |it|Incerto  |es|Inseguro"},
-    {17, "Uncertain: last usable value  |de|Unsicher: letzter brauchbarer Wert  "
-         "|fr|Douteux : dernière valeur utilisable  |it|Incerto: ultimo valore utilizzabile  "
-         "|es|Inseguro: Último valor utilizable"},
-    {18, "Uncertain: substitute value  |de|Unsicher: Ersatzwert  |fr|Douteux : valeur de remplacement  "
-         "|it|Incerto: valore sostitutivo  |es|Inseguro: Valor substitutivo"},
-    {19, "Uncertain: initial value  |de|Unsicher: Initialwert  |fr|Douteux : valeur initiale  "
-         "|it|Incerto: valore iniziale  |es|Inseguro: Valor inicial"},
-    {20, "Uncertain: Value uncertain  |de|Unsicher: Wert ungenau  |fr|Douteux : valeur imprécise  "
-         "|it|Incerto: valore impreciso  |es|Inseguro: valor inexacto"},
-    {21, "Uncertain: Range violation  |de|Unsicher: außerhalb Wertebereich  |fr|Douteux : hors plage de valeurs  "
-         "|it|Incerto: oltre il campo valori  |es|Inseguro: por fuera del margen"},
-    {22, "Uncertain: Sub-normal  |de|Unsicher: unnormal  |fr|Douteux : anormal  |it|Incerto: anomalo  "
-         "|es|Inseguro: anormal"},
-    {23, "Uncertain: configuration error  |de|Unsicher: Konfigurationsfehler  |fr|Douteux : erreur de configuration  "
-         "|it|Incerto: errore di configurazione  |es|Inseguro: Error de configuración"},
-    {0, "Bad  |de|Schlecht  |fr|Mauvais  |it|Scarto  |es|Malo"},
-    {1, "Bad: configuration error  |de|Schlecht: Konfigurationsfehler  |fr|Mauvais : erreur de configuration  "
-        "|it|Scarto: errore di configurazione  |es|Malo: Error de configuración"},
-    {2, "Bad: not connected  |de|Schlecht: keine Verbindung  |fr|Mauvais : pas de liaison  "
-        "|it|Scarto: nessun collegamento  |es|Malo: sin conexión"},
-    {3, "Bad: device failure  |de|Schlecht: Gerätefehler  |fr|Mauvais : erreur de l'appareil  "
-        "|it|Scarto: errore apparrecchio  |es|Malo: Aparato averiado"},
-    {4, "Bad: sensor failure  |de|Schlecht: Sensorfehler  |fr|Mauvais : erreur de détecteur  "
-        "|it|Scarto: errore trasduttore  |es|Malo: Sensor averiado"},
-    {5, "Bad: last usable value (no comm.)  |de|Schlecht: letzter brauchbarer Wert (keine Komm.)  "
-        "|fr|Mauvais : dernière valeur utilisable (pas de comm.)  "
-        "|it|Scarto: ultimo valore utilizzabile (nessuna com.)  |es|Malo: último valor utilizable (sin com.)"},
-    {6, "Bad: no usable value (no comm.)  |de|Schlecht: kein brauchbarer Wert (keine Komm.)  "
-        "|fr|Mauvais : pas de valeur utilisable (pas de comm.)  "
-        "|it|Scarto: nessun valore utilizzabile (nessuna com.)  |es|Malo: ningún valor utilizable (sin com.)"},
-    {7, "Bad: out of service  |de|Schlecht: außer Betrieb  |fr|Mauvais : Hors service  "
-        "|it|Scarto: fuori servizio  |es|Malo: Fuera de servicio"},
-};
-
-// The two limit bits.
-constexpr EnumeratorRow kStatusLimit[] = {
-    {0, "OK  |fr|OK  |it|OK  |es|OK"},
-    {1, "Limit underflow  |de|Grenzwert unterschritten  |fr|Valeur inférieure non atteinte  "
-        "|it|Valore limite superato verso il basso  |es|Por debajo del límite inferior"},
-    {2, "Limit overflow  |de|Grenzwert überschritten  |fr|Valeur inférieure dépassée  "
-        "|it|Valore limite superato verso l'alto  |es|Por encima del límite superior"},
-    {3, "Value constant  |de|Wert konstant  |fr|Valeur constante  |it|Valore costante  |es|Valor constante"},
-};
-
-constexpr const char* kStatusHelp =
-    "Contains the following states of quality: Good, Uncertain, Bad.  "
-    "|de|Enthält folgende Qualtitätszustandsmeldungen: Gut, Unsicher, Schlecht.  "
-    "|fr|Contient les messages d'état de qualité suivants : bon, douteux, mauvais.  "
-    "|it|Contiene i seguenti messaggi di stato di qualità: buono, incerto, scarto.  "
-    "|es|Contiene los siguientes mensajes de estado cualitativo: bueno, inseguro, malo";
-
-// The quality view of a value's status; default 0 ("Bad").
-constexpr VariableRow statusQuality(ItemId id) {
-    return {
-        .id = id,
-        .label = "Quality  |de|Qualität  |fr|Qualité  |it|Qualità  |es|Calidad",
-        .help = kStatusHelp,
-        .classes = {classDynamic, classFlag14},
-        .type = varTypeEnumerated,
-        .size = 1,
-        .maxIndex = 0,
-        .defaultValue = intValue(0),
-        .enumerators = kStatusQuality,
-        .handling = Handling::Read,
-    };
-}
-
-// The limit view of a value's status; no default.
-constexpr VariableRow statusLimit(ItemId id) {
-    return {
-        .id = id,
-        .label = "Status  |de|Status  |fr|Etat  |it|Stato  |es|Status",
-        .help = kStatusHelp,
-        .classes = {classDynamic, classFlag14},
-        .type = varTypeEnumerated,
-        .size = 1,
-        .maxIndex = 3,
-        .enumerators = kStatusLimit,
-        .handling = Handling::Read,
-    };
-}
 
 // ---------------------------------------------------------------------------
 // Units and bus settings.
@@ -314,8 +210,8 @@ constexpr VariableRow kVariables[] = {
         .handling = Handling::Read,
         .order = StepOrder::ClassesTwice,
     },
-    statusQuality(trans1_flow_velocity_status_quality),
-    statusLimit(trans1_flow_velocity_status_limit),
+    status_codes::statusQualityRow(trans1_flow_velocity_status_quality, status_codes::kQualityHelpContiene),
+    status_codes::statusLimitRow(trans1_flow_velocity_status_limit, status_codes::kQualityHelpContiene),
     {
         .id = trans1_signalstrength,
         .label = "Signal strength  |de|Signalstärke  |fr|Ampl. signal  |it|Intensita segnale",
@@ -368,8 +264,8 @@ constexpr VariableRow kVariables[] = {
         .type = varTypeFloat,
         .handling = Handling::Read,
     },
-    statusQuality(trans1_profibus_out_value_status_quality),
-    statusLimit(trans1_profibus_out_value_status_limit),
+    status_codes::statusQualityRow(trans1_profibus_out_value_status_quality, status_codes::kQualityHelpContiene),
+    status_codes::statusLimitRow(trans1_profibus_out_value_status_limit, status_codes::kQualityHelpContiene),
     {
         .id = trans1_profibus_actual_baudrate,
         .label = "Actual baudrate",
