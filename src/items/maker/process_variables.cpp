@@ -10,6 +10,7 @@
 // is known, the English section alone otherwise.
 #include "calc/item_ids.h"
 #include "items/common/status_codes.h"
+#include "items/common/unit_codes.h"
 #include "items/families.h"
 
 namespace {
@@ -20,22 +21,16 @@ using namespace item;
 // Units and bus settings.
 
 constexpr EnumeratorRow kTemperatureUnits[] = {
-    {1001, "°C",
-     "degree Celsius; delta-T 1°C = delta-T 1K  |de|Grad Celsiuus ; delta-T 1°C = delta-T 1K  "
-     "|fr|Degré Celsius ; delta-T 1°C = delta-T 1K  |it|Gradi Celsius; delta T 1° C= delta T 1 K  "
-     "|es|Grado Celsius; delta T 1°C = delta T 1K"},
-    {1000, "K", "Kelvin; SI  |fr|Kelvin ; SI  |it|Kelvin; SI  |es|Kelvin ; SI"},
-    {1002, "°F", "degree Fahrenheit  |de|Grad Fahrenheit  |fr|Degré Fahrenheit  |it|Gradi Fahrenheit  "
-                 "|es|Grados Fahrenheit"},
-    {1003, "°R", "degree Rankine  |de|Grad Rankine  |fr|Degré Rankine  |it|Gradi Rankine  |es|Grados Rankine"},
+    unit_codes::unitCode(1001),
+    unit_codes::unitCode(1000),
+    unit_codes::unitCode(1002),
+    unit_codes::unitCode(1003),
 };
 
 constexpr EnumeratorRow kViscosityUnits[] = {
     {36096, "mm²/s", "Square millimeter per second; 1 mm²/s = 1 cSt"},
-    {1164, "cSt",
-     "Centistokes; 1 cSt = 1 mm²/s  |fr|Centistoke ; 1 cSt = 1 mm²/s  |it|Centistokes; 1 cSt = 1 mm²/s  "
-     "|es|Centistokes; 1 cSt = 1 mm²/s"},
-    {1163, "St", "Stokes  |fr|Stoke  |it|Stokes  |es|Stokes"},
+    unit_codes::unitCode(1164),
+    unit_codes::unitCode(1163),
 };
 
 // The function blocks whose value the device shows on the bus.

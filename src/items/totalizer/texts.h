@@ -5,6 +5,7 @@
 #pragma once
 
 #include "items/common/block_parameter_texts.h"
+#include "items/common/unit_codes.h"
 
 namespace totalizer {
 
@@ -38,23 +39,15 @@ inline constexpr char kUnitText[] =
     "|es|Unidad (totalizador)";
 
 // Volume units, in the order they are offered; the codes from 33536 on are
-// the device's own, the others those of the PA profile.
+// the device's own, the others those of the PA profile (taken from the unit
+// code table where the rows are the same).
 inline constexpr EnumeratorRow kUnits[] = {
-    {1036, "cm³",
-     "Cubic centimeter  |de|Kubikcentimeter  |fr|Centimètre cube  |it|Centimetro cubo  "
-     "|es|Centímetros cúbicos"},
-    {1035, "dm³",
-     "Cubic decimeter  |de|Kubikdezimeter  |fr|Décimètre cube  |it|Decimetro cubo  "
-     "|es|Decímetros cúbicos"},
-    {1034, "m³",
-     "Cubic meter  |de|Kubikmeter  |fr|Mètre cube  |it|Metro cubo  |es|Metros cúbicos"},
-    {1040, "ml",
-     "Milliliter  |de|Milliliter  |fr|Millilitre  |it|Mllilitro  |es|Mililitros"},
-    {1038, "l  |fr|Litre  |it|Litro  |es|L",
-     "Liters; 1 L = 10-³ m³  |de|Liter; 1 l = 10-³ m³  |fr|Litre ; 1 l = 10-³ m³  "
-     "|it|Litri; 1 l = 10-³ m³  |es|Litros; 1 L = 10-³ m³"},
-    {1041, "hl",
-     "Hectoliter  |de|Hektoliter  |fr|Hectolitre  |it|Ettolitro  |es|Hectólitros"},
+    unit_codes::unitCode(1036),
+    unit_codes::unitCode(1035),
+    unit_codes::unitCode(1034),
+    unit_codes::unitCode(1040),
+    unit_codes::unitCode(1038),
+    unit_codes::unitCode(1041),
     {33536, "Ml MEGA",
      "Megaliters  |de|Megaliter  |fr|Mégalitre  |sp|Megalitros  |it|Megalitri"},
     {33537, "cc",
@@ -62,8 +55,7 @@ inline constexpr EnumeratorRow kUnits[] = {
      "|it|Centimetro cubo"},
     {33538, "af",
      "Acre foot"},
-    {1043, "ft³",
-     "Cubic feet  |de|Kubikfuss  |fr|Pied cube  |it|Piede cubo (ft.)  |es|Pies cúbicos"},
+    unit_codes::unitCode(1043),
     {33539, "oz f",
      "fluid ounce"},
     {1048, "US gal",

@@ -7,6 +7,7 @@
 // text is known, the English section alone otherwise.
 #include "calc/item_ids.h"
 #include "items/common/status_codes.h"
+#include "items/common/unit_codes.h"
 #include "items/transducer_block/rows.h"
 
 namespace {
@@ -157,7 +158,7 @@ constexpr BitEnumeratorRow kAlarmSum[] = {
 // Flow measurement parameters.
 
 constexpr EnumeratorRow kNominalSizeUnits[] = {
-    {1013, "mm", "Millimeter  |fr|Millimètre  |it|Millimetri  |es|Milímentros"},
+    unit_codes::unitCode(1013),
     {1019, "inch", "inch  |de|Zoll  |fr|Pouce  |it|Pollice (in.)  |es|Pulgadas"},
 };
 
@@ -172,7 +173,7 @@ constexpr EnumeratorRow kZeroPointAdjust[] = {
 };
 
 constexpr EnumeratorRow kZeroPointUnits[] = {
-    {1062, "mm/s", "Millimeter per second"},
+    unit_codes::unitCode(1062),
 };
 
 constexpr EnumeratorRow kMeasurementModes[] = {
@@ -181,9 +182,8 @@ constexpr EnumeratorRow kMeasurementModes[] = {
 };
 
 constexpr EnumeratorRow kSoundVelocityUnits[] = {
-    {1061, "m/s",
-     "Meter per second  |de|Meter pro Sekunde  |fr|Mètre par seconde  |it|Metri al secondo  |es|Metros por segundo"},
-    {1067, "ft/s", "Feet per second"},
+    unit_codes::unitCode(1061),
+    unit_codes::unitCode(1067),
 };
 
 // The help of the unit variables.

@@ -1,13 +1,35 @@
-// The engineering-unit codes that the output scale of an analog-input block
-// offers: the unit code table of the PROFIBUS PA profile and the device's own
-// volume-flow codes. Each row: code, symbol (the description), the unit's
-// name (the help: all language sections where the text is known whole, the
-// English section otherwise).
-#include "items/ai_blocks/unit_codes.h"
+// The engineering-unit codes: the unit code table of the PROFIBUS PA profile
+// and the device's own volume-flow codes. Each row: code, symbol (the
+// description), the unit's name (the help: all language sections where the
+// text is known whole, the English section otherwise).
+//
+// The output scale of an analog-input block offers them in this order:
+//
+//   1000 to 1302, then 1303 (whose symbol a block gives itself), then 1304 to
+//   1520, 1551 to 1566 and the special codes 1996, 1998, 1999, 1997; then 1995,
+//   whose description is the user's unit text read at each request; then, in a
+//   block that offers them, the device's own 47 volume-flow codes.
+//
+// The other unit lists of the device take the rows they share with this table
+// from it, by code (`unitCode`); a row whose symbol or name differs in any
+// character stays with its own list.
+#pragma once
 
-namespace ai_blocks {
+#include <cstddef>
+#include <initializer_list>
+#include <span>
 
-const EnumeratorRow kUnitCodesTo1302[kUnitCodesTo1302Count] = {
+#include "items/common/variable_builder.h"
+
+namespace unit_codes {
+
+inline constexpr std::size_t kUnitCodesTo1302Count = 303;
+inline constexpr std::size_t kUnitCodesFrom1304Count = 237;
+inline constexpr std::size_t kDeviceUnitCodesCount = 47;
+
+inline constexpr ddlong kTextualUnitCode = 1995;
+
+inline constexpr EnumeratorRow kUnitCodesTo1302[kUnitCodesTo1302Count] = {
     {1000, "K", "Kelvin; SI  |fr|Kelvin ; SI  |it|Kelvin; SI  |es|Kelvin ; SI"},
     {1001, "°C",
      "degree Celsius; delta-T 1°C = delta-T 1K  "
@@ -399,11 +421,11 @@ const EnumeratorRow kUnitCodesTo1302[kUnitCodesTo1302Count] = {
     {1302, "mS/cm", "Millisiemens per centimeter"},
 };
 
-const char kUnit1303Help[] = "Microsiemens per millimeter";
+inline constexpr char kUnit1303Help[] = "Microsiemens per millimeter";
 
 // 1304 to 1520, 1551 to 1566, then the special codes 1996, 1998, 1999 and
 // 1997 (the textual unit definition 1995 is not stored: its text is the user's).
-const EnumeratorRow kUnitCodesFrom1304[kUnitCodesFrom1304Count] = {
+inline constexpr EnumeratorRow kUnitCodesFrom1304[kUnitCodesFrom1304Count] = {
     {1304, "1/H", "Per henry"},
     {1305, "sr",
      "Steradian; 1 sr = 1 m²/m² = 1  |fr|Steradian ; 1 sr = 1 m²/m² = 1  "
@@ -734,7 +756,7 @@ const EnumeratorRow kUnitCodesFrom1304[kUnitCodesFrom1304Count] = {
 };
 
 // The device's own volume-flow codes, in the order the device lists them.
-const EnumeratorRow kDeviceUnitCodes[kDeviceUnitCodesCount] = {
+inline constexpr EnumeratorRow kDeviceUnitCodes[kDeviceUnitCodesCount] = {
     {32768, "dm³/s",
      "cubic decimeter per second  |de|Kubikdezimeter pro Sekunde  "
      "|fr|Décimètres cube par seconde  |sp|Decímetros cúbicos por segundo  "
@@ -839,4 +861,15 @@ const EnumeratorRow kDeviceUnitCodes[kDeviceUnitCodesCount] = {
     {32814, "Imp bbl/d PETR.", "Imp barrel/d (petrochemicals)"},
 };
 
-}  // namespace ai_blocks
+// The row of `code`, from the profile's table or the device's codes; a code
+// that neither holds does not compile.
+consteval EnumeratorRow unitCode(ddlong code) {
+    for (std::span<const EnumeratorRow> table : {std::span<const EnumeratorRow>(kUnitCodesTo1302),
+                                                 std::span<const EnumeratorRow>(kUnitCodesFrom1304),
+                                                 std::span<const EnumeratorRow>(kDeviceUnitCodes)})
+        for (const EnumeratorRow& row : table)
+            if (row.value == code) return row;
+    throw "no such unit code";
+}
+
+}  // namespace unit_codes
