@@ -11,18 +11,13 @@
 #include <iterator>
 
 #include "calc/item_ids.h"
+#include "items/common/write_locking.h"
 #include "items/physical_block/rows.h"
 #include "items/physical_block/standard_parameters.h"
 
 namespace {
 
 using namespace item;
-
-// 0x999 unlocks the device; Off comes first.
-constexpr EnumeratorRow kWriteLocking[] = {
-    {0x999, "Off  |de|Aus  |fr|Désactiver  |it|Disattivato  |es|Off"},
-    {0, "On  |de|Ein  |fr|Activé  |it|Attivato"},
-};
 
 constexpr EnumeratorRow kIdentNumber[] = {
     {0, "Profile specific  |de|Profil-spezifisch  |fr|Spécifique au profil  "
@@ -33,8 +28,8 @@ constexpr EnumeratorRow kIdentNumber[] = {
 
 // On comes first.
 constexpr EnumeratorRow kHwWriteProtection[] = {
-    {1, "On  |de|Ein  |fr|Activé  |it|Attivato"},
-    {0, "Off  |de|Aus  |fr|Désactiver  |it|Disattivato  |es|Off"},
+    {1, write_locking::kOn},
+    {0, write_locking::kOff},
 };
 
 constexpr VariableRow kVariables[] = {
@@ -117,28 +112,7 @@ constexpr VariableRow kVariables[] = {
         .defaultValue = textValue("CE,NE21, Exmarking see plate"),
         .handling = Handling::Read,
     },
-    {
-        .id = phys_write_locking,
-        .label = "Write Locking  |de|Schreibverriegelung  |fr|Verrouillage de sécurité  "
-                 "|it|Chiusura di sicurezza  |es|Cierre de seguridad",
-        .help = "Storage location for a password used by the host software to check   "
-                "if the device parameters are accessible.  "
-                "|de|Speicherstelle für ein Paßwort zur Verwendung für den Host, dient   "
-                "zur Überprüfung der Zugriffsrechte.  "
-                "|fr|Emplacement de mémoire pour le mot de passe utilisé par le logiciel   "
-                "hôte pour vérifier les droits d'accès.  "
-                "|it|Luogo di memoria per una parola d'ordine per l'uso in un host, serve   "
-                "per il controllo dei diritti di accesso.  "
-                "|es|Posición de memoria para una contraseña destinada al host; sirve   "
-                "para verificar los derechos de acceso. ",
-        .classes = {classFlag14},
-        .type = varTypeEnumerated,
-        .size = 2,
-        .maxIndex = 0,
-        .defaultValue = intValue(2457),
-        .enumerators = kWriteLocking,
-        .handling = Handling::ReadWrite,
-    },
+    write_locking::variableRow(phys_write_locking, classFlag14),
     {
         .id = phys_factory_reset,
         .label = "Factory Reset  |de|Rücksetzen in Auslieferzustand  |fr|Remise à l'état de livraison  "

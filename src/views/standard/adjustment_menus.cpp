@@ -2,6 +2,7 @@
 // adjustment menu with its dialogs and step groups, the first pages of the
 // diagnosis window, the PROFIBUS reset dialog and the write-locking dialog.
 #include "calc/item_ids.h"
+#include "items/common/write_locking.h"
 #include "items/families.h"
 #include "views/conditions.h"
 #include "views/texts.h"
@@ -276,18 +277,8 @@ constexpr MenuRow kMenus[] = {
     {
         .id = OnlineDialog_write_locking,
         .access = accessOffline,
-        .label = "Write Locking  |de|Schreibverriegelung  |fr|Verrouillage de sécurité  "
-                 "|it|Chiusura di sicurezza  |es|Cierre de seguridad",
-        .help = "Storage location for a password used by the host software to check   "
-                "if the device parameters are accessible.  "
-                "|de|Speicherstelle für ein Paßwort zur Verwendung für den Host, dient   "
-                "zur Überprüfung der Zugriffsrechte.  "
-                "|fr|Emplacement de mémoire pour le mot de passe utilisé par le logiciel   "
-                "hôte pour vérifier les droits d'accès.  "
-                "|it|Luogo di memoria per una parola d'ordine per l'uso in un host, serve   "
-                "per il controllo dei diritti di accesso.  "
-                "|es|Posición de memoria para una contraseña destinada al host; sirve   "
-                "para verificar los derechos de acceso. ",
+        .label = write_locking::kLabel,
+        .help = write_locking::kHelp,
         .items = OnlineDialog_write_locking_items,
     },
 };
