@@ -5,6 +5,7 @@
 
 #include "items/common/block_parameter_texts.h"
 #include "items/common/status_codes.h"
+#include "items/common/unit_codes.h"
 #include "items/common/variable_builder.h"
 
 namespace ai_blocks {
@@ -187,21 +188,7 @@ inline constexpr Texts kLowerAlarmLimit = {
     "|es|Valor de salida a partir del cual se genera una alarma inferior",
 };
 
-inline constexpr Texts kOutUnit = {
-    "Unit  |de|Einheit  |fr|Unité  |it|Unità  |es|Unidad",
-    "Engineering unit to be displayed with the Digital Value representation,   "
-    "Minimum Span, Upper Range Value, Lower Range Value, Lower Sensor   Limit, and Upper Sensor Limit.  "
-    "|de|Physikal. Einheit angezeigt mit dem digitalen Wert für min. Meßspanne,   "
-    "Meßende, Meßanfang, untere Meßbereichsgrenze und obere Meßbereichsgrenze.  "
-    "|fr|Unité physique affichée avec la valeur numérique pour la plage de   "
-    "mesure min., la fin de la mesure, le début de la mesure, la limite   "
-    "de l'étendue de mesure inférieure et la limite de l'étendue de mesure   supérieure.  "
-    "|it|Unità visualizzata con il valore digitale per il campo min. di misurazione,   "
-    "fine misurazione, inizio misurazione, soglia inferiore campo di misurazione   "
-    "e soglia superiore campo di misurazione.  "
-    "|es|Unidad física que se visualiza con el valor digital del alcance mínimo,   "
-    "inicio y final de medida, límite inferior y límite superior del rango   de medida.",
-};
+inline constexpr Texts kOutUnit = {unit_codes::kUnitLabel, unit_codes::kUnitHelp};
 
 inline constexpr Texts kDecimalPoint = {
     "Decimal Point  |de|Dezimalpunkt  |fr|Point décimal  |it|Punto decimale  "

@@ -29,6 +29,23 @@ inline constexpr std::size_t kDeviceUnitCodesCount = 47;
 
 inline constexpr ddlong kTextualUnitCode = 1995;
 
+// The label and help of a unit variable.
+inline constexpr char kUnitLabel[] = "Unit  |de|Einheit  |fr|Unité  |it|Unità  |es|Unidad";
+inline constexpr char kUnitHelp[] =
+    "Engineering unit to be displayed with the Digital Value representation,   "
+    "Minimum Span, Upper Range Value, Lower Range Value, Lower Sensor   "
+    "Limit, and Upper Sensor Limit.  "
+    "|de|Physikal. Einheit angezeigt mit dem digitalen Wert für min. Meßspanne,   "
+    "Meßende, Meßanfang, untere Meßbereichsgrenze und obere Meßbereichsgrenze.  "
+    "|fr|Unité physique affichée avec la valeur numérique pour la plage de   "
+    "mesure min., la fin de la mesure, le début de la mesure, la limite   "
+    "de l'étendue de mesure inférieure et la limite de l'étendue de mesure   supérieure.  "
+    "|it|Unità visualizzata con il valore digitale per il campo min. di misurazione,   "
+    "fine misurazione, inizio misurazione, soglia inferiore campo di misurazione   "
+    "e soglia superiore campo di misurazione.  "
+    "|es|Unidad física que se visualiza con el valor digital del alcance mínimo,   "
+    "inicio y final de medida, límite inferior y límite superior del rango   de medida.";
+
 inline constexpr EnumeratorRow kUnitCodesTo1302[kUnitCodesTo1302Count] = {
     {1000, "K", "Kelvin; SI  |fr|Kelvin ; SI  |it|Kelvin; SI  |es|Kelvin ; SI"},
     {1001, "°C",

@@ -12,6 +12,7 @@
 #include "items/common/status_codes.h"
 #include "items/common/unit_codes.h"
 #include "items/families.h"
+#include "items/transducer_block/measured_values.h"
 
 namespace {
 
@@ -196,8 +197,7 @@ constexpr VariableRow kVariables[] = {
     {
         .id = trans1_flow_velocity_value,
         .label = "Flow velocity  |de|Durchflussgeschwindigkeit  |fr|Vitesse ecoul.  |it|Velocita flus.",
-        .help = "The measured, corrected and trimmed value at the transmitter output.   "
-                "The measured value is processed further in the function block.",
+        .help = trans::kMeasuredValueHelp,
         .classes = {classDynamic, classFlag14},
         .type = varTypeFloat,
         .defaultValue = doubleValue(0.0),

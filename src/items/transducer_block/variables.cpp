@@ -12,6 +12,7 @@
 #include "calc/item_ids.h"
 #include "items/common/status_codes.h"
 #include "items/common/unit_codes.h"
+#include "items/transducer_block/measured_values.h"
 #include "items/transducer_block/rows.h"
 #include "items/transducer_block/standard_parameters.h"
 
@@ -50,22 +51,6 @@ constexpr EnumeratorRow kSoundVelocityUnits[] = {
     unit_codes::unitCode(1061),
     unit_codes::unitCode(1067),
 };
-
-// The help of the unit variables.
-constexpr const char kUnitHelp[] =
-    "Engineering unit to be displayed with the Digital Value representation,   "
-    "Minimum Span, Upper Range Value, Lower Range Value, Lower Sensor   "
-    "Limit, and Upper Sensor Limit.  "
-    "|de|Physikal. Einheit angezeigt mit dem digitalen Wert für min. Meßspanne,   "
-    "Meßende, Meßanfang, untere Meßbereichsgrenze und obere Meßbereichsgrenze.  "
-    "|fr|Unité physique affichée avec la valeur numérique pour la plage de   "
-    "mesure min., la fin de la mesure, le début de la mesure, la limite   "
-    "de l'étendue de mesure inférieure et la limite de l'étendue de mesure   supérieure.  "
-    "|it|Unità visualizzata con il valore digitale per il campo min. di misurazione,   "
-    "fine misurazione, inizio misurazione, soglia inferiore campo di misurazione   "
-    "e soglia superiore campo di misurazione.  "
-    "|es|Unidad física que se visualiza con el valor digital del alcance mínimo,   "
-    "inicio y final de medida, límite inferior y límite superior del rango   de medida.";
 
 // ---------------------------------------------------------------------------
 // Set unit to bus.
@@ -148,23 +133,14 @@ constexpr VariableRow kVariables[] = {
         .enumerators = kNominalSizeUnits,
         .handling = Handling::ReadWrite,
     },
-    {
-        .id = trans1_volume_flow_value,
-        .label = "Measured Value  |de|Meßwert  |fr|Valeur de mesure  |it|Valore di misura  |es|Valor medido",
-        .help = "The measured, corrected and trimmed value at the transmitter output.   "
-                "The measured value is processed further in the function block.",
-        .classes = {classDynamic, classFlag14},
-        .type = varTypeFloat,
-        .defaultValue = doubleValue(0.0),
-        .displayFormat = "16.4f",
-        .handling = Handling::Read,
-    },
+    trans::measuredValueRow(trans1_volume_flow_value,
+                            "Measured Value  |de|Meßwert  |fr|Valeur de mesure  |it|Valore di misura  |es|Valor medido"),
     status_codes::statusQualityRow(trans1_volume_flow_status_quality, status_codes::kQualityHelp),
     status_codes::statusLimitRow(trans1_volume_flow_status_limit, status_codes::kQualityHelp),
     {
         .id = trans1_volume_flow_units,
         .label = "Unit volume flow  |de|Einheit Volumenfluss",
-        .help = kUnitHelp,
+        .help = unit_codes::kUnitHelp,
         .classes = {classFlag14},
         .type = varTypeEnumerated,
         .size = 2,
@@ -173,32 +149,8 @@ constexpr VariableRow kVariables[] = {
         .enumerators = kVolumeFlowUnitCodes,
         .handling = Handling::ReadWrite,
     },
-    {
-        .id = trans1_volume_flow_lower_limit,
-        .label = "Lower Value Min  "
-                 "|de|Anfangswert Min  "
-                 "|fr|Valeur initiale min.  "
-                 "|it|Valore iniziale min  "
-                 "|es|Valor inicial mín. ",
-        .help = "Defines the minimum usable value for the measuring range (sensor).",
-        .classes = {classFlag11, classFlag14},
-        .type = varTypeFloat,
-        .defaultValue = doubleValue(-26397.9),
-        .handling = Handling::Read,
-    },
-    {
-        .id = trans1_volume_flow_upper_limit,
-        .label = "Upper Value Max  "
-                 "|de|Endwert Max  "
-                 "|fr|Valeur finale max.  "
-                 "|it|Valore finale max  "
-                 "|es|Valor final máx",
-        .help = "Defines the maximum usable value for the measuring range (sensor).",
-        .classes = {classFlag11, classFlag14},
-        .type = varTypeFloat,
-        .defaultValue = doubleValue(26397.9),
-        .handling = Handling::Read,
-    },
+    trans::lowerRangeRow(trans1_volume_flow_lower_limit, -26397.9),
+    trans::upperRangeRow(trans1_volume_flow_upper_limit, 26397.9),
     {
         .id = trans1_flow_direction,
         .label = "Flow Direction  "
@@ -250,8 +202,8 @@ constexpr VariableRow kVariables[] = {
     },
     {
         .id = trans1_zero_point_units,
-        .label = "Unit  |de|Einheit  |fr|Unité  |it|Unità  |es|Unidad",
-        .help = kUnitHelp,
+        .label = unit_codes::kUnitLabel,
+        .help = unit_codes::kUnitHelp,
         .classes = {classFlag14},
         .type = varTypeEnumerated,
         .size = 2,
@@ -272,27 +224,14 @@ constexpr VariableRow kVariables[] = {
         .enumerators = kMeasurementModes,
         .handling = Handling::ReadWrite,
     },
-    {
-        .id = trans1_sound_velocity_value,
-        .label = "Sound Velocity  "
-                 "|de|Schallgeschwindigkeit  "
-                 "|fr|Vitesse US  "
-                 "|it|Veloc. Suono  "
-                 "|es|Velocidad ultrasónica",
-        .help = "The measured, corrected and trimmed value at the transmitter output.   "
-                "The measured value is processed further in the function block.",
-        .classes = {classDynamic, classFlag14},
-        .type = varTypeFloat,
-        .defaultValue = doubleValue(0.0),
-        .displayFormat = "16.4f",
-        .handling = Handling::Read,
-    },
+    trans::measuredValueRow(trans1_sound_velocity_value, "Sound Velocity  |de|Schallgeschwindigkeit  |fr|Vitesse US  "
+                                                         "|it|Veloc. Suono  |es|Velocidad ultrasónica"),
     status_codes::statusQualityRow(trans1_sound_velocity_status_quality, status_codes::kQualityHelp),
     status_codes::statusLimitRow(trans1_sound_velocity_status_limit, status_codes::kQualityHelp),
     {
         .id = trans1_sound_velocity_units,
         .label = "Unit velocity  |de|Einheit Geschwindigkeit",
-        .help = kUnitHelp,
+        .help = unit_codes::kUnitHelp,
         .classes = {classFlag14},
         .type = varTypeEnumerated,
         .size = 2,
@@ -301,32 +240,8 @@ constexpr VariableRow kVariables[] = {
         .enumerators = kSoundVelocityUnits,
         .handling = Handling::ReadWrite,
     },
-    {
-        .id = trans1_sound_velocity_lower_limit,
-        .label = "Lower Value Min  "
-                 "|de|Anfangswert Min  "
-                 "|fr|Valeur initiale min.  "
-                 "|it|Valore iniziale min  "
-                 "|es|Valor inicial mín. ",
-        .help = "Defines the minimum usable value for the measuring range (sensor).",
-        .classes = {classFlag11, classFlag14},
-        .type = varTypeFloat,
-        .defaultValue = doubleValue(600.0),
-        .handling = Handling::Read,
-    },
-    {
-        .id = trans1_sound_velocity_upper_limit,
-        .label = "Upper Value Max  "
-                 "|de|Endwert Max  "
-                 "|fr|Valeur finale max.  "
-                 "|it|Valore finale max  "
-                 "|es|Valor final máx",
-        .help = "Defines the maximum usable value for the measuring range (sensor).",
-        .classes = {classFlag11, classFlag14},
-        .type = varTypeFloat,
-        .defaultValue = doubleValue(2000.0),
-        .handling = Handling::Read,
-    },
+    trans::lowerRangeRow(trans1_sound_velocity_lower_limit, 600.0),
+    trans::upperRangeRow(trans1_sound_velocity_upper_limit, 2000.0),
 
     // Read back from the physical block; the write command sends the constant 1.
     {
