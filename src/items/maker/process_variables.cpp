@@ -190,6 +190,36 @@ constexpr VariableRow storeConfirmation(ItemId id) {
     };
 }
 
+// A time the device measures for service diagnostics: read only, two decimals.
+constexpr VariableRow serviceTime(ItemId id, const char* label, const char* help, const char* unit) {
+    return {
+        .id = id,
+        .label = label,
+        .help = help,
+        .classes = {classFlag14},
+        .type = varTypeFloat,
+        .displayFormat = "5.2f",
+        .constantUnit = unit,
+        .handling = Handling::Read,
+    };
+}
+
+// A frequency, the burst voltage or an amplifier value: four decimals,
+// default 0. They have write commands but set no handling of their own.
+constexpr VariableRow amplifierValue(ItemId id, const char* label, const char* help, const char* unit = nullptr) {
+    return {
+        .id = id,
+        .label = label,
+        .help = help,
+        .classes = {classFlag14},
+        .type = varTypeFloat,
+        .defaultValue = doubleValue(0.0),
+        .displayFormat = "5.4f",
+        .constantUnit = unit,
+        .handling = Handling::None,
+    };
+}
+
 // ---------------------------------------------------------------------------
 
 constexpr VariableRow kVariables[] = {
@@ -672,122 +702,21 @@ constexpr VariableRow kVariables[] = {
     },
 
     // Service diagnostics.
-    {
-        .id = trans1_srv_delta_t,
-        .label = "Delta T",
-        .help = "Delta T",
-        .classes = {classFlag14},
-        .type = varTypeFloat,
-        .displayFormat = "5.2f",
-        .constantUnit = "ns",
-        .handling = Handling::Read,
-    },
-    {
-        .id = trans1_srv_act_transit_time,
-        .label = "Actual transit time  |de|Gemessene Laufzeit  |fr|Temps trans. inst  |it|Tempo transito attuale",
-        .help = "Actual transit time",
-        .classes = {classFlag14},
-        .type = varTypeFloat,
-        .displayFormat = "5.2f",
-        .constantUnit = "µs",
-        .handling = Handling::Read,
-    },
-    {
-        .id = trans1_srv_nom_transit_time,
-        .label = "Nom. transit time  |de|Soll-Laufzeit  |fr|Temps trans. nom.  |it|Tempo transito nom.",
-        .help = "Nom. transit time",
-        .classes = {classFlag14},
-        .type = varTypeFloat,
-        .displayFormat = "5.2f",
-        .constantUnit = "µs",
-        .handling = Handling::Read,
-    },
-    {
-        .id = trans1_srv_time_flight_min,
-        .label = "Time flight min.  |de|Min. Laufzeit",
-        .help = "Time flight min.",
-        .classes = {classFlag14},
-        .type = varTypeFloat,
-        .displayFormat = "5.2f",
-        .constantUnit = "µs",
-        .handling = Handling::Read,
-    },
-    {
-        .id = trans1_srv_time_flight_max,
-        .label = "Time flight max.  |de|Max. Laufzeit",
-        .help = "Time flight max.",
-        .classes = {classFlag14},
-        .type = varTypeFloat,
-        .displayFormat = "5.2f",
-        .constantUnit = "µs",
-        .handling = Handling::Read,
-    },
-    // The frequencies, the burst voltage and the amplifier's values have
-    // write commands but set no handling of their own.
-    {
-        .id = trans1_srv_burst_frequency,
-        .label = "Burst frequency  |de|Anregungsfrequenz",
-        .help = "Burst frequency",
-        .classes = {classFlag14},
-        .type = varTypeFloat,
-        .defaultValue = doubleValue(0.0),
-        .displayFormat = "5.4f",
-        .constantUnit = "Hz",
-        .handling = Handling::None,
-    },
-    {
-        .id = trans1_srv_rcv_frequency,
-        .label = "Rcv. frequency  |de|Empfangsfrequenz",
-        .help = "Rcv. frequency",
-        .classes = {classFlag14},
-        .type = varTypeFloat,
-        .defaultValue = doubleValue(0.0),
-        .displayFormat = "5.4f",
-        .constantUnit = "Hz",
-        .handling = Handling::None,
-    },
-    {
-        .id = trans1_srv_reson_frequency,
-        .label = "Reson. frequency  |de|Resonanzfrequenz",
-        .help = "Reson. frequency",
-        .classes = {classFlag14},
-        .type = varTypeFloat,
-        .defaultValue = doubleValue(0.0),
-        .displayFormat = "5.4f",
-        .constantUnit = "Hz",
-        .handling = Handling::None,
-    },
-    {
-        .id = trans1_srv_burst_voltage,
-        .label = "Burst voltage  |de|Sendespannung",
-        .help = "Burst voltage",
-        .classes = {classFlag14},
-        .type = varTypeFloat,
-        .defaultValue = doubleValue(0.0),
-        .displayFormat = "5.4f",
-        .constantUnit = "V",
-        .handling = Handling::None,
-    },
-    {
-        .id = trans1_srv_gain_amp,
-        .label = "Gain amplifier  |de|Verstärker Elektr.",
-        .help = "Gain amplifier",
-        .classes = {classFlag14},
-        .type = varTypeFloat,
-        .defaultValue = doubleValue(0.0),
-        .displayFormat = "5.4f",
-        .handling = Handling::None,
-    },
-    {
-        .id = trans1_srv_status_amp,
-        .label = "Status amplifier  |de|Status Verstärker",
-        .help = "Status amplifier",
-        .classes = {classFlag14},
-        .type = varTypeFloat,
-        .defaultValue = doubleValue(0.0),
-        .displayFormat = "5.4f",
-        .handling = Handling::None,
-    },
+    serviceTime(trans1_srv_delta_t, "Delta T", "Delta T", "ns"),
+    serviceTime(trans1_srv_act_transit_time,
+                "Actual transit time  |de|Gemessene Laufzeit  |fr|Temps trans. inst  |it|Tempo transito attuale",
+                "Actual transit time", "µs"),
+    serviceTime(trans1_srv_nom_transit_time,
+                "Nom. transit time  |de|Soll-Laufzeit  |fr|Temps trans. nom.  |it|Tempo transito nom.",
+                "Nom. transit time", "µs"),
+    serviceTime(trans1_srv_time_flight_min, "Time flight min.  |de|Min. Laufzeit", "Time flight min.", "µs"),
+    serviceTime(trans1_srv_time_flight_max, "Time flight max.  |de|Max. Laufzeit", "Time flight max.", "µs"),
+    amplifierValue(trans1_srv_burst_frequency, "Burst frequency  |de|Anregungsfrequenz", "Burst frequency", "Hz"),
+    amplifierValue(trans1_srv_rcv_frequency, "Rcv. frequency  |de|Empfangsfrequenz", "Rcv. frequency", "Hz"),
+    amplifierValue(trans1_srv_reson_frequency, "Reson. frequency  |de|Resonanzfrequenz", "Reson. frequency", "Hz"),
+    amplifierValue(trans1_srv_burst_voltage, "Burst voltage  |de|Sendespannung", "Burst voltage", "V"),
+    amplifierValue(trans1_srv_gain_amp, "Gain amplifier  |de|Verstärker Elektr.", "Gain amplifier"),
+    amplifierValue(trans1_srv_status_amp, "Status amplifier  |de|Status Verstärker", "Status amplifier"),
 
     // Alarm delay, system reset, simulation and store confirmations.
     {

@@ -66,6 +66,23 @@ constexpr EnumeratorRow kConfirm[] = {
 
 constexpr const char kSetUnitToBusText[] = "Set unit to bus  |de|Setze Einheit";
 
+// A local that confirms setting the unit to the bus; confirming it runs its
+// post-edit method.
+constexpr VariableRow setUnitToBusConfirmation(ItemId id, ItemId postEdit) {
+    return {
+        .id = id,
+        .label = kSetUnitToBusText,
+        .help = kSetUnitToBusText,
+        .classes = {classLocal},
+        .type = varTypeEnumerated,
+        .size = 1,
+        .maxIndex = 1,
+        .enumerators = kConfirm,
+        .handling = Handling::ReadWrite,
+        .postEdit = postEdit,
+    };
+}
+
 constexpr VariableRow kVariables[] = {
     // The range comes before the formats, the edit format before the display
     // format, and the builder leaves the handling as the object has it.
@@ -253,31 +270,8 @@ constexpr VariableRow kVariables[] = {
         .enumerators = kSetUnitToBus,
         .handling = Handling::Read,
     },
-    // Confirming a local runs its post-edit method.
-    {
-        .id = phys_pa_set_unit_to_bus_offline,
-        .label = kSetUnitToBusText,
-        .help = kSetUnitToBusText,
-        .classes = {classLocal},
-        .type = varTypeEnumerated,
-        .size = 1,
-        .maxIndex = 1,
-        .enumerators = kConfirm,
-        .handling = Handling::ReadWrite,
-        .postEdit = set_unit_to_bus_offline_post_edit,
-    },
-    {
-        .id = phys_pa_set_unit_to_bus_online,
-        .label = kSetUnitToBusText,
-        .help = kSetUnitToBusText,
-        .classes = {classLocal},
-        .type = varTypeEnumerated,
-        .size = 1,
-        .maxIndex = 1,
-        .enumerators = kConfirm,
-        .handling = Handling::ReadWrite,
-        .postEdit = set_unit_to_bus_online_post_edit,
-    },
+    setUnitToBusConfirmation(phys_pa_set_unit_to_bus_offline, set_unit_to_bus_offline_post_edit),
+    setUnitToBusConfirmation(phys_pa_set_unit_to_bus_online, set_unit_to_bus_online_post_edit),
 };
 
 constexpr auto kAllVariables = [] {

@@ -183,7 +183,8 @@ constexpr MenuItemRow kPage_simulation_output_func11[] = {
     {func11_TOT_actual_mode},
     {Group_simulate_output_func11},
 };
-constexpr MenuItemRow kGroup_simulate_output_func11[] = {
+// Both simulation groups show the total and its status.
+constexpr MenuItemRow kSimulatedTotal[] = {
     {func11_TOT_total_value},
     {func11_TOT_total_status_quality},
     {func11_TOT_total_status_limit},
@@ -226,11 +227,6 @@ constexpr MenuItemRow kPage_simulation_output_func11_TOT[] = {
     {func11_TOT_actual_mode},
     {Group_simulate_output_func11_TOT},
 };
-constexpr MenuItemRow kGroup_simulate_output_func11_TOT[] = {
-    {func11_TOT_total_value},
-    {func11_TOT_total_status_quality},
-    {func11_TOT_total_status_limit},
-};
 
 constexpr MenuRow kMenus[] = {
     {.id = Val_func11_out_display, .access = accessOffline, .accessPlace = AccessPlace::First, .label = kTotalizer1,
@@ -272,7 +268,7 @@ constexpr MenuRow kMenus[] = {
     {.id = Page_simulation_output_func11, .access = accessOffline, .accessPlace = AccessPlace::First, .label = kSimulationOutput,
      .items = kPage_simulation_output_func11},
     {.id = Group_simulate_output_func11, .access = accessOffline, .accessPlace = AccessPlace::First, .label = kOutputValue,
-     .items = kGroup_simulate_output_func11},
+     .items = kSimulatedTotal},
     {.id = Tab_s_func11, .access = accessOffline, .accessPlace = AccessPlace::First, .label = kTotalizer1,
      .items = kTab_s_func11},
     {.id = Tab_m_func11, .access = accessOffline, .accessPlace = AccessPlace::First, .label = kTotalizer1,
@@ -286,7 +282,7 @@ constexpr MenuRow kMenus[] = {
     {.id = Page_simulation_output_func11_TOT, .access = accessOffline, .accessPlace = AccessPlace::First, .label = kSimulationTotalizer,
      .items = kPage_simulation_output_func11_TOT},
     {.id = Group_simulate_output_func11_TOT, .access = accessOffline, .accessPlace = AccessPlace::First, .label = kOutputValue,
-     .items = kGroup_simulate_output_func11_TOT},};
+     .items = kSimulatedTotal},};
 
 }  // namespace
 
