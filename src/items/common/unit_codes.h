@@ -11,8 +11,8 @@
 //   block that offers them, the device's own 47 volume-flow codes.
 //
 // The other unit lists of the device take the rows they share with this table
-// from it, by code (`unitCode`); a row whose symbol or name differs in any
-// character stays with its own list.
+// from it, by code (`unitCode`), and the unit's name alone where the list
+// shows another symbol; a row whose name differs stays with its own list.
 #pragma once
 
 #include <cstddef>
@@ -887,6 +887,14 @@ consteval EnumeratorRow unitCode(ddlong code) {
         for (const EnumeratorRow& row : table)
             if (row.value == code) return row;
     throw "no such unit code";
+}
+
+// The row of `code` under a symbol of the list's own: the unit's name is the
+// table's.
+consteval EnumeratorRow unitCode(ddlong code, const char* symbol) {
+    EnumeratorRow row = unitCode(code);
+    row.description = symbol;
+    return row;
 }
 
 }  // namespace unit_codes

@@ -39,8 +39,8 @@ inline constexpr char kUnitText[] =
     "|es|Unidad (totalizador)";
 
 // Volume units, in the order they are offered; the codes from 33536 on are
-// the device's own, the others those of the PA profile (taken from the unit
-// code table where the rows are the same).
+// the device's own, the others those of the PA profile (from the unit code
+// table, some under a symbol of this list's own).
 inline constexpr EnumeratorRow kUnits[] = {
     unit_codes::unitCode(1036),
     unit_codes::unitCode(1035),
@@ -58,22 +58,17 @@ inline constexpr EnumeratorRow kUnits[] = {
     unit_codes::unitCode(1043),
     {33539, "oz f",
      "fluid ounce"},
-    {1048, "US gal",
-     "US gallon  |de|US Gallone  |fr|Gallon US  |it|Gallone USA  |es|Galón US"},
+    unit_codes::unitCode(1048, "US gal"),
     {33540, "US Mgal",
      "Mega US gallon  |de|ega-US-Gallonen  |fr|Mégagallons  |it|Megagallone"},
-    {1051, "US bbl",
-     "barrel; 1 bbl = 42 US gallons  |de|Barrel; 1 bbl = 42 US Gallonen  "
-     "|fr|Baril ; 1 bbl = 42 gallons US  |it|Barile; 1bbl=42 Galloni USA  "
-     "|es|barril; 1 bbl = 42 galones US"},
+    unit_codes::unitCode(1051, "US bbl"),
     {33541, "US bbl BEER",
      "US barrel (beer)"},
     {33542, "US bbl PETROCH.",
      "US barrel (petrochemicals)"},
     {33543, "US bbl TANK",
      "US barrel (filling tanks)"},
-    {1049, "Imp gal",
-     "Imperial gallon  |fr|Gallon impérial  |it|Gallone imperiale  |es|Galón imperial"},
+    unit_codes::unitCode(1049, "Imp gal"),
     {33544, "Imp Mgal",
      "Mega imperial gallon  |fr|Mégagallons impériaux  |it|Megagalloni imperiali"},
     {33545, "Imp bbl BEER",

@@ -2,10 +2,9 @@
 // minute, per hour and per day. Codes below 2000 are the profile's unit
 // codes, codes from 0x8000 up the device's own.
 //
-// A row that the unit code table holds as it stands comes from there; the
-// rows written here differ from the table's in their symbol (and 1355 in its
-// name too). Helps hold all their language sections where the device
-// description's full text is known, the English section alone otherwise.
+// A row comes from the unit code table, under a symbol of this list's own
+// where the table's differs; the profile code 1355 alone has a name of its
+// own here.
 #include "items/common/unit_codes.h"
 #include "items/transducer_block/rows.h"
 
@@ -23,42 +22,34 @@ const EnumeratorRow kVolumeFlowUnitCodes[84] = {
     {1355, "ml/d", "Milliliters per day"},
     unitCode(32783), unitCode(32784), unitCode(32785), unitCode(32786),
     unitCode(32787), unitCode(32788), unitCode(32789), unitCode(32790),
-    {1356, "ft³/s", "Cubic feet per second"},
-    {1357, "ft³/min", "Cubic feet per minute"},
-    {1358, "ft³/h", "Cubic feet per hour"},
+    unitCode(1356, "ft³/s"),
+    unitCode(1357, "ft³/min"),
+    unitCode(1358, "ft³/h"),
     unitCode(1359),
     unitCode(32791), unitCode(32792), unitCode(32793), unitCode(32794),
-    {1362, "US gal/s", "US gallon per second"},
-    {1363, "US gal/min", "US gallon per minute"},
-    {1364, "US gal/h", "US gallon per hour"},
-    {1365, "US gal/d", "US gallon per day"},
-    {1451, "US Mgal/s", "Mega US gallon per second"},
-    {1455, "US Mgal/min", "Mega US gallon per minute"},
-    {1459, "US Mgal/h", "Mega US gallon per hour"},
-    {1366, "US Mgal/d", "Mega US gallon per day"},
-    {1371, "US bbl/s NORM.", "Barrel per second; 1 bbl = 42 US gallons"},
-    {1372, "US bbl/min NORM.", "Barrel per minute"},
-    {1373, "US bbl/h NORM.", "Barrel per hour"},
-    {1374, "US bbl/d NORM.", "Barrel per day"},
+    unitCode(1362, "US gal/s"),
+    unitCode(1363, "US gal/min"),
+    unitCode(1364, "US gal/h"),
+    unitCode(1365, "US gal/d"),
+    unitCode(1451, "US Mgal/s"),
+    unitCode(1455, "US Mgal/min"),
+    unitCode(1459, "US Mgal/h"),
+    unitCode(1366, "US Mgal/d"),
+    unitCode(1371, "US bbl/s NORM."),
+    unitCode(1372, "US bbl/min NORM."),
+    unitCode(1373, "US bbl/h NORM."),
+    unitCode(1374, "US bbl/d NORM."),
     unitCode(32795), unitCode(32796), unitCode(32797), unitCode(32798),
     unitCode(32799), unitCode(32800), unitCode(32801), unitCode(32802),
     unitCode(32803), unitCode(32804), unitCode(32805), unitCode(32806),
-    {1367, "Imp gal/s", "Imperial gallon per second"},
-    {1368, "Imp gal/min", "Imperial gallon per minute"},
-    {1369, "Imp gal/h", "Imperial gallon per hour"},
-    {1370, "Imp gal/d", "Imperial gallon per day"},
-    {1466, "Imp Mgal/s",
-     "Mega imperial gallon per second  |fr|Mégagallons impériaux par seconde  "
-     "|it|Megagalloni imperiali al secondo  |es|Megagalones imperiales/segundo"},
-    {1470, "Imp Mgal/min",
-     "Mega imperial gallon per minute  |fr|Mégagallons impériaux par minute  "
-     "|it|Megagalloni imperiali al minuto  |es|Megagalones imperiales/minuto"},
-    {1474, "Imp Mgal/h",
-     "Mega imperial gallon per hour  |fr|Mégagallons impériaux par minute  "
-     "|it|Megagalloni imperiali all'ora  |es|Megagalones imperiales/hora"},
-    {1478, "Imp Mgal/d",
-     "Mega imperial gallon per day  |fr|Mégagallons impériaux par jour  "
-     "|it|Megagalloni imperiali al giorno  |es|Megagalones imperiales/día"},
+    unitCode(1367, "Imp gal/s"),
+    unitCode(1368, "Imp gal/min"),
+    unitCode(1369, "Imp gal/h"),
+    unitCode(1370, "Imp gal/d"),
+    unitCode(1466, "Imp Mgal/s"),
+    unitCode(1470, "Imp Mgal/min"),
+    unitCode(1474, "Imp Mgal/h"),
+    unitCode(1478, "Imp Mgal/d"),
     unitCode(32807), unitCode(32808), unitCode(32809), unitCode(32810),
     unitCode(32811), unitCode(32812), unitCode(32813), unitCode(32814),
 };
