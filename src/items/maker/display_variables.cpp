@@ -2,6 +2,7 @@
 // lines show, the 100 % value and the number format; and six one-byte
 // integers without texts that no other item names.
 #include "calc/item_ids.h"
+#include "items/common/measured_variables.h"
 #include "items/families.h"
 
 namespace {
@@ -26,10 +27,10 @@ constexpr EnumeratorStep kLanguageList[] = {
 
 constexpr EnumeratorRow kLine1[] = {
     {0, "Off  |de|Aus  |fr|Fermé  |it|Più distante"},
-    {1, "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica"},
+    {1, measured_variables::kVolumeFlow},
     {2, "Volume flow %  |de|Volumenfluss in %  |fr|Débit volumétrique en %  |it|Portata volumetrica %"},
-    {5, "Sound velocity  |de|Schallgeschwindigkeit  |fr|Sound velocity  |it|Velocita suono"},
-    {9, "Flow velocity  |de|Durchflussgeschwindigkeit  |fr|Vitesse ecoul.  |it|Velocita flus."},
+    {5, measured_variables::kSoundVelocity},
+    {9, measured_variables::kFlowVelocity},
     {18, "Delta T"},
     {20, "AI1-Out value"},
     {21, "AI2-Out value"},
@@ -41,10 +42,10 @@ constexpr EnumeratorRow kLine1[] = {
 // The second line shows what the first can and a few more.
 constexpr EnumeratorRow kLine2[] = {
     {0, "Off  |de|Aus  |fr|Fermé  |it|Più distante"},
-    {1, "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica"},
+    {1, measured_variables::kVolumeFlow},
     {2, "Volume flow %  |de|Volumenfluss in %  |fr|Débit volumétrique en %  |it|Portata volumetrica %"},
-    {5, "Sound velocity  |de|Schallgeschwindigkeit  |fr|Sound velocity  |it|Velocita suono"},
-    {9, "Flow velocity  |de|Durchflussgeschwindigkeit  |fr|Vitesse ecoul.  |it|Velocita flus."},
+    {5, measured_variables::kSoundVelocity},
+    {9, measured_variables::kFlowVelocity},
     {12, "Operation/System Condition  |de|Betriebs-/Systemzustand  |fr|Condition/fonct. système  "
          "|it|Condizioni oper./sistema"},
     {13, "Display flow direction  |de|Anzeige Durchflussrichtung  |fr|Sens d'écoulement  |it|Direzione flusso"},

@@ -9,6 +9,7 @@
 // Helps hold all language sections where the device description's full text
 // is known, the English section alone otherwise.
 #include "calc/item_ids.h"
+#include "items/common/measured_variables.h"
 #include "items/common/status_codes.h"
 #include "items/common/unit_codes.h"
 #include "items/families.h"
@@ -69,7 +70,7 @@ constexpr EnumeratorRow kCheckConfig[] = {
 
 constexpr EnumeratorRow kLowFlowCutoffAssign[] = {
     {0, "Off  |de|Aus  |fr|Fermé  |it|Più distante"},
-    {1, "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica"},
+    {1, measured_variables::kVolumeFlow},
 };
 
 constexpr EnumeratorRow kPipeMaterials[] = {
@@ -226,7 +227,7 @@ constexpr VariableRow kVariables[] = {
     // Flow velocity, signal strength, units and bus settings.
     {
         .id = trans1_flow_velocity_value,
-        .label = "Flow velocity  |de|Durchflussgeschwindigkeit  |fr|Vitesse ecoul.  |it|Velocita flus.",
+        .label = measured_variables::kFlowVelocity,
         .help = trans::kMeasuredValueHelp,
         .classes = {classDynamic, classFlag14},
         .type = varTypeFloat,

@@ -9,6 +9,7 @@
 // values afresh, so the reads the host sees are those of the lists as
 // written.
 #include "calc/item_ids.h"
+#include "items/common/measured_variables.h"
 #include "items/families.h"
 #include "items/maker/nominal_diameters.h"
 
@@ -161,8 +162,8 @@ constexpr EnumeratorRow kPipeStandards[] = {
 
 constexpr EnumeratorRow kSimulationMeasurands[] = {
     {0, "Off  |de|Aus  |fr|Désactiver  |it|Disattivato  |es|Off"},
-    {1, "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica"},
-    {3, "Sound velocity  |de|Schallgeschwindigkeit  |fr|Sound velocity  |it|Velocita suono"},
+    {1, measured_variables::kVolumeFlow},
+    {3, measured_variables::kSoundVelocity},
 };
 
 // ---------------------------------------------------------------------------

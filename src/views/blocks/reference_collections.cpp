@@ -4,6 +4,7 @@
 // that menus show (two of them to the placeholder of a parameter that is not
 // available over PROFIBUS). Menus take members of stdView through the host.
 #include "calc/item_ids.h"
+#include "items/common/measured_variables.h"
 #include "items/families.h"
 
 namespace {
@@ -49,8 +50,7 @@ constexpr MemberRow kStdViewMembers[] = {
     {"phys_ident_number", phys_ident_number, "Selection GSD  |de|Selection GSD"},
     {"phys_test_display", std_Not_implemented, "Test display  |de|Test Anzeige"},
     {"trans1_flow_direction", trans1_flow_direction, "Installation direction sensor  |de|Einbaurichtung Aufnehmer"},
-    {"trans1_volume_flow_value", trans1_volume_flow_value,
-     "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica"},
+    {"trans1_volume_flow_value", trans1_volume_flow_value, measured_variables::kVolumeFlow},
     {"trans1_volume_flow_units", trans1_volume_flow_units,
      "Unit volume flow   |de|Einheit Volumenfluss  |fr|Unité débit volumétrique  |it|Unità portata volumetrica"},
     {"trans1_nominal_size_units", trans1_nominal_size_units,

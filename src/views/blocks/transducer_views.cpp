@@ -4,6 +4,7 @@
 // more while the access status is service access; several take items from
 // the host's standard-view collection.
 #include "calc/item_ids.h"
+#include "items/common/measured_variables.h"
 #include "items/families.h"
 
 namespace {
@@ -285,7 +286,7 @@ constexpr MenuRow kMenus[] = {
     {.id = Page_display_trans1, .access = accessOnline, .accessPlace = kFirst,
      .label = "Main values CH1  |de|Hauptwerte K1", .items = kDisplay},
     {.id = Val_pv_display_trans1, .access = accessOffline, .accessPlace = kFirst,
-     .label = "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica",
+     .label = measured_variables::kVolumeFlow,
      .items = kVolumeFlowDisplay},
     {.id = Tab_m_trans1, .access = accessOffline, .accessPlace = kFirst,
      .label = "Flow  |de|Durchfluß  |fr|Débit  |it|Portata  |es|Caudal", .items = kFlowMaintenance},

@@ -8,6 +8,7 @@
 #include <cstddef>
 
 #include "calc/item_ids.h"
+#include "items/common/measured_variables.h"
 #include "views/common/menu_builder.h"
 
 namespace views {
@@ -89,7 +90,7 @@ inline constexpr const char* kHumanInterfaceLabel =
     "|it|Superficie di controllo e di comando  |es|Interface de manejo y visualización";
 
 inline constexpr AiBlockViews kAiBlock1 = {
-    .label = "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica",
+    .label = measured_variables::kVolumeFlow,
     .st_rev = item::func1_AI_st_rev,
     .channel = item::func1_AI_channel,
     .out_unit = item::func1_AI_out_unit,
@@ -132,7 +133,7 @@ inline constexpr AiBlockViews kAiBlock1 = {
 };
 
 inline constexpr AiBlockViews kAiBlock2 = {
-    .label = "Sound velocity  |de|Schallgeschwindigkeit  |fr|Sound velocity  |it|Velocita suono",
+    .label = measured_variables::kSoundVelocity,
     .st_rev = item::func2_AI_st_rev,
     .channel = item::func2_AI_channel,
     .out_unit = item::func2_AI_out_unit,
@@ -175,7 +176,7 @@ inline constexpr AiBlockViews kAiBlock2 = {
 };
 
 inline constexpr AiBlockViews kAiBlock3 = {
-    .label = "Flow velocity  |de|Durchflussgeschwindigkeit  |fr|Vitesse ecoul.  |it|Velocita flus.",
+    .label = measured_variables::kFlowVelocity,
     .st_rev = item::func3_AI_st_rev,
     .channel = item::func3_AI_channel,
     .out_unit = item::func3_AI_out_unit,

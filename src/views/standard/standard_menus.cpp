@@ -4,6 +4,7 @@
 // system reset and zero-point adjustment, the single-value displays of the
 // transducer's display page, and the two main tables.
 #include "calc/item_ids.h"
+#include "items/common/measured_variables.h"
 #include "items/families.h"
 #include "views/conditions.h"
 
@@ -85,7 +86,7 @@ constexpr MenuRow kMenus[] = {
     {
         .id = Group_display_volume_flow,
         .access = accessOffline,
-        .label = "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica",
+        .label = measured_variables::kVolumeFlow,
         .items = Group_display_volume_flow_items,
     },
     {
@@ -153,8 +154,7 @@ constexpr MenuRow kMenus[] = {
     {
         .id = Val_trans1_flow_velocity_value,
         .access = accessOffline,
-        .label = "Flow velocity  |de|Durchflussgeschwindigkeit  |fr|Vitesse ecoul.  "
-                 "|it|Velocita flus.",
+        .label = measured_variables::kFlowVelocity,
         .items = Val_trans1_flow_velocity_value_items,
     },
     {
