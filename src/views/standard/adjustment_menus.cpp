@@ -100,25 +100,25 @@ constexpr MenuRow kMenus[] = {
     {
         .id = Tab_s_input,
         .access = accessOffline,
-        .label = "Input  |de|Eingang  |fr|Entrée  |it|Ingresso  |es|Entrada",
+        .label = views::kInputLabel,
         .items = Tab_s_input_items,
     },
     {
         .id = Tab_m_input,
         .access = accessOffline,
-        .label = "Input  |de|Eingang  |fr|Entrée  |it|Ingresso  |es|Entrada",
+        .label = views::kInputLabel,
         .items = Tab_m_input_items,
     },
     {
         .id = Tab_s_output,
         .access = accessOffline,
-        .label = "Output  |de|Ausgang  |fr|Sortie  |it|Uscita  |es|Salida",
+        .label = views::kOutputLabel,
         .items = Tab_s_output_items,
     },
     {
         .id = Tab_m_output,
         .access = accessOffline,
-        .label = "Output  |de|Ausgang  |fr|Sortie  |it|Uscita  |es|Salida",
+        .label = views::kOutputLabel,
         .items = Tab_m_output_items,
     },
     {
@@ -130,25 +130,25 @@ constexpr MenuRow kMenus[] = {
     {
         .id = OnlineDialog_Z61_adjustment_sensor_data,
         .access = accessOnline,
-        .label = "Sensor data  |de|Aufnehmer-Daten  |fr|Paramètres capteur  |it|Dati sensore",
+        .label = views::kSensorDataLabel,
         .items = OnlineDialog_Z61_adjustment_sensor_data_items,
     },
     {
         .id = OnlineDialog_Z61_Calibration_Data,
         .access = accessOnline,
-        .label = "Calibration data  |de|Kalibrierdaten  |fr|Données etal.  |it|Dati calibraz",
+        .label = views::kCalibrationDataLabel,
         .items = OnlineDialog_Z61_Calibration_Data_items,
     },
     {
         .id = OnlineDialog_Z61_adjustment_pipedata,
         .access = accessOnline,
-        .label = "Pipe data  |de|Rohrdaten",
+        .label = views::kPipeDataLabel,
         .items = OnlineDialog_Z61_adjustment_pipedata_items,
     },
     {
         .id = OnlineDialog_Z61_adjustment_amp_operation,
         .access = accessOnline,
-        .label = "Amplifier operation  |de|Verstärker Betrieb",
+        .label = views::kAmplifierOperationLabel,
         .items = OnlineDialog_Z61_adjustment_amp_operation_items,
     },
     {
@@ -184,7 +184,7 @@ constexpr MenuRow kMenus[] = {
     {
         .id = OnlineDialog_Z61_adjustment_liquiddata,
         .access = accessOnline,
-        .label = "Liquid data  |de|Flüssigkeitsdaten",
+        .label = views::kLiquidDataLabel,
         .items = OnlineDialog_Z61_adjustment_liquiddata_items,
     },
     {
@@ -209,51 +209,45 @@ constexpr MenuRow kMenus[] = {
     {
         .id = OnlineDialog_reset,
         .access = accessOffline,
-        .label = "PROFIBUS Reset  |de|PROFIBUS Reset",
+        .label = views::kProfibusResetLabel,
         .help = views::kResetHelp,
         .items = OnlineDialog_reset_items,
     },
     {
         .id = Page_reset,
         .access = accessOffline,
-        .label = "Master Reset  |de|Rücksetzen  |fr|Remise à zéro  |it|Reset  |es|Reset maestro",
+        .label = views::kMasterResetLabel,
         .help = views::kResetHelp,
         .items = Page_reset_items,
     },
     {
         .id = Tab_s_ident,
         .access = accessOffline,
-        .label = "Identification  |de|Identifikation  |fr|Identification  |it|Identificazione  "
-                 "|es|Identificación",
+        .label = views::kIdentificationLabel,
         .items = Tab_s_ident_items,
     },
     {
         .id = Tab_s_ident_opunit,
         .access = accessOffline,
-        .label = "Operation Unit  |de|Betriebseinheit  |fr|Unité de commande  |it|Unità operativa  "
-                 "|es|Unidad operativa",
+        .label = views::kOperationUnitLabel,
         .items = Tab_s_ident_opunit_items,
     },
     {
         .id = Tab_m_ident,
         .access = accessOffline,
-        .label = "Identification  |de|Identifikation  |fr|Identification  |it|Identificazione  "
-                 "|es|Identificación",
+        .label = views::kIdentificationLabel,
         .items = Tab_m_ident_items,
     },
     {
         .id = Tab_m_ident_opunit,
         .access = accessOffline,
-        .label = "Operation Unit  |de|Betriebseinheit  |fr|Unité de commande  |it|Unità operativa  "
-                 "|es|Unidad operativa",
+        .label = views::kOperationUnitLabel,
         .items = Tab_m_ident_opunit_items,
     },
     {
         .id = Tab_s_certificates,
         .access = accessOffline,
-        .label = "Certificates and Approvals  |de|Zertifikate und Zulassungen  "
-                 "|fr|Certificats et homologations  |it|Certificati e omologazioni  "
-                 "|es|Certificados y homologaciones",
+        .label = views::kCertificatesLabel,
         .items = Tab_s_certificates_items,
     },
     {
@@ -265,13 +259,13 @@ constexpr MenuRow kMenus[] = {
     {
         .id = Tab_s_ident_device,
         .access = accessOffline,
-        .label = "Device  |de|Gerät  |fr|Appareil  |it|Dispositivo  |es|Aparato",
+        .label = views::kDeviceLabel,
         .items = Tab_s_ident_device_items,
     },
     {
         .id = Tab_m_ident_device,
         .access = accessOffline,
-        .label = "Device  |de|Gerät  |fr|Appareil  |it|Dispositivo  |es|Aparato",
+        .label = views::kDeviceLabel,
         .items = Tab_m_ident_device_items,
     },
     {
