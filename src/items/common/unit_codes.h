@@ -19,6 +19,7 @@
 #include <initializer_list>
 #include <span>
 
+#include "items/common/reserved_codes.h"
 #include "items/common/variable_builder.h"
 
 namespace unit_codes {
@@ -765,10 +766,9 @@ inline constexpr EnumeratorRow kUnitCodesFrom1304[kUnitCodesFrom1304Count] = {
     {1566, "mg/m³",
      "Milligram per cubic meter  |de|Milligramm pro Kubikmeter  "
      "|fr|Milligramme par mètre cube  |it|Milligrammi per metro cubo"},
-    {1996, "Not used  |de|Nicht verwendet  |fr|Non utilisé  |it|Non utilizzato  "
-"|es|No utilizado", ""},
-    {1998, "Unknown  |de|Unbekannt  |fr|Inconnu  |it|Sconosciuto  |es|Desconocido", ""},
-    {1999, "Special  |de|Sonder  |fr|Spécial  |it|Speciale  |es|Especial", ""},
+    {1996, reserved_codes::kNotUsed, ""},
+    {1998, reserved_codes::kUnknown, ""},
+    {1999, reserved_codes::kSpecial, ""},
     {1997, " ", ""},
 };
 

@@ -3,12 +3,10 @@
 // that edits it share one label, help and list of states.
 #pragma once
 
+#include "items/common/switch_texts.h"
 #include "items/common/variable_builder.h"
 
 namespace write_locking {
-
-inline constexpr char kOn[] = "On  |de|Ein  |fr|Activé  |it|Attivato";
-inline constexpr char kOff[] = "Off  |de|Aus  |fr|Désactiver  |it|Disattivato  |es|Off";
 
 // The password that unlocks the device.
 inline constexpr ddlong kUnlocked = 0x999;
@@ -31,8 +29,8 @@ inline constexpr char kHelp[] =
 
 // Off (unlocked) comes first.
 inline constexpr EnumeratorRow kStates[] = {
-    {kUnlocked, kOff},
-    {0, kOn},
+    {kUnlocked, switch_texts::kOff},
+    {0, switch_texts::kOn},
 };
 
 // The write-locking variable or a copy of it: read and written, unlocked by

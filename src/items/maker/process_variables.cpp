@@ -11,8 +11,10 @@
 #include "calc/item_ids.h"
 #include "items/common/measured_variables.h"
 #include "items/common/status_codes.h"
+#include "items/common/switch_texts.h"
 #include "items/common/unit_codes.h"
 #include "items/families.h"
+#include "items/maker/texts.h"
 #include "items/transducer_block/measured_values.h"
 
 namespace {
@@ -69,7 +71,7 @@ constexpr EnumeratorRow kCheckConfig[] = {
 // Low-flow cut-off and pipe.
 
 constexpr EnumeratorRow kLowFlowCutoffAssign[] = {
-    {0, "Off  |de|Aus  |fr|Fermé  |it|Più distante"},
+    {0, switch_texts::kOffClosed},
     {1, measured_variables::kVolumeFlow},
 };
 
@@ -94,7 +96,7 @@ constexpr EnumeratorRow kPipeMaterials[] = {
     {17, "PTFE"},
     {18, "Glass pyrex|de|Pyrexglas|fr|Verre pyrex|it|Vetro pyrex"},
     {19, "Asbestos cement|de|Zementasbest|fr|Asbestos cement|it|Asbestos cement"},
-    {20, "Others|de|Andere|fr|Autre|it|Altri"},
+    {20, maker::kOthers},
 };
 
 // ---------------------------------------------------------------------------
@@ -105,7 +107,7 @@ constexpr EnumeratorRow kLinerMaterials[] = {
     {1, "Mortar"},
     {2, "Rubber"},
     {3, "Tar epoxy"},
-    {4, "Others|de|Andere|fr|Autre|it|Altri"},
+    {4, maker::kOthers},
 };
 
 constexpr EnumeratorRow kLiquids[] = {
@@ -125,12 +127,12 @@ constexpr EnumeratorRow kLiquids[] = {
     {13, "Lube oil"},
     {14, "Fuel oil"},
     {15, "Petrol"},
-    {16, "Others|de|Andere|fr|Autre|it|Altri"},
+    {16, maker::kOthers},
 };
 
 constexpr EnumeratorRow kPositiveZeroReturn[] = {
-    {0, "Off  |de|Aus  |fr|Désactiver  |it|Disattivato  |es|Off"},
-    {1, "On  |de|Ein  |fr|Activé  |it|Attivato"},
+    {0, switch_texts::kOff},
+    {1, switch_texts::kOn},
 };
 
 // ---------------------------------------------------------------------------
@@ -166,7 +168,7 @@ constexpr EnumeratorStep kSystemReset[] = {
 };
 
 constexpr EnumeratorRow kFailSafeMode[] = {
-    {0, "Off  |de|Aus  |fr|Fermé  |it|Più distante"},
+    {0, switch_texts::kOffClosed},
     {1, "On  |de|Ein  |fr|Allumé  |it|Acceso"},
 };
 
@@ -434,7 +436,7 @@ constexpr VariableRow kVariables[] = {
     },
     {
         .id = trans1_wall_thickness,
-        .label = "Wall thickness  |de|Wandstärke  |fr|Épaisseur paroi  |it|Spessore tubo",
+        .label = maker::kWallThicknessLabel,
         .help = "Wall thickness",
         .classes = {classFlag14},
         .type = varTypeFloat,
@@ -521,8 +523,7 @@ constexpr VariableRow kVariables[] = {
     },
     {
         .id = trans1_liquid_sound_velocity,
-        .label = "Sound velocity liquid  |de|Schallgeschwindigkeit Flüssigkeit  |fr|Sound velocity liquide  "
-                 "|it|Velocita suono liquido",
+        .label = maker::kSoundVelocityLiquidLabel,
         .help = "Sound velocity liquid",
         .classes = {classFlag14},
         .type = varTypeFloat,

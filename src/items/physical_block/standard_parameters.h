@@ -4,6 +4,7 @@
 
 #include "calc/item_ids.h"
 #include "items/common/block_parameters.h"
+#include "items/common/reserved_codes.h"
 
 namespace phys {
 
@@ -19,7 +20,7 @@ inline constexpr EnumeratorRow kParentClass[] = {
 };
 
 inline constexpr EnumeratorRow kBlockClass[] = {
-    {250, "Not used  |de|Nicht verwendet  |fr|Non utilisé  |it|Non utilizzato  |es|No utilizado"},
+    {250, reserved_codes::kNotUsed},
 };
 
 // The standard parameters of a block, with what the physical block says of

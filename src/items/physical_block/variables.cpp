@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "calc/item_ids.h"
+#include "items/common/switch_texts.h"
 #include "items/common/write_locking.h"
 #include "items/physical_block/identification_rows.h"
 #include "items/physical_block/rows.h"
@@ -22,8 +23,8 @@ using namespace item;
 
 // On comes first.
 constexpr EnumeratorRow kHwWriteProtection[] = {
-    {1, write_locking::kOn},
-    {0, write_locking::kOff},
+    {1, switch_texts::kOn},
+    {0, switch_texts::kOff},
 };
 
 constexpr VariableRow kVariables[] = {

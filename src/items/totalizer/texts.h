@@ -6,6 +6,7 @@
 
 #include "items/common/block_parameter_texts.h"
 #include "items/common/measured_variables.h"
+#include "items/common/switch_texts.h"
 #include "items/common/unit_codes.h"
 
 namespace totalizer {
@@ -80,7 +81,7 @@ inline constexpr EnumeratorRow kUnits[] = {
 
 // The totalizer is either off or counts the volume flow.
 inline constexpr EnumeratorRow kChannels[] = {
-    {0, "Off  |de|Aus  |fr|Fermé  |it|Più distante"},
+    {0, switch_texts::kOffClosed},
     {273, measured_variables::kVolumeFlow},
 };
 

@@ -4,6 +4,7 @@
 
 #include "calc/item_ids.h"
 #include "items/common/block_parameters.h"
+#include "items/common/reserved_codes.h"
 
 namespace trans {
 
@@ -23,7 +24,7 @@ inline constexpr EnumeratorRow kParentClasses[] = {
     {6, "Binary I/O  |de|Binäre Ein-/Ausgabe  |fr|Entrée/sortie binaire  |it|Ingresso/uscita digitale  "
         "|es|Entrada/Salida binaria"},
     {7, "Analyser  |de|Analysentechnik  |fr|Technique d'analyse  |it|Tecnica di analisi  |es|Analizadores"},
-    {252, "Unknown  |de|Unbekannt  |fr|Inconnu  |it|Sconosciuto  |es|Desconocido"},
+    {252, reserved_codes::kUnknown},
 };
 
 // The block classes of each parent class.
@@ -74,22 +75,14 @@ inline constexpr EnumeratorRow kOtherClasses[] = {
     {1, "Standard  |de|Standard  |fr|Standard  |it|Standard  |es|Estándar"},
 };
 
-// Follow the classes of every parent class.
-inline constexpr EnumeratorRow kCommonClasses[] = {
-    {250, "Not used  |de|Nicht verwendet  |fr|Non utilisé  |it|Non utilizzato  |es|No utilizado"},
-    {251, "None  |de|Kein  |fr|Aucun  |it|Non previsto  |es|Sin"},
-    {252, "Unknown  |de|Unbekannt  |fr|Inconnu  |it|Sconosciuto  |es|Desconocido"},
-    {253, "Special  |de|Sonder  |fr|Spécial  |it|Speciale  |es|Especial"},
-};
-
 inline constexpr EnumeratorCase kClassesByParent[] = {
     {1, kPressureClasses}, {2, kTemperatureClasses}, {3, kFlowClasses}, {4, kLevelClasses}, {6, kBinaryClasses},
 };
 
-// The parent class is read once; its classes, then the common ones.
+// The parent class is read once; its classes, then the reserved ones.
 inline constexpr EnumeratorStep kClassSteps[] = {
     {.selection = {.selector = trans1_blk_parent_class, .cases = kClassesByParent, .otherwise = kOtherClasses}},
-    {.entries = kCommonClasses},
+    {.entries = reserved_codes::kReservedCodes},
 };
 
 // Major revision in the high byte, minor in the low byte.
