@@ -69,8 +69,13 @@ inline constexpr char kOutValueHelp[] =
 inline constexpr Texts kOutQuality = {status_codes::kQualityLabel, status_codes::kQualityHelp};
 inline constexpr Texts kOutLimit = {status_codes::kStatusLabel, status_codes::kQualityHelp};
 
+// The labels of both scales' range values.
+inline constexpr char kUpperValueLabel[] = "Upper Value  |de|Endwert  |fr|Valeur finale  |it|Valore finale  |es|Valor final";
+inline constexpr char kLowerValueLabel[] =
+    "Lower Value  |de|Anfangswert  |fr|Valeur initiale  |it|Valore iniziale  |es|Valor inicial";
+
 inline constexpr Texts kPvUpperRange = {
-    "Upper Value  |de|Endwert  |fr|Valeur finale  |it|Valore finale  |es|Valor final",
+    kUpperValueLabel,
     "Defines the operational upper range value of the input value (100%)   in engineering units.  "
     "|de|Bestimmt den Betriebsendpunkt der Eingangsgröße (100%) in physikalischer Einheit.  "
     "|fr|Détermine le point final de fonctionnement de la grandeur d'entrée   (100%) en unité physique.  "
@@ -79,8 +84,7 @@ inline constexpr Texts kPvUpperRange = {
 };
 
 inline constexpr Texts kPvLowerRange = {
-    "Lower Value  |de|Anfangswert  |fr|Valeur initiale  |it|Valore iniziale  "
-    "|es|Valor inicial",
+    kLowerValueLabel,
     "Defines the operational lower range value of the input value (0%)   in engineering units.  "
     "|de|Bestimmt den Betriebsanfangspunkt der Eingangsgröße (0%) in physikalischer Einheit.  "
     "|fr|Détermine le point de départ de fonctionnement de la grandeur d'entrée   "
@@ -90,7 +94,7 @@ inline constexpr Texts kPvLowerRange = {
 };
 
 inline constexpr Texts kOutUpperRange = {
-    "Upper Value  |de|Endwert  |fr|Valeur finale  |it|Valore finale  |es|Valor final",
+    kUpperValueLabel,
     "Upper Value (Output Signal Range): Upper range value of the process   "
     "variable (100%) in engineering units.  "
     "|de|Endwert (Ausgangssignal): Bestimmt den Betriebsendpunkt des Ausgangswertes   "
@@ -104,8 +108,7 @@ inline constexpr Texts kOutUpperRange = {
 };
 
 inline constexpr Texts kOutLowerRange = {
-    "Lower Value  |de|Anfangswert  |fr|Valeur initiale  |it|Valore iniziale  "
-    "|es|Valor inicial",
+    kLowerValueLabel,
     "Lower Value (Output Signal Range): Lower range value of the process   "
     "variable (0%) in engineering units.  "
     "|de|Anfangswert (Ausgangssignal): Bestimmt den Betriebsanfangspunkt des   "

@@ -52,7 +52,9 @@ constexpr EnumeratorRow kReferZeroPointAdjust[] = {
     {0, "see Menu Device: Adjustment -> Zero point adjust  |de|s. Menü Gerät: Abgleich -> Nullpunktabgleich"}};
 constexpr EnumeratorRow kReferSrvBurstFrequency[] = {
     {0, "see Menu Device: Adjustment -> Amplifier operation  |de|s. Menü Gerät: Abgleich -> Verstärker Betrieb"}};
-constexpr EnumeratorRow kNotImplemented[] = {{0, "Not available for PROFIBUS  |de|Über PROFIBUS nicht verfügbar"}};
+// The placeholder of what PROFIBUS does not offer: its label and its one entry.
+constexpr const char* kNotImplementedText = "Not available for PROFIBUS  |de|Über PROFIBUS nicht verfügbar";
+constexpr EnumeratorRow kNotImplemented[] = {{0, kNotImplementedText}};
 
 // The ident-number selection, kept twice more: the module's copy and the
 // value the device reports. Both are writable and remember the selection on
@@ -90,7 +92,7 @@ constexpr VariableRow kVariables[] = {
     placeholder(refer_sim, "Simulation", kReferSim),
     placeholder(refer_zero_point_adjust, "Zero point adjust", kReferZeroPointAdjust),
     placeholder(refer_srv_burst_frequency, "Burst frequency  |de|Anregungsfrequenz", kReferSrvBurstFrequency),
-    placeholder(std_Not_implemented, "Not available for PROFIBUS  |de|Über PROFIBUS nicht verfügbar", kNotImplemented,
+    placeholder(std_Not_implemented, kNotImplementedText, kNotImplemented,
                 "This parameter is not available for PROFIBUS  "
                 "|de|Dieser Parameter ist über PROFIBUS nicht verfügbar"),
 

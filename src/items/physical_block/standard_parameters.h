@@ -5,13 +5,14 @@
 #include "calc/item_ids.h"
 #include "items/common/block_parameters.h"
 #include "items/common/reserved_codes.h"
+#include "items/physical_block/texts.h"
 
 namespace phys {
 
 using namespace item;
 
 inline constexpr EnumeratorRow kBlockObject[] = {
-    {1, "Physical Block  |de|Physical Block  |fr|Bloc physique  |it|Blocco fisico  |es|Bloque físico"},
+    {1, kPhysicalBlockLabel},
 };
 
 inline constexpr EnumeratorRow kParentClass[] = {

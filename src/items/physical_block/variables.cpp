@@ -16,6 +16,7 @@
 #include "items/physical_block/identification_rows.h"
 #include "items/physical_block/rows.h"
 #include "items/physical_block/standard_parameters.h"
+#include "items/physical_block/texts.h"
 
 namespace {
 
@@ -109,8 +110,7 @@ constexpr VariableRow kVariables[] = {
     write_locking::variableRow(phys_write_locking, classFlag14),
     {
         .id = phys_factory_reset,
-        .label = "Factory Reset  |de|Rücksetzen in Auslieferzustand  |fr|Remise à l'état de livraison  "
-                 "|it|Reset allo stato d fornitura  |es|Reposición al estado original de suministro",
+        .label = phys::kFactoryResetLabel,
         .help = "Command for setting device for default value.",
         .classes = {classFlag14},
         .type = varTypeInteger,

@@ -4,6 +4,7 @@
 #include "calc/item_ids.h"
 #include "items/common/write_locking.h"
 #include "items/families.h"
+#include "items/physical_block/texts.h"
 #include "views/conditions.h"
 #include "views/texts.h"
 
@@ -202,8 +203,7 @@ constexpr MenuRow kMenus[] = {
     {
         .id = Page_diagnosis_phys_block,
         .access = accessOffline,
-        .label = "Physical Block  |de|Physical Block  |fr|Bloc physique  |it|Blocco fisico  "
-                 "|es|Bloque físico",
+        .label = phys::kPhysicalBlockLabel,
         .items = Page_diagnosis_phys_block_items,
     },
     {
