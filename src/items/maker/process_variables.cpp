@@ -193,6 +193,36 @@ constexpr VariableRow storeConfirmation(ItemId id) {
     };
 }
 
+// A length of the sensor's installation that the device computes: read only,
+// two decimals, from 0 up.
+constexpr VariableRow installationLength(ItemId id, const char* label, const char* help, double maximum) {
+    return {
+        .id = id,
+        .label = label,
+        .help = help,
+        .classes = {classFlag14},
+        .type = varTypeFloat,
+        .displayFormat = "5.2f",
+        .minimum = doubleValue(0.0),
+        .maximum = doubleValue(maximum),
+        .handling = Handling::Read,
+    };
+}
+
+// A deviation of the installation from the sensor data: four decimals, no
+// handling of its own.
+constexpr VariableRow installationDeviation(ItemId id, const char* label, const char* help) {
+    return {
+        .id = id,
+        .label = label,
+        .help = help,
+        .classes = {classFlag14},
+        .type = varTypeFloat,
+        .displayFormat = "5.4f",
+        .handling = Handling::None,
+    };
+}
+
 // A time the device measures for service diagnostics: read only, two decimals.
 constexpr VariableRow serviceTime(ItemId id, const char* label, const char* help, const char* unit) {
     return {
@@ -616,39 +646,14 @@ constexpr VariableRow kVariables[] = {
         .size = 16,
         .handling = Handling::Read,
     },
-    {
-        .id = trans1_sensor_wire_length,
-        .label = "Wire length  |de|Schnurlänge  |fr|Long. cordelette  |it|Lunghezza filo",
-        .help = "Wire length",
-        .classes = {classFlag14},
-        .type = varTypeFloat,
-        .displayFormat = "5.2f",
-        .minimum = doubleValue(0.0),
-        .maximum = doubleValue(1e21),
-        .handling = Handling::Read,
-    },
-    {
-        .id = trans1_sensor_distance,
-        .label = "Sensor distance  |de|Sensorabstand  |fr|Distance capteurs  |it|Distanza sensore",
-        .help = "Sensor distance",
-        .classes = {classFlag14},
-        .type = varTypeFloat,
-        .displayFormat = "5.2f",
-        .minimum = doubleValue(0.0),
-        .maximum = doubleValue(9999.0),
-        .handling = Handling::Read,
-    },
-    {
-        .id = trans1_sensor_path_length,
-        .label = "Path length  |de|Spurlänge  |fr|Long. traverse  |it|Lunghezza fascio",
-        .help = "trans_sensor_path_length_help",
-        .classes = {classFlag14},
-        .type = varTypeFloat,
-        .displayFormat = "5.2f",
-        .minimum = doubleValue(0.0),
-        .maximum = doubleValue(9999.0),
-        .handling = Handling::Read,
-    },
+    installationLength(trans1_sensor_wire_length,
+                       "Wire length  |de|Schnurlänge  |fr|Long. cordelette  |it|Lunghezza filo", "Wire length", 1e21),
+    installationLength(trans1_sensor_distance,
+                       "Sensor distance  |de|Sensorabstand  |fr|Distance capteurs  |it|Distanza sensore",
+                       "Sensor distance", 9999.0),
+    installationLength(trans1_sensor_path_length,
+                       "Path length  |de|Spurlänge  |fr|Long. traverse  |it|Lunghezza fascio",
+                       "trans_sensor_path_length_help", 9999.0),
     {
         .id = trans1_sensor_calibration_factor,
         .label = "P-Factor|de|K-Faktor|fr|Facteur calibration|it|Fattore calibraz",
@@ -671,26 +676,14 @@ constexpr VariableRow kVariables[] = {
         .minimum = doubleValue(0.0),
         .handling = Handling::ReadWrite,
     },
-    {
-        .id = trans1_sensor_dev_sensor,
-        .label = "Deviation sensor distance  |de|Differenz Sensorabstand  |fr|Déviation distance capteur  "
-                 "|it|Deviazione distanza sensore",
-        .help = "Deviation sensor distance",
-        .classes = {classFlag14},
-        .type = varTypeFloat,
-        .displayFormat = "5.4f",
-        .handling = Handling::None,
-    },
-    {
-        .id = trans1_sensor_dev_path_length,
-        .label = "Deviation path length  |de|Differenz Spurlänge  |fr|Déviation long. traverse  "
-                 "|it|Deviazione lunghezza fascio",
-        .help = "Deviation path length",
-        .classes = {classFlag14},
-        .type = varTypeFloat,
-        .displayFormat = "5.4f",
-        .handling = Handling::None,
-    },
+    installationDeviation(trans1_sensor_dev_sensor,
+                          "Deviation sensor distance  |de|Differenz Sensorabstand  |fr|Déviation distance capteur  "
+                          "|it|Deviazione distanza sensore",
+                          "Deviation sensor distance"),
+    installationDeviation(trans1_sensor_dev_path_length,
+                          "Deviation path length  |de|Differenz Spurlänge  |fr|Déviation long. traverse  "
+                          "|it|Deviazione lunghezza fascio",
+                          "Deviation path length"),
     {
         .id = trans1_sensor_reynolds_number,
         .label = "Reynolds no. LOG  |de|Reynoldszahl LOG  |fr|Reynolds no. LOG  |it|No. Reynolds LOG",
