@@ -70,7 +70,8 @@ inline constexpr Texts kOutQuality = {status_codes::kQualityLabel, status_codes:
 inline constexpr Texts kOutLimit = {status_codes::kStatusLabel, status_codes::kQualityHelp};
 
 // The labels of both scales' range values.
-inline constexpr char kUpperValueLabel[] = "Upper Value  |de|Endwert  |fr|Valeur finale  |it|Valore finale  |es|Valor final";
+inline constexpr char kUpperValueLabel[] =
+    "Upper Value  |de|Endwert  |fr|Valeur finale  |it|Valore finale  |es|Valor final";
 inline constexpr char kLowerValueLabel[] =
     "Lower Value  |de|Anfangswert  |fr|Valeur initiale  |it|Valore iniziale  |es|Valor inicial";
 

@@ -370,7 +370,8 @@ constexpr RowArray<VariableRow, kAlarmRecordVariables> alarmRecordVariables(cons
         unacknowledged.type = varTypeUnsigned;
         unacknowledged.size = 1;
         VariableRow state =
-            enumeratedRow(id.state, {status_codes::kStatusLabel, t.stateHelp}, 1, 0, intValue(0), t.states, Handling::Read, dynamic);
+            enumeratedRow(id.state, {status_codes::kStatusLabel, t.stateHelp}, 1, 0, intValue(0), t.states,
+                          Handling::Read, dynamic);
         VariableRow timeStamp = baseRow(id.timeStamp, kTimeStamp, Handling::Read, dynamic);
         timeStamp.type = a.timeStampType;
         timeStamp.size = a.timeStampSize;

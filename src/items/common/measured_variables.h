@@ -5,7 +5,8 @@
 
 namespace measured_variables {
 
-inline constexpr char kVolumeFlow[] = "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica";
+inline constexpr char kVolumeFlow[] =
+    "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica";
 inline constexpr char kFlowVelocity[] =
     "Flow velocity  |de|Durchflussgeschwindigkeit  |fr|Vitesse ecoul.  |it|Velocita flus.";
 inline constexpr char kSoundVelocity[] =

@@ -8,7 +8,8 @@
 
 namespace reserved_codes {
 
-inline constexpr char kNotUsed[] = "Not used  |de|Nicht verwendet  |fr|Non utilisé  |it|Non utilizzato  |es|No utilizado";
+inline constexpr char kNotUsed[] =
+    "Not used  |de|Nicht verwendet  |fr|Non utilisé  |it|Non utilizzato  |es|No utilizado";
 inline constexpr char kNone[] = "None  |de|Kein  |fr|Aucun  |it|Non previsto  |es|Sin";
 inline constexpr char kUnknown[] = "Unknown  |de|Unbekannt  |fr|Inconnu  |it|Sconosciuto  |es|Desconocido";
 inline constexpr char kSpecial[] = "Special  |de|Sonder  |fr|Spécial  |it|Speciale  |es|Especial";

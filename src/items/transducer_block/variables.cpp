@@ -150,8 +150,8 @@ constexpr VariableRow kVariables[] = {
         .enumerators = kNominalSizeUnits,
         .handling = Handling::ReadWrite,
     },
-    trans::measuredValueRow(trans1_volume_flow_value,
-                            "Measured Value  |de|Meßwert  |fr|Valeur de mesure  |it|Valore di misura  |es|Valor medido"),
+    trans::measuredValueRow(trans1_volume_flow_value, "Measured Value  |de|Meßwert  |fr|Valeur de mesure  "
+                                                      "|it|Valore di misura  |es|Valor medido"),
     status_codes::statusQualityRow(trans1_volume_flow_status_quality, status_codes::kQualityHelp),
     status_codes::statusLimitRow(trans1_volume_flow_status_limit, status_codes::kQualityHelp),
     {
