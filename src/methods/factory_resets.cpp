@@ -3,15 +3,14 @@
 #include <cstring>
 
 #include "calc/item_ids.h"
+#include "items/physical_block/texts.h"
 #include "methods/bodies.h"
 
 namespace {
 
 using namespace item;
 
-constexpr const char* kFactoryResetPrompt =
-    "Factory Reset  |de|Rücksetzen in Auslieferzustand  |fr|Remise à l'état de livraison  |it|Reset allo stato d "
-    "fornitura  |es|Reposición al estado original de suministro";
+constexpr const char* kFactoryResetPrompt = phys::kFactoryResetLabel;
 constexpr const char* kWarmStartText =
     "Warm start|de|Warmstart|fr|Démarrage à chaud|it|Avvio a caldo|sp|Arranque en caliente";
 constexpr const char* kResetPrompt = "Reset  |de|Rücksetzen  |fr|Remise à zéro  |it|Reset  |es|Reset";

@@ -2,6 +2,7 @@
 // the builder sets them, and the body.
 #include "calc/item_ids.h"
 #include "items/families.h"
+#include "items/physical_block/texts.h"
 #include "methods/bodies.h"
 
 namespace {
@@ -93,8 +94,7 @@ constexpr MethodRow kMethods[] = {
              "Trasferisce dati all'apparecchio di campo.  |es|Transferir: transfiere entradas al aparato de campo.",
      .order = "ACLH"},
     {.id = method_phys_factory_reset_params, .access = accessOnline, .flag = methodClassFlag14,
-     .label = "Factory Reset  |de|Rücksetzen in Auslieferzustand  |fr|Remise à l'état de livraison  "
-              "|it|Reset allo stato d fornitura  |es|Reposición al estado original de suministro",
+     .label = phys::kFactoryResetLabel,
      .order = "CAL", .body = run_method_phys_factory_reset_params},
     {.id = method_phys_factory_reset_warm, .access = accessOnline, .flag = methodClassFlag14,
      .label = "Warm start  |de|Warmstart  |fr|Démarrage à chaud  |it|Avvio a caldo  |es|Arranque en caliente",

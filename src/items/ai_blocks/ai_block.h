@@ -18,9 +18,10 @@
 
 #include "calc/item_ids.h"
 #include "items/ai_blocks/texts.h"
-#include "items/ai_blocks/unit_codes.h"
 #include "items/ai_blocks/value_rules.h"
 #include "items/common/block_parameters.h"
+#include "items/common/status_codes.h"
+#include "items/common/unit_codes.h"
 #include "items/families.h"
 
 namespace ai_blocks {
@@ -142,29 +143,30 @@ struct AiBlock {
     static constexpr EnumeratorStep kOutQualities[] = {
         {.guard = {.when = kManMode, .then = 1, .otherwise = 1}},
         {.entries = kManualQualities},
-        {.entries = kQualities},
+        {.entries = status_codes::kQualities},
     };
     static constexpr EnumeratorStep kOutLimits[] = {
         {.guard = {.when = kOutQualityConstant, .then = 1, .otherwise = 1}},
         {.entries = kConstantLimits},
-        {.entries = kLimits},
+        {.entries = status_codes::kLimits},
     };
     static constexpr EnumeratorStep kSimulationLimits[] = {
         {.guard = {.when = kSimulationQualityConstant, .then = 1, .otherwise = 1}},
         {.entries = kConstantLimits},
-        {.entries = kLimits},
+        {.entries = status_codes::kLimits},
     };
 
     static constexpr EnumeratorRow kChannels[] = {{I.channel, I.measuredVariable}};
 
-    static constexpr EnumeratorRow kUnit1303[] = {{1303, I.unit1303, kUnit1303Help}};
-    static constexpr EnumeratorRow kUnitText[] = {{.value = kTextualUnitCode, .descriptionFrom = I.ids.outUnitText}};
+    static constexpr EnumeratorRow kUnit1303[] = {{1303, I.unit1303, unit_codes::kUnit1303Help}};
+    static constexpr EnumeratorRow kUnitText[] = {
+        {.value = unit_codes::kTextualUnitCode, .descriptionFrom = I.ids.outUnitText}};
     static constexpr EnumeratorStep kUnits[] = {
-        {.entries = kUnitCodesTo1302},
+        {.entries = unit_codes::kUnitCodesTo1302},
         {.entries = kUnit1303},
-        {.entries = kUnitCodesFrom1304},
+        {.entries = unit_codes::kUnitCodesFrom1304},
         {.entries = kUnitText},
-        {.entries = I.deviceUnitCodes ? std::span<const EnumeratorRow>(kDeviceUnitCodes)
+        {.entries = I.deviceUnitCodes ? std::span<const EnumeratorRow>(unit_codes::kDeviceUnitCodes)
                                       : std::span<const EnumeratorRow>()},
     };
 

@@ -1,6 +1,7 @@
 // Analog-input block 1: the device's volume flow on channel 273. Its output
 // unit offers the device's own volume-flow codes as well.
 #include "items/ai_blocks/ai_block.h"
+#include "items/common/measured_variables.h"
 
 namespace ai_blocks {
 
@@ -131,7 +132,7 @@ constexpr AiBlockInstance kBlock1 = {
     },
     .alarmHysteresisCheck = method_check_func1_AI_alarm_hys,
     .channel = 0x0111,
-    .measuredVariable = "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica",
+    .measuredVariable = measured_variables::kVolumeFlow,
     .outValueLabel = "Volume flow CH1  |de|Volumenfluss K1  |fr|Débit volumétrique CH1  |it|Portata volumetrica CH1",
     .outUpperRangeDefault = intValue(36),
     .unit1303 = "µS/mm",

@@ -2,6 +2,7 @@
 // strategy parameter, and its alarm time stamps are one-byte values of type
 // 15.
 #include "items/ai_blocks/ai_block.h"
+#include "items/common/measured_variables.h"
 
 namespace ai_blocks {
 
@@ -129,7 +130,7 @@ constexpr AiBlockInstance kBlock2 = {
     },
     .alarmHysteresisCheck = method_check_func2_AI_alarm_hys,
     .channel = 0x0125,
-    .measuredVariable = "Sound velocity  |de|Schallgeschwindigkeit  |fr|Sound velocity  |it|Velocita suono",
+    .measuredVariable = measured_variables::kSoundVelocity,
     .outValueLabel = "Sound velocity CH1  |de|Schallgeschwindigkeit K1  |fr|Sound velocity CH1  |it|Velocita suono CH1",
     .outUpperRangeDefault = intValue(10),
     .alarmTimeStampType = varType15,

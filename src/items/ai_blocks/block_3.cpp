@@ -1,5 +1,6 @@
 // Analog-input block 3: the flow velocity on channel 309.
 #include "items/ai_blocks/ai_block.h"
+#include "items/common/measured_variables.h"
 
 namespace ai_blocks {
 
@@ -130,7 +131,7 @@ constexpr AiBlockInstance kBlock3 = {
     },
     .alarmHysteresisCheck = method_check_func3_AI_alarm_hys,
     .channel = 0x0135,
-    .measuredVariable = "Flow velocity  |de|Durchflussgeschwindigkeit  |fr|Vitesse ecoul.  |it|Velocita flus.",
+    .measuredVariable = measured_variables::kFlowVelocity,
     .outValueLabel = "Flow velocity CH1  |de|Durchflussgeschwindigkeit K1  |fr|Vitesse ecoul. CH1  |it|Velocita flus. CH1",
     .outUpperRangeDefault = intValue(10),
     .unit1303 = "mS/mm",

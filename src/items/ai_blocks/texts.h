@@ -4,6 +4,8 @@
 #include <array>
 
 #include "items/common/block_parameter_texts.h"
+#include "items/common/status_codes.h"
+#include "items/common/unit_codes.h"
 #include "items/common/variable_builder.h"
 
 namespace ai_blocks {
@@ -64,22 +66,17 @@ inline constexpr char kOutValueHelp[] =
     "|es|Valor de salida: variable de proceso (incluye ajustes de características   "
     "y atenuación). En el modo MAN, el valor de salida lo especifica el   operador. ";
 
-inline constexpr Texts kOutQuality = {
-    "Quality  |de|Qualität  |fr|Qualité  |it|Qualità  |es|Calidad",
-    "Contains the following states of quality: Good, Uncertain, Bad.  "
-    "|de|Enthält folgende Qualtitätszustandsmeldungen: Gut, Unsicher, Schlecht.  "
-    "|fr|Contient les messages d'état de qualité suivants : bon, douteux, mauvais.  "
-    "|it|Contiene i seguenti messaggi di stato di qualità: buono, incerto, scarto.  "
-    "|es|Contienen los siguientes mensajes de estado cualitativo: bueno, inseguro, malo",
-};
+inline constexpr Texts kOutQuality = {status_codes::kQualityLabel, status_codes::kQualityHelp};
+inline constexpr Texts kOutLimit = {status_codes::kStatusLabel, status_codes::kQualityHelp};
 
-inline constexpr Texts kOutLimit = {
-    block_parameters::kStatusLabel,
-    kOutQuality.help,
-};
+// The labels of both scales' range values.
+inline constexpr char kUpperValueLabel[] =
+    "Upper Value  |de|Endwert  |fr|Valeur finale  |it|Valore finale  |es|Valor final";
+inline constexpr char kLowerValueLabel[] =
+    "Lower Value  |de|Anfangswert  |fr|Valeur initiale  |it|Valore iniziale  |es|Valor inicial";
 
 inline constexpr Texts kPvUpperRange = {
-    "Upper Value  |de|Endwert  |fr|Valeur finale  |it|Valore finale  |es|Valor final",
+    kUpperValueLabel,
     "Defines the operational upper range value of the input value (100%)   in engineering units.  "
     "|de|Bestimmt den Betriebsendpunkt der Eingangsgröße (100%) in physikalischer Einheit.  "
     "|fr|Détermine le point final de fonctionnement de la grandeur d'entrée   (100%) en unité physique.  "
@@ -88,8 +85,7 @@ inline constexpr Texts kPvUpperRange = {
 };
 
 inline constexpr Texts kPvLowerRange = {
-    "Lower Value  |de|Anfangswert  |fr|Valeur initiale  |it|Valore iniziale  "
-    "|es|Valor inicial",
+    kLowerValueLabel,
     "Defines the operational lower range value of the input value (0%)   in engineering units.  "
     "|de|Bestimmt den Betriebsanfangspunkt der Eingangsgröße (0%) in physikalischer Einheit.  "
     "|fr|Détermine le point de départ de fonctionnement de la grandeur d'entrée   "
@@ -99,7 +95,7 @@ inline constexpr Texts kPvLowerRange = {
 };
 
 inline constexpr Texts kOutUpperRange = {
-    "Upper Value  |de|Endwert  |fr|Valeur finale  |it|Valore finale  |es|Valor final",
+    kUpperValueLabel,
     "Upper Value (Output Signal Range): Upper range value of the process   "
     "variable (100%) in engineering units.  "
     "|de|Endwert (Ausgangssignal): Bestimmt den Betriebsendpunkt des Ausgangswertes   "
@@ -113,8 +109,7 @@ inline constexpr Texts kOutUpperRange = {
 };
 
 inline constexpr Texts kOutLowerRange = {
-    "Lower Value  |de|Anfangswert  |fr|Valeur initiale  |it|Valore iniziale  "
-    "|es|Valor inicial",
+    kLowerValueLabel,
     "Lower Value (Output Signal Range): Lower range value of the process   "
     "variable (0%) in engineering units.  "
     "|de|Anfangswert (Ausgangssignal): Bestimmt den Betriebsanfangspunkt des   "
@@ -197,21 +192,7 @@ inline constexpr Texts kLowerAlarmLimit = {
     "|es|Valor de salida a partir del cual se genera una alarma inferior",
 };
 
-inline constexpr Texts kOutUnit = {
-    "Unit  |de|Einheit  |fr|Unité  |it|Unità  |es|Unidad",
-    "Engineering unit to be displayed with the Digital Value representation,   "
-    "Minimum Span, Upper Range Value, Lower Range Value, Lower Sensor   Limit, and Upper Sensor Limit.  "
-    "|de|Physikal. Einheit angezeigt mit dem digitalen Wert für min. Meßspanne,   "
-    "Meßende, Meßanfang, untere Meßbereichsgrenze und obere Meßbereichsgrenze.  "
-    "|fr|Unité physique affichée avec la valeur numérique pour la plage de   "
-    "mesure min., la fin de la mesure, le début de la mesure, la limite   "
-    "de l'étendue de mesure inférieure et la limite de l'étendue de mesure   supérieure.  "
-    "|it|Unità visualizzata con il valore digitale per il campo min. di misurazione,   "
-    "fine misurazione, inizio misurazione, soglia inferiore campo di misurazione   "
-    "e soglia superiore campo di misurazione.  "
-    "|es|Unidad física que se visualiza con el valor digital del alcance mínimo,   "
-    "inicio y final de medida, límite inferior y límite superior del rango   de medida.",
-};
+inline constexpr Texts kOutUnit = {unit_codes::kUnitLabel, unit_codes::kUnitHelp};
 
 inline constexpr Texts kDecimalPoint = {
     "Decimal Point  |de|Dezimalpunkt  |fr|Point décimal  |it|Punto decimale  "
@@ -288,16 +269,8 @@ inline constexpr Texts kSimulationValue = {
     "medida, el valor de simulación es usa como la entrada al bloque funcional. ",
 };
 
-inline constexpr Texts kSimulationQuality = {
-    "Quality  |de|Qualität  |fr|Qualité  |it|Qualità  |es|Calidad",
-    "Contains the following states of quality: Good, Uncertain, Bad.  "
-    "|de|Enthält folgende Qualtitätszustandsmeldungen: Gut, Unsicher, Schlecht.  "
-    "|fr|Contient les messages d'état de qualité suivants : bon, douteux, mauvais.  "
-    "|it|Contiene i seguenti messaggi di stato di qualità: buono, incerto, scarto.  "
-    "|es|Contiene los siguientes mensajes de estado cualitativo: bueno, inseguro, malo",
-};
-
-inline constexpr Texts kSimulationLimit = {block_parameters::kStatusLabel, kSimulationQuality.help};
+inline constexpr Texts kSimulationQuality = {status_codes::kQualityLabel, status_codes::kQualityHelpContiene};
+inline constexpr Texts kSimulationLimit = {status_codes::kStatusLabel, status_codes::kQualityHelpContiene};
 
 inline constexpr Texts kSimulationEnabled = {
     "Simulation  |de|Simulation  |fr|Simulation  |it|Simulazione  |es|Simulación",
@@ -329,96 +302,18 @@ inline constexpr Texts kOutUnitText = {
     "de la unidad es 'definición textual de la unidad'.",
 };
 
-// Qualities of a PA status byte (its bits 7 to 2), in the order they are offered.
-inline constexpr EnumeratorRow kQualities[25] = {
-    {32, "Good  |de|Gut  |fr|Bon  |it|Buono  |es|Bueno "},
-    {33, "Good: Update event  |de|Gut: Parametrierung geändert  |fr|Bon : Update event  "
-       "|it|Buono: Update event  |es|Bueno: Update event"},
-    {34, "Good: warning Limit  |de|Gut: Warngrenze  |fr|Bon : limite d'avertissement  "
-       "|it|Buono: limite avviso  |es|Bueno: Límite de advertencia"},
-    {35, "Good: alarm Limit  |de|Gut: Alarmgrenze  |fr|Bon : limite d'alarme  "
-       "|it|Buono: limite allarme  |es|Bueno: Límite de alarma"},
-    {36, "Good: unacknowledged block alarm  |de|Gut: unquittierter Blockalarm  "
-       "|fr|Bon : bloc d'alarme non validé  |it|Buono: allarme di blocco non confermato  "
-       "|es|Bueno: Alarma en bloque ignorada"},
-    {37, "Good: unacknowledged Warning  |de|Gut: unquittierte Warnung  "
-       "|fr|Bon : avertissement non validé  |it|Buono: avviso non confermato  "
-       "|es|Bueno: Advertencia ignorada"},
-    {38, "Good: unacknowledged Alarm  |de|Gut: unquittierter Alarm  "
-       "|fr|Bon : alarme non validée  |it|Buono: allarme non confermato  "
-       "|es|Bueno: Alarma ignorada"},
-    {40, "Good: Initiate fail-safe  |de|Gut: Gehe in Fail-Safe  "
-       "|fr|Bon : initialiser le disposiif de sécurité  "
-       "|it|Buono: vai in posizione di sicurezza  |es|Bueno: Pasa a autoprotección"},
-    {41, "Good: Maintenance required.  |de|Gut: Wartung erforderlich.  "
-       "|fr|Bon: Maintenance nécessaire  |it|Buono: manutenzione necessaria.  "
-       "|es|Bueno: Requiere mantenimiento."},
-    {16, "Uncertain  |de|Unsicher  |fr|Douteux  |it|Incerto  |es|Inseguro"},
-    {17, "Uncertain: last usable value  |de|Unsicher: letzter brauchbarer Wert  "
-       "|fr|Douteux : dernière valeur utilisable  |it|Incerto: ultimo valore utilizzabile  "
-       "|es|Inseguro: Último valor utilizable"},
-    {18, "Uncertain: substitute value  |de|Unsicher: Ersatzwert  "
-       "|fr|Douteux : valeur de remplacement  |it|Incerto: valore sostitutivo  "
-       "|es|Inseguro: Valor substitutivo"},
-    {19, "Uncertain: initial value  |de|Unsicher: Initialwert  |fr|Douteux : valeur initiale  "
-       "|it|Incerto: valore iniziale  |es|Inseguro: Valor inicial"},
-    {20, "Uncertain: Value uncertain  |de|Unsicher: Wert ungenau  "
-       "|fr|Douteux : valeur imprécise  |it|Incerto: valore impreciso  "
-       "|es|Inseguro: valor inexacto"},
-    {21, "Uncertain: Range violation  |de|Unsicher: außerhalb Wertebereich  "
-       "|fr|Douteux : hors plage de valeurs  |it|Incerto: oltre il campo valori  "
-       "|es|Inseguro: por fuera del margen"},
-    {22, "Uncertain: Sub-normal  |de|Unsicher: unnormal  |fr|Douteux : anormal  "
-       "|it|Incerto: anomalo  |es|Inseguro: anormal"},
-    {23, "Uncertain: configuration error  |de|Unsicher: Konfigurationsfehler  "
-       "|fr|Douteux : erreur de configuration  |it|Incerto: errore di configurazione  "
-       "|es|Inseguro: Error de configuración"},
-    {0, "Bad  |de|Schlecht  |fr|Mauvais  |it|Scarto  |es|Malo"},
-    {1, "Bad: configuration error  |de|Schlecht: Konfigurationsfehler  "
-       "|fr|Mauvais : erreur de configuration  |it|Scarto: errore di configurazione  "
-       "|es|Malo: Error de configuración"},
-    {2, "Bad: not connected  |de|Schlecht: keine Verbindung  |fr|Mauvais : pas de liaison  "
-       "|it|Scarto: nessun collegamento  |es|Malo: sin conexión"},
-    {3, "Bad: device failure  |de|Schlecht: Gerätefehler  "
-       "|fr|Mauvais : erreur de l'appareil  |it|Scarto: errore apparrecchio  "
-       "|es|Malo: Aparato averiado"},
-    {4, "Bad: sensor failure  |de|Schlecht: Sensorfehler  |fr|Mauvais : erreur de détecteur  "
-       "|it|Scarto: errore trasduttore  |es|Malo: Sensor averiado"},
-    {5, "Bad: last usable value (no comm.)  "
-       "|de|Schlecht: letzter brauchbarer Wert (keine Komm.)  "
-       "|fr|Mauvais : dernière valeur utilisable (pas de comm.)  "
-       "|it|Scarto: ultimo valore utilizzabile (nessuna com.)  "
-       "|es|Malo: último valor utilizable (sin com.)"},
-    {6, "Bad: no usable value (no comm.)  |de|Schlecht: kein brauchbarer Wert (keine Komm.)  "
-       "|fr|Mauvais : pas de valeur utilisable (pas de comm.)  "
-       "|it|Scarto: nessun valore utilizzabile (nessuna com.)  "
-       "|es|Malo: ningún valor utilizable (sin com.)"},
-    {7, "Bad: out of service  |de|Schlecht: außer Betrieb  |fr|Mauvais : Hors service  "
-       "|it|Scarto: fuori servizio  |es|Malo: Fuera de servicio"},
-};
-
 // The qualities an operator may give in MAN mode, and a simulated status:
 // all but "Bad: not connected" (2) and "Bad: last usable value" (5).
 inline constexpr auto kManualQualities = [] {
     std::array<EnumeratorRow, 23> list{};
     std::size_t n = 0;
-    for (const EnumeratorRow& quality : kQualities)
+    for (const EnumeratorRow& quality : status_codes::kQualities)
         if (quality.value != 2 && quality.value != 5) list[n++] = quality;
     return list;
 }();
 
-// Limits of a PA status byte (its bits 1 and 0).
-inline constexpr EnumeratorRow kLimits[4] = {
-    {0, "OK  |fr|OK  |it|OK  |es|OK"},
-    {1, "Limit underflow  |de|Grenzwert unterschritten  |fr|Valeur inférieure non atteinte  "
-       "|it|Valore limite superato verso il basso  |es|Por debajo del límite inferior"},
-    {2, "Limit overflow  |de|Grenzwert überschritten  |fr|Valeur inférieure dépassée  "
-       "|it|Valore limite superato verso l'alto  |es|Por encima del límite superior"},
-    {3, "Value constant  |de|Wert konstant  |fr|Valeur constante  |it|Valore costante  "
-       "|es|Valor constante"},
-};
 // The limits a good (32) or good-cascade (48) quality admits: OK and constant.
-inline constexpr EnumeratorRow kConstantLimits[2] = {kLimits[0], kLimits[3]};
+inline constexpr EnumeratorRow kConstantLimits[2] = {status_codes::kLimits[0], status_codes::kLimits[3]};
 
 inline constexpr EnumeratorRow kLinearisations[] = {
     {0, "Linear  |de|Linear  |fr|Linéaire  |it|Lineare  |es|Lineal"},

@@ -44,6 +44,22 @@ inline constexpr BitEnumeratorRow kPermittedModes[3] = {
     {0x80, kOutOfService},
 };
 
+inline constexpr char kRemoteCascade[] =
+    "Remote Cascade (RCAS)  |de|Fernkaskade  |fr|Cascade déportée  |it|Cascata remota  |es|Cascada remota ";
+inline constexpr char kLocalOverride[] =
+    "Local Override (LO)  |de|Lokale Überlagerung  |fr|Commande de hevauchement locale prioritaire  "
+    "|it|Comando locale (il comando locale ha priorità sul comando automatico)  |es|Superposición local";
+
+// The modes of the physical and the transducer block: a function block's,
+// with remote cascade and local override.
+inline constexpr EnumeratorRow kAllModes[5] = {
+    {2, kRemoteCascade}, {8, "AUTO"}, {16, "MAN"}, {32, kLocalOverride}, {128, kOutOfService},
+};
+
+inline constexpr BitEnumeratorRow kAllPermittedModes[5] = {
+    {0x02, kRemoteCascade}, {0x08, "AUTO"}, {0x10, "MAN"}, {0x20, kLocalOverride}, {0x80, kOutOfService},
+};
+
 inline constexpr char kUpperLimitAlarm[] =
     "Upper Limit Alarm  |de|Oberer Alarmgrenzwert  |fr|Limite d'alarme supérieure  "
     "|it|Valore limite superiore allarme   |es|Valor límite superior de la alarma";
@@ -59,12 +75,20 @@ inline constexpr char kLowerLimitWarning[] =
 inline constexpr char kParameterModification[] =
     "Parameter modification  |de|Parametersatz-Änderung  |fr|Modification du jeu de paramètres  "
     "|it|Modifica set di parametri  |es|Modificación de los parámetros";
+inline constexpr char kNoAlarmText[] = "No Alarm  |de|Kein Alarm  |fr|Pas d'alarme  |it|Nessun allarme  |es|No alarma";
 
 inline constexpr BitEnumeratorRow kLimitAlarmSumBits[5] = {
     {0x0200, kUpperLimitAlarm},
     {0x0400, kUpperLimitWarning},
     {0x0800, kLowerLimitAlarm},
     {0x1000, kLowerLimitWarning},
+    {0x8000, kParameterModification},
+};
+
+// The alarm summary of the physical and the transducer block: "No Alarm" for
+// no bit set, and the parameter modification.
+inline constexpr BitEnumeratorRow kParameterModificationSumBits[2] = {
+    {0, kNoAlarmText},
     {0x8000, kParameterModification},
 };
 
@@ -423,7 +447,6 @@ inline constexpr char kAlarmOutputValue[] =
 inline constexpr char kWarningOutputValue[] =
     "Warning Output Value  |de|Warn-Ausgangswert  |fr|Valeur de sortie d'avertissement  "
     "|it|Valore di uscita avviso  |es|Valor de salida de advertencia";
-inline constexpr char kStatusLabel[] = "Status  |de|Status  |fr|Etat  |it|Stato  |es|Status";
 inline constexpr Texts kTimeStamp = {
     "Time Stamp  |de|Zeitpunkt  |fr|Moment  |it|Data e ora  |es|Fecha y hora",
     "The time of day when a change in limit state was detected that was   unreported.  "
@@ -446,8 +469,7 @@ struct AlarmRecordTexts {
 
 inline constexpr EnumeratorRow kNoWarning = {
     0, "No Warning  |de|Keine Warnung  |fr|Pas de message  |it|Nessun avviso  |es|No advertencia"};
-inline constexpr EnumeratorRow kNoAlarm = {
-    0, "No Alarm  |de|Kein Alarm  |fr|Pas d'alarme  |it|Nessun allarme  |es|No alarma"};
+inline constexpr EnumeratorRow kNoAlarm = {0, kNoAlarmText};
 inline constexpr EnumeratorRow kUpperAlarmStates[] = {kNoAlarm, {1, kUpperLimitAlarm}};
 inline constexpr EnumeratorRow kUpperWarningStates[] = {kNoWarning, {1, kUpperLimitWarning}};
 inline constexpr EnumeratorRow kLowerWarningStates[] = {kNoWarning, {1, kLowerLimitWarning}};

@@ -59,6 +59,7 @@
 #include "calc/item_id.h"
 #include "items/common/block_parameter_texts.h"
 #include "items/common/command_builder.h"
+#include "items/common/status_codes.h"
 #include "items/common/variable_builder.h"
 
 // A fixed-capacity list of rows built at compile time; `span()` is what a
@@ -369,7 +370,8 @@ constexpr RowArray<VariableRow, kAlarmRecordVariables> alarmRecordVariables(cons
         unacknowledged.type = varTypeUnsigned;
         unacknowledged.size = 1;
         VariableRow state =
-            enumeratedRow(id.state, {kStatusLabel, t.stateHelp}, 1, 0, intValue(0), t.states, Handling::Read, dynamic);
+            enumeratedRow(id.state, {status_codes::kStatusLabel, t.stateHelp}, 1, 0, intValue(0), t.states,
+                          Handling::Read, dynamic);
         VariableRow timeStamp = baseRow(id.timeStamp, kTimeStamp, Handling::Read, dynamic);
         timeStamp.type = a.timeStampType;
         timeStamp.size = a.timeStampSize;

@@ -3,6 +3,7 @@
 // the ident-number selection, and the software revision read as numbers.
 #include "calc/item_ids.h"
 #include "items/dtm_support/rows.h"
+#include "items/physical_block/identification_rows.h"
 
 namespace {
 
@@ -51,66 +52,24 @@ constexpr EnumeratorRow kReferZeroPointAdjust[] = {
     {0, "see Menu Device: Adjustment -> Zero point adjust  |de|s. Menü Gerät: Abgleich -> Nullpunktabgleich"}};
 constexpr EnumeratorRow kReferSrvBurstFrequency[] = {
     {0, "see Menu Device: Adjustment -> Amplifier operation  |de|s. Menü Gerät: Abgleich -> Verstärker Betrieb"}};
-constexpr EnumeratorRow kNotImplemented[] = {{0, "Not available for PROFIBUS  |de|Über PROFIBUS nicht verfügbar"}};
+// The placeholder of what PROFIBUS does not offer: its label and its one entry.
+constexpr const char* kNotImplementedText = "Not available for PROFIBUS  |de|Über PROFIBUS nicht verfügbar";
+constexpr EnumeratorRow kNotImplemented[] = {{0, kNotImplementedText}};
 
-// The ident-number selection, kept twice: the module's copy and the value
-// the device reports. Both are writable and remember the selection on edit.
-constexpr EnumeratorRow kIdentNumber[] = {
-    {0, "Profile specific  |de|Profil-spezifisch  |fr|Spécifique au profil  "
-        "|it|Specifico del profilo  |es|Específico del perfil"},
-    {1, "Manufacturer specific  |de|Hersteller-spezifisch  |fr|Spécifique au constructeur  "
-        "|it|Specifico del costruttore  |es|Específico del fabricante"},
-};
-
+// The ident-number selection, kept twice more: the module's copy and the
+// value the device reports. Both are writable and remember the selection on
+// edit, and put the empty label twice before the label text.
 constexpr VariableRow identNumber(ItemId id, enumDDVariableClassType variableClass) {
-    return {
-        .id = id,
-        .label = "PROFIBUS Ident Number  |fr|Numéro d'indentification PROFIBUS  "
-                 "|it|Numero di identificazione PROFIBUS  |es|Nº de identificación PROFIBUS",
-        .help = "Each PROFIBUS-DP /EN50170/ device shall have an Ident_Number provided   "
-                "by the PNO. There are profile specific Ident_Numbers. A device may   "
-                "have a profile specific one and the manufacturer specific one. The   "
-                "user is able to chose one of both using this parameters.  "
-                "|de|Jedes PROFIBUS-DP /EN50170/ Gerät muss eine, von der PNO zugewiesene,   "
-                "Ident_Nummer haben. Es gibt profil-spezifische Ident Nummern. Ein   "
-                "Gerät kann eine Profil-spezifische oder eine Hersteller-spezifische   "
-                "haben.Der Benutzer kann eine davon auswählen.  "
-                "|fr|Un des numéros d'identification de la PTO doit être affecté à chaque   "
-                "appareil PROFIBUS-DP /EN50170/. Il existe des numéros d'identification   "
-                "spécifiques à un profil. Un appareil peut avoir un numéro spécifique   "
-                "au profil ou au constructeur. L'utilisateur peut choisir l'un des deux.  "
-                "|it|Tutti i dispositivi PROFIBUS-DP /EN50170/ devono essere dotati di   "
-                "un numero di identificazione assegnatogli dal PTO (Organizzazione   "
-                "utenti PROFIBUS). Esistono numeri di identificazione specifici per   "
-                "il profilo. Un dispositivo può essere dotato di un numero specifico   "
-                "di profilo o di un numero specifico del costruttore. L'utente puó   "
-                "scegliere tra i due  "
-                "|es|Todo aparato PROFIBUS-DP /EN50170/ tiene que poseer un código de   "
-                "identificación asignado por la PNO. Existen códigos específicos del   "
-                "perfil. Un aparato puede poseer un código de identificación específico   "
-                "del perfil o del fabricante. El usuario puede elegir uno de ambos.",
-        .classes = {variableClass},
-        .type = varTypeEnumerated,
-        .size = 1,
-        .maxIndex = 0,
-        .defaultValue = intValue(1),
-        .enumerators = kIdentNumber,
-        .handling = Handling::ReadWrite,
-        .preEdit = method_phys_ident_number_remember,
-        .postEdit = method_phys_ident_number_remember,
-        .order = StepOrder::DoubleEmptyLabel,
-    };
+    VariableRow row = phys::identNumberRow(id, variableClass);
+    row.order = StepOrder::DoubleEmptyLabel;
+    return row;
 }
 
 // The software revision as a number and the slices of its text that it is
 // computed from; all read-only, without help.
-constexpr const char* kSoftwareRevisionLabel =
-    "Software Revision  |de|Software-Revision  |fr|Révision logiciel  |it|Versione software  "
-    "|es|Revisión de software";
-
 constexpr VariableRow revisionSlice(ItemId id) {
     return {.id = id,
-            .label = kSoftwareRevisionLabel,
+            .label = phys::kSoftwareRevisionLabel,
             .classes = {classFlag14},
             .type = varTypeUnsigned,
             .size = 1,
@@ -133,7 +92,7 @@ constexpr VariableRow kVariables[] = {
     placeholder(refer_sim, "Simulation", kReferSim),
     placeholder(refer_zero_point_adjust, "Zero point adjust", kReferZeroPointAdjust),
     placeholder(refer_srv_burst_frequency, "Burst frequency  |de|Anregungsfrequenz", kReferSrvBurstFrequency),
-    placeholder(std_Not_implemented, "Not available for PROFIBUS  |de|Über PROFIBUS nicht verfügbar", kNotImplemented,
+    placeholder(std_Not_implemented, kNotImplementedText, kNotImplemented,
                 "This parameter is not available for PROFIBUS  "
                 "|de|Dieser Parameter ist über PROFIBUS nicht verfügbar"),
 
@@ -141,7 +100,7 @@ constexpr VariableRow kVariables[] = {
     identNumber(phys_ident_number_DIAGNOSTIC, classDiagnostic),
 
     {.id = phys_software_rev_numeric,
-     .label = kSoftwareRevisionLabel,
+     .label = phys::kSoftwareRevisionLabel,
      .classes = {classLocal},
      .type = varTypeUnsigned,
      .size = 2,
@@ -154,7 +113,7 @@ constexpr VariableRow kVariables[] = {
     revisionSlice(phys_software_rev_004),
     revisionSlice(phys_software_rev_005),
     {.id = phys_software_rev_rest,
-     .label = kSoftwareRevisionLabel,
+     .label = phys::kSoftwareRevisionLabel,
      .classes = {classFlag14},
      .type = varTypeString,
      .size = 10,

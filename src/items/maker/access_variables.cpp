@@ -2,6 +2,7 @@
 // code and their locals), the write-locking copies that the upload keeps
 // around its write, the totalizer's overflow and the methods' abort flag.
 #include "calc/item_ids.h"
+#include "items/common/write_locking.h"
 #include "items/families.h"
 
 namespace {
@@ -16,12 +17,6 @@ constexpr EnumeratorRow kAccessLevels[] = {
     {1, "Access customer  |de|Zugriff Kunde  |fr|Accès client  |it|Accesso cliente"},
     {2, "Access service  |de|Zugriff Service  |fr|Accès service  |it|Accesso servizio"},
     {3, "Access administrator"},
-};
-
-// 0x999 unlocks the device; Off comes first.
-constexpr EnumeratorRow kWriteLocking[] = {
-    {0x999, "Off  |de|Aus  |fr|Désactiver  |it|Disattivato  |es|Off"},
-    {0, "On  |de|Ein  |fr|Activé  |it|Attivato"},
 };
 
 // A two-byte code as the user types it or the device keeps it.
@@ -51,29 +46,6 @@ constexpr VariableRow accessLevel(ItemId id) {
             .maxIndex = 0,
             .defaultValue = intValue(1),
             .enumerators = kAccessLevels,
-            .handling = Handling::ReadWrite};
-}
-
-constexpr VariableRow writeLocking(ItemId id, enumDDVariableClassType flag) {
-    return {.id = id,
-            .label = "Write Locking  |de|Schreibverriegelung  |fr|Verrouillage de sécurité  "
-                     "|it|Chiusura di sicurezza  |es|Cierre de seguridad",
-            .help = "Storage location for a password used by the host software to check   "
-                    "if the device parameters are accessible.  "
-                    "|de|Speicherstelle für ein Paßwort zur Verwendung für den Host, dient   "
-                    "zur Überprüfung der Zugriffsrechte.  "
-                    "|fr|Emplacement de mémoire pour le mot de passe utilisé par le logiciel   "
-                    "hôte pour vérifier les droits d'accès.  "
-                    "|it|Luogo di memoria per una parola d'ordine per l'uso in un host, serve   "
-                    "per il controllo dei diritti di accesso.  "
-                    "|es|Posición de memoria para una contraseña destinada al host; sirve   "
-                    "para verificar los derechos de acceso. ",
-            .classes = {flag},
-            .type = varTypeEnumerated,
-            .size = 2,
-            .maxIndex = 0,
-            .defaultValue = intValue(0x999),
-            .enumerators = kWriteLocking,
             .handling = Handling::ReadWrite};
 }
 
@@ -108,8 +80,8 @@ constexpr VariableRow kVariables[] = {
         .defaultValue = intValue(0),
         .order = StepOrder::ClassesFirst,
     },
-    writeLocking(phys_write_locking_BACKUP, classLocal),
-    writeLocking(phys_write_locking_DIAGNOSTIC, classDiagnostic),
+    write_locking::variableRow(phys_write_locking_BACKUP, classLocal),
+    write_locking::variableRow(phys_write_locking_DIAGNOSTIC, classDiagnostic),
     {
         .id = func11_TOT_overflow,
         .label = "Overflow  |de|Überlauf  |fr|Sur débit  |it|Superamento portata",

@@ -1,7 +1,14 @@
 // Variables of the local display: language, damping, contrast, what the two
 // lines show, the 100 % value and the number format; and six one-byte
 // integers without texts that no other item names.
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <span>
+
 #include "calc/item_ids.h"
+#include "items/common/measured_variables.h"
+#include "items/common/switch_texts.h"
 #include "items/families.h"
 
 namespace {
@@ -24,12 +31,15 @@ constexpr EnumeratorStep kLanguageList[] = {
     {.entries = std::span(kLanguages).subspan(11, 1)},
 };
 
-constexpr EnumeratorRow kLine1[] = {
-    {0, "Off  |de|Aus  |fr|Fermé  |it|Più distante"},
-    {1, "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica"},
+// What both lines can show: off, the measured values, then the outputs.
+constexpr EnumeratorRow kMeasuredValues[] = {
+    {0, switch_texts::kOffClosed},
+    {1, measured_variables::kVolumeFlow},
     {2, "Volume flow %  |de|Volumenfluss in %  |fr|Débit volumétrique en %  |it|Portata volumetrica %"},
-    {5, "Sound velocity  |de|Schallgeschwindigkeit  |fr|Sound velocity  |it|Velocita suono"},
-    {9, "Flow velocity  |de|Durchflussgeschwindigkeit  |fr|Vitesse ecoul.  |it|Velocita flus."},
+    {5, measured_variables::kSoundVelocity},
+    {9, measured_variables::kFlowVelocity},
+};
+constexpr EnumeratorRow kOutputValues[] = {
     {18, "Delta T"},
     {20, "AI1-Out value"},
     {21, "AI2-Out value"},
@@ -38,13 +48,9 @@ constexpr EnumeratorRow kLine1[] = {
     {31, "TOT1-Out value"},
 };
 
-// The second line shows what the first can and a few more.
-constexpr EnumeratorRow kLine2[] = {
-    {0, "Off  |de|Aus  |fr|Fermé  |it|Più distante"},
-    {1, "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica"},
-    {2, "Volume flow %  |de|Volumenfluss in %  |fr|Débit volumétrique en %  |it|Portata volumetrica %"},
-    {5, "Sound velocity  |de|Schallgeschwindigkeit  |fr|Sound velocity  |it|Velocita suono"},
-    {9, "Flow velocity  |de|Durchflussgeschwindigkeit  |fr|Vitesse ecoul.  |it|Velocita flus."},
+// What the second line shows besides: states and bar graphs between the
+// measured values and the outputs, the tag name after them.
+constexpr EnumeratorRow kSecondLineStates[] = {
     {12, "Operation/System Condition  |de|Betriebs-/Systemzustand  |fr|Condition/fonct. système  "
          "|it|Condizioni oper./sistema"},
     {13, "Display flow direction  |de|Anzeige Durchflussrichtung  |fr|Sens d'écoulement  |it|Direzione flusso"},
@@ -52,14 +58,23 @@ constexpr EnumeratorRow kLine2[] = {
          "|it|Volume flusso bargraph%"},
     {16, "Signal strength bargraph  |de|Signalstärke Bargraph  |fr|Ampl. signal bargraph  "
          "|it|Intensita segnale bargraph"},
-    {18, "Delta T"},
-    {20, "AI1-Out value"},
-    {21, "AI2-Out value"},
-    {22, "AI3-Out value"},
-    {30, "AO-Display value"},
-    {31, "TOT1-Out value"},
+};
+constexpr EnumeratorRow kSecondLineTag[] = {
     {37, "TAG name  |de|Messstellen-Bezeichnung  |fr|Nom repere  |it|Nome TAG"},
 };
+
+// The rows of `parts`, one after the other.
+template <std::size_t... N>
+constexpr std::array<EnumeratorRow, (N + ...)> joined(const EnumeratorRow (&... parts)[N]) {
+    std::array<EnumeratorRow, (N + ...)> all{};
+    std::size_t at = 0;
+    for (std::span<const EnumeratorRow> part : {std::span<const EnumeratorRow>(parts)...})
+        for (const EnumeratorRow& row : part) all[at++] = row;
+    return all;
+}
+
+constexpr auto kLine1 = joined(kMeasuredValues, kOutputValues);
+constexpr auto kLine2 = joined(kMeasuredValues, kSecondLineStates, kOutputValues, kSecondLineTag);
 
 constexpr EnumeratorRow kFormats[] = {
     {0, "XXXXX ."}, {1, "XXXX . X"}, {2, "XXX . XX"}, {3, "XX . XXX"}, {4, "X . XXXX"},

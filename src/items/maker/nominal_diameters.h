@@ -26,6 +26,7 @@
 #include "calc/item_ids.h"
 #include "items/common/condition.h"
 #include "items/common/variable_builder.h"
+#include "items/maker/texts.h"
 
 namespace nominal_diameter {
 
@@ -75,7 +76,7 @@ inline constexpr Rule kRules[] = {
     {.entry = {21, "DN1600/64IN"}, .admittedWhen = kDin},
     {.entry = {22, "DN1800/72IN"}, .admittedWhen = kDin},
     {.entry = {23, "DN2000/80IN"}, .admittedWhen = kDin},
-    {.entry = {24, "Others|de|Andere|fr|Autre|it|Altri"}},
+    {.entry = {24, maker::kOthers}},
 };
 
 inline constexpr int kResetDiameter = 3;

@@ -9,137 +9,32 @@
 // Helps hold all language sections where the device description's full text
 // is known, the English section alone otherwise.
 #include "calc/item_ids.h"
+#include "items/common/measured_variables.h"
+#include "items/common/status_codes.h"
+#include "items/common/switch_texts.h"
+#include "items/common/unit_codes.h"
 #include "items/families.h"
+#include "items/maker/texts.h"
+#include "items/transducer_block/measured_values.h"
 
 namespace {
 
 using namespace item;
 
 // ---------------------------------------------------------------------------
-// Status of a measured value: two views of one PROFIBUS PA status byte.
-
-// Quality and substatus bits, counted from the lowest bit of their mask.
-constexpr EnumeratorRow kStatusQuality[] = {
-    {32, "Good  |de|Gut  |fr|Bon  |it|Buono  |es|Bueno "},
-    {33, "Good: Update event  |de|Gut: Parametrierung geändert  |fr|Bon : Update event  |it|Buono: Update event  "
-         "|es|Bueno: Update event"},
-    {34, "Good: warning Limit  |de|Gut: Warngrenze  |fr|Bon : limite d'avertissement  |it|Buono: limite avviso  "
-         "|es|Bueno: Límite de advertencia"},
-    {35, "Good: alarm Limit  |de|Gut: Alarmgrenze  |fr|Bon : limite d'alarme  |it|Buono: limite allarme  "
-         "|es|Bueno: Límite de alarma"},
-    {36, "Good: unacknowledged block alarm  |de|Gut: unquittierter Blockalarm  |fr|Bon : bloc d'alarme non validé  "
-         "|it|Buono: allarme di blocco non confermato  |es|Bueno: Alarma en bloque ignorada"},
-    {37, "Good: unacknowledged Warning  |de|Gut: unquittierte Warnung  |fr|Bon : avertissement non validé  "
-         "|it|Buono: avviso non confermato  |es|Bueno: Advertencia ignorada"},
-    {38, "Good: unacknowledged Alarm  |de|Gut: unquittierter Alarm  |fr|Bon : alarme non validée  "
-         "|it|Buono: allarme non confermato  |es|Bueno: Alarma ignorada"},
-    {40, "Good: Initiate fail-safe  |de|Gut: Gehe in Fail-Safe  |fr|Bon : initialiser le disposiif de sécurité  "
-         "|it|Buono: vai in posizione di sicurezza  |es|Bueno: Pasa a autoprotección"},
-    {41, "Good: Maintenance required.  |de|Gut: Wartung erforderlich.  |fr|Bon: Maintenance nécessaire  "
-         "|it|Buono: manutenzione necessaria.  |es|Bueno: Requiere mantenimiento."},
-    {16, "Uncertain  |de|Unsicher  |fr|Douteux  |it|Incerto  |es|Inseguro"},
-    {17, "Uncertain: last usable value  |de|Unsicher: letzter brauchbarer Wert  "
-         "|fr|Douteux : dernière valeur utilisable  |it|Incerto: ultimo valore utilizzabile  "
-         "|es|Inseguro: Último valor utilizable"},
-    {18, "Uncertain: substitute value  |de|Unsicher: Ersatzwert  |fr|Douteux : valeur de remplacement  "
-         "|it|Incerto: valore sostitutivo  |es|Inseguro: Valor substitutivo"},
-    {19, "Uncertain: initial value  |de|Unsicher: Initialwert  |fr|Douteux : valeur initiale  "
-         "|it|Incerto: valore iniziale  |es|Inseguro: Valor inicial"},
-    {20, "Uncertain: Value uncertain  |de|Unsicher: Wert ungenau  |fr|Douteux : valeur imprécise  "
-         "|it|Incerto: valore impreciso  |es|Inseguro: valor inexacto"},
-    {21, "Uncertain: Range violation  |de|Unsicher: außerhalb Wertebereich  |fr|Douteux : hors plage de valeurs  "
-         "|it|Incerto: oltre il campo valori  |es|Inseguro: por fuera del margen"},
-    {22, "Uncertain: Sub-normal  |de|Unsicher: unnormal  |fr|Douteux : anormal  |it|Incerto: anomalo  "
-         "|es|Inseguro: anormal"},
-    {23, "Uncertain: configuration error  |de|Unsicher: Konfigurationsfehler  |fr|Douteux : erreur de configuration  "
-         "|it|Incerto: errore di configurazione  |es|Inseguro: Error de configuración"},
-    {0, "Bad  |de|Schlecht  |fr|Mauvais  |it|Scarto  |es|Malo"},
-    {1, "Bad: configuration error  |de|Schlecht: Konfigurationsfehler  |fr|Mauvais : erreur de configuration  "
-        "|it|Scarto: errore di configurazione  |es|Malo: Error de configuración"},
-    {2, "Bad: not connected  |de|Schlecht: keine Verbindung  |fr|Mauvais : pas de liaison  "
-        "|it|Scarto: nessun collegamento  |es|Malo: sin conexión"},
-    {3, "Bad: device failure  |de|Schlecht: Gerätefehler  |fr|Mauvais : erreur de l'appareil  "
-        "|it|Scarto: errore apparrecchio  |es|Malo: Aparato averiado"},
-    {4, "Bad: sensor failure  |de|Schlecht: Sensorfehler  |fr|Mauvais : erreur de détecteur  "
-        "|it|Scarto: errore trasduttore  |es|Malo: Sensor averiado"},
-    {5, "Bad: last usable value (no comm.)  |de|Schlecht: letzter brauchbarer Wert (keine Komm.)  "
-        "|fr|Mauvais : dernière valeur utilisable (pas de comm.)  "
-        "|it|Scarto: ultimo valore utilizzabile (nessuna com.)  |es|Malo: último valor utilizable (sin com.)"},
-    {6, "Bad: no usable value (no comm.)  |de|Schlecht: kein brauchbarer Wert (keine Komm.)  "
-        "|fr|Mauvais : pas de valeur utilisable (pas de comm.)  "
-        "|it|Scarto: nessun valore utilizzabile (nessuna com.)  |es|Malo: ningún valor utilizable (sin com.)"},
-    {7, "Bad: out of service  |de|Schlecht: außer Betrieb  |fr|Mauvais : Hors service  "
-        "|it|Scarto: fuori servizio  |es|Malo: Fuera de servicio"},
-};
-
-// The two limit bits.
-constexpr EnumeratorRow kStatusLimit[] = {
-    {0, "OK  |fr|OK  |it|OK  |es|OK"},
-    {1, "Limit underflow  |de|Grenzwert unterschritten  |fr|Valeur inférieure non atteinte  "
-        "|it|Valore limite superato verso il basso  |es|Por debajo del límite inferior"},
-    {2, "Limit overflow  |de|Grenzwert überschritten  |fr|Valeur inférieure dépassée  "
-        "|it|Valore limite superato verso l'alto  |es|Por encima del límite superior"},
-    {3, "Value constant  |de|Wert konstant  |fr|Valeur constante  |it|Valore costante  |es|Valor constante"},
-};
-
-constexpr const char* kStatusHelp =
-    "Contains the following states of quality: Good, Uncertain, Bad.  "
-    "|de|Enthält folgende Qualtitätszustandsmeldungen: Gut, Unsicher, Schlecht.  "
-    "|fr|Contient les messages d'état de qualité suivants : bon, douteux, mauvais.  "
-    "|it|Contiene i seguenti messaggi di stato di qualità: buono, incerto, scarto.  "
-    "|es|Contiene los siguientes mensajes de estado cualitativo: bueno, inseguro, malo";
-
-// The quality view of a value's status; default 0 ("Bad").
-constexpr VariableRow statusQuality(ItemId id) {
-    return {
-        .id = id,
-        .label = "Quality  |de|Qualität  |fr|Qualité  |it|Qualità  |es|Calidad",
-        .help = kStatusHelp,
-        .classes = {classDynamic, classFlag14},
-        .type = varTypeEnumerated,
-        .size = 1,
-        .maxIndex = 0,
-        .defaultValue = intValue(0),
-        .enumerators = kStatusQuality,
-        .handling = Handling::Read,
-    };
-}
-
-// The limit view of a value's status; no default.
-constexpr VariableRow statusLimit(ItemId id) {
-    return {
-        .id = id,
-        .label = "Status  |de|Status  |fr|Etat  |it|Stato  |es|Status",
-        .help = kStatusHelp,
-        .classes = {classDynamic, classFlag14},
-        .type = varTypeEnumerated,
-        .size = 1,
-        .maxIndex = 3,
-        .enumerators = kStatusLimit,
-        .handling = Handling::Read,
-    };
-}
-
-// ---------------------------------------------------------------------------
 // Units and bus settings.
 
 constexpr EnumeratorRow kTemperatureUnits[] = {
-    {1001, "°C",
-     "degree Celsius; delta-T 1°C = delta-T 1K  |de|Grad Celsiuus ; delta-T 1°C = delta-T 1K  "
-     "|fr|Degré Celsius ; delta-T 1°C = delta-T 1K  |it|Gradi Celsius; delta T 1° C= delta T 1 K  "
-     "|es|Grado Celsius; delta T 1°C = delta T 1K"},
-    {1000, "K", "Kelvin; SI  |fr|Kelvin ; SI  |it|Kelvin; SI  |es|Kelvin ; SI"},
-    {1002, "°F", "degree Fahrenheit  |de|Grad Fahrenheit  |fr|Degré Fahrenheit  |it|Gradi Fahrenheit  "
-                 "|es|Grados Fahrenheit"},
-    {1003, "°R", "degree Rankine  |de|Grad Rankine  |fr|Degré Rankine  |it|Gradi Rankine  |es|Grados Rankine"},
+    unit_codes::unitCode(1001),
+    unit_codes::unitCode(1000),
+    unit_codes::unitCode(1002),
+    unit_codes::unitCode(1003),
 };
 
 constexpr EnumeratorRow kViscosityUnits[] = {
     {36096, "mm²/s", "Square millimeter per second; 1 mm²/s = 1 cSt"},
-    {1164, "cSt",
-     "Centistokes; 1 cSt = 1 mm²/s  |fr|Centistoke ; 1 cSt = 1 mm²/s  |it|Centistokes; 1 cSt = 1 mm²/s  "
-     "|es|Centistokes; 1 cSt = 1 mm²/s"},
-    {1163, "St", "Stokes  |fr|Stoke  |it|Stokes  |es|Stokes"},
+    unit_codes::unitCode(1164),
+    unit_codes::unitCode(1163),
 };
 
 // The function blocks whose value the device shows on the bus.
@@ -176,8 +71,8 @@ constexpr EnumeratorRow kCheckConfig[] = {
 // Low-flow cut-off and pipe.
 
 constexpr EnumeratorRow kLowFlowCutoffAssign[] = {
-    {0, "Off  |de|Aus  |fr|Fermé  |it|Più distante"},
-    {1, "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica"},
+    {0, switch_texts::kOffClosed},
+    {1, measured_variables::kVolumeFlow},
 };
 
 constexpr EnumeratorRow kPipeMaterials[] = {
@@ -201,7 +96,7 @@ constexpr EnumeratorRow kPipeMaterials[] = {
     {17, "PTFE"},
     {18, "Glass pyrex|de|Pyrexglas|fr|Verre pyrex|it|Vetro pyrex"},
     {19, "Asbestos cement|de|Zementasbest|fr|Asbestos cement|it|Asbestos cement"},
-    {20, "Others|de|Andere|fr|Autre|it|Altri"},
+    {20, maker::kOthers},
 };
 
 // ---------------------------------------------------------------------------
@@ -212,7 +107,7 @@ constexpr EnumeratorRow kLinerMaterials[] = {
     {1, "Mortar"},
     {2, "Rubber"},
     {3, "Tar epoxy"},
-    {4, "Others|de|Andere|fr|Autre|it|Altri"},
+    {4, maker::kOthers},
 };
 
 constexpr EnumeratorRow kLiquids[] = {
@@ -232,12 +127,12 @@ constexpr EnumeratorRow kLiquids[] = {
     {13, "Lube oil"},
     {14, "Fuel oil"},
     {15, "Petrol"},
-    {16, "Others|de|Andere|fr|Autre|it|Altri"},
+    {16, maker::kOthers},
 };
 
 constexpr EnumeratorRow kPositiveZeroReturn[] = {
-    {0, "Off  |de|Aus  |fr|Désactiver  |it|Disattivato  |es|Off"},
-    {1, "On  |de|Ein  |fr|Activé  |it|Attivato"},
+    {0, switch_texts::kOff},
+    {1, switch_texts::kOn},
 };
 
 // ---------------------------------------------------------------------------
@@ -273,7 +168,7 @@ constexpr EnumeratorStep kSystemReset[] = {
 };
 
 constexpr EnumeratorRow kFailSafeMode[] = {
-    {0, "Off  |de|Aus  |fr|Fermé  |it|Più distante"},
+    {0, switch_texts::kOffClosed},
     {1, "On  |de|Ein  |fr|Allumé  |it|Acceso"},
 };
 
@@ -298,15 +193,74 @@ constexpr VariableRow storeConfirmation(ItemId id) {
     };
 }
 
+// A length of the sensor's installation that the device computes: read only,
+// two decimals, from 0 up.
+constexpr VariableRow installationLength(ItemId id, const char* label, const char* help, double maximum) {
+    return {
+        .id = id,
+        .label = label,
+        .help = help,
+        .classes = {classFlag14},
+        .type = varTypeFloat,
+        .displayFormat = "5.2f",
+        .minimum = doubleValue(0.0),
+        .maximum = doubleValue(maximum),
+        .handling = Handling::Read,
+    };
+}
+
+// A deviation of the installation from the sensor data: four decimals, no
+// handling of its own.
+constexpr VariableRow installationDeviation(ItemId id, const char* label, const char* help) {
+    return {
+        .id = id,
+        .label = label,
+        .help = help,
+        .classes = {classFlag14},
+        .type = varTypeFloat,
+        .displayFormat = "5.4f",
+        .handling = Handling::None,
+    };
+}
+
+// A time the device measures for service diagnostics: read only, two decimals.
+constexpr VariableRow serviceTime(ItemId id, const char* label, const char* help, const char* unit) {
+    return {
+        .id = id,
+        .label = label,
+        .help = help,
+        .classes = {classFlag14},
+        .type = varTypeFloat,
+        .displayFormat = "5.2f",
+        .constantUnit = unit,
+        .handling = Handling::Read,
+    };
+}
+
+// A frequency, the burst voltage or an amplifier value: four decimals,
+// default 0. They have write commands but set no handling of their own.
+constexpr VariableRow amplifierValue(ItemId id, const char* label, const char* help, const char* unit = nullptr) {
+    return {
+        .id = id,
+        .label = label,
+        .help = help,
+        .classes = {classFlag14},
+        .type = varTypeFloat,
+        .defaultValue = doubleValue(0.0),
+        .displayFormat = "5.4f",
+        .constantUnit = unit,
+        .handling = Handling::None,
+    };
+}
+
 // ---------------------------------------------------------------------------
 
 constexpr VariableRow kVariables[] = {
     // Flow velocity, signal strength, units and bus settings.
     {
         .id = trans1_flow_velocity_value,
-        .label = "Flow velocity  |de|Durchflussgeschwindigkeit  |fr|Vitesse ecoul.  |it|Velocita flus.",
-        .help = "The measured, corrected and trimmed value at the transmitter output.   "
-                "The measured value is processed further in the function block.",
+        .label = measured_variables::kFlowVelocity,
+        .help = trans::kMeasuredValueHelp,
         .classes = {classDynamic, classFlag14},
         .type = varTypeFloat,
         .defaultValue = doubleValue(0.0),
@@ -314,8 +268,8 @@ constexpr VariableRow kVariables[] = {
         .handling = Handling::Read,
         .order = StepOrder::ClassesTwice,
     },
-    statusQuality(trans1_flow_velocity_status_quality),
-    statusLimit(trans1_flow_velocity_status_limit),
+    status_codes::statusQualityRow(trans1_flow_velocity_status_quality, status_codes::kQualityHelpContiene),
+    status_codes::statusLimitRow(trans1_flow_velocity_status_limit, status_codes::kQualityHelpContiene),
     {
         .id = trans1_signalstrength,
         .label = "Signal strength  |de|Signalstärke  |fr|Ampl. signal  |it|Intensita segnale",
@@ -368,8 +322,8 @@ constexpr VariableRow kVariables[] = {
         .type = varTypeFloat,
         .handling = Handling::Read,
     },
-    statusQuality(trans1_profibus_out_value_status_quality),
-    statusLimit(trans1_profibus_out_value_status_limit),
+    status_codes::statusQualityRow(trans1_profibus_out_value_status_quality, status_codes::kQualityHelpContiene),
+    status_codes::statusLimitRow(trans1_profibus_out_value_status_limit, status_codes::kQualityHelpContiene),
     {
         .id = trans1_profibus_actual_baudrate,
         .label = "Actual baudrate",
@@ -512,7 +466,7 @@ constexpr VariableRow kVariables[] = {
     },
     {
         .id = trans1_wall_thickness,
-        .label = "Wall thickness  |de|Wandstärke  |fr|Épaisseur paroi  |it|Spessore tubo",
+        .label = maker::kWallThicknessLabel,
         .help = "Wall thickness",
         .classes = {classFlag14},
         .type = varTypeFloat,
@@ -599,8 +553,7 @@ constexpr VariableRow kVariables[] = {
     },
     {
         .id = trans1_liquid_sound_velocity,
-        .label = "Sound velocity liquid  |de|Schallgeschwindigkeit Flüssigkeit  |fr|Sound velocity liquide  "
-                 "|it|Velocita suono liquido",
+        .label = maker::kSoundVelocityLiquidLabel,
         .help = "Sound velocity liquid",
         .classes = {classFlag14},
         .type = varTypeFloat,
@@ -693,39 +646,14 @@ constexpr VariableRow kVariables[] = {
         .size = 16,
         .handling = Handling::Read,
     },
-    {
-        .id = trans1_sensor_wire_length,
-        .label = "Wire length  |de|Schnurlänge  |fr|Long. cordelette  |it|Lunghezza filo",
-        .help = "Wire length",
-        .classes = {classFlag14},
-        .type = varTypeFloat,
-        .displayFormat = "5.2f",
-        .minimum = doubleValue(0.0),
-        .maximum = doubleValue(1e21),
-        .handling = Handling::Read,
-    },
-    {
-        .id = trans1_sensor_distance,
-        .label = "Sensor distance  |de|Sensorabstand  |fr|Distance capteurs  |it|Distanza sensore",
-        .help = "Sensor distance",
-        .classes = {classFlag14},
-        .type = varTypeFloat,
-        .displayFormat = "5.2f",
-        .minimum = doubleValue(0.0),
-        .maximum = doubleValue(9999.0),
-        .handling = Handling::Read,
-    },
-    {
-        .id = trans1_sensor_path_length,
-        .label = "Path length  |de|Spurlänge  |fr|Long. traverse  |it|Lunghezza fascio",
-        .help = "trans_sensor_path_length_help",
-        .classes = {classFlag14},
-        .type = varTypeFloat,
-        .displayFormat = "5.2f",
-        .minimum = doubleValue(0.0),
-        .maximum = doubleValue(9999.0),
-        .handling = Handling::Read,
-    },
+    installationLength(trans1_sensor_wire_length,
+                       "Wire length  |de|Schnurlänge  |fr|Long. cordelette  |it|Lunghezza filo", "Wire length", 1e21),
+    installationLength(trans1_sensor_distance,
+                       "Sensor distance  |de|Sensorabstand  |fr|Distance capteurs  |it|Distanza sensore",
+                       "Sensor distance", 9999.0),
+    installationLength(trans1_sensor_path_length,
+                       "Path length  |de|Spurlänge  |fr|Long. traverse  |it|Lunghezza fascio",
+                       "trans_sensor_path_length_help", 9999.0),
     {
         .id = trans1_sensor_calibration_factor,
         .label = "P-Factor|de|K-Faktor|fr|Facteur calibration|it|Fattore calibraz",
@@ -748,26 +676,14 @@ constexpr VariableRow kVariables[] = {
         .minimum = doubleValue(0.0),
         .handling = Handling::ReadWrite,
     },
-    {
-        .id = trans1_sensor_dev_sensor,
-        .label = "Deviation sensor distance  |de|Differenz Sensorabstand  |fr|Déviation distance capteur  "
-                 "|it|Deviazione distanza sensore",
-        .help = "Deviation sensor distance",
-        .classes = {classFlag14},
-        .type = varTypeFloat,
-        .displayFormat = "5.4f",
-        .handling = Handling::None,
-    },
-    {
-        .id = trans1_sensor_dev_path_length,
-        .label = "Deviation path length  |de|Differenz Spurlänge  |fr|Déviation long. traverse  "
-                 "|it|Deviazione lunghezza fascio",
-        .help = "Deviation path length",
-        .classes = {classFlag14},
-        .type = varTypeFloat,
-        .displayFormat = "5.4f",
-        .handling = Handling::None,
-    },
+    installationDeviation(trans1_sensor_dev_sensor,
+                          "Deviation sensor distance  |de|Differenz Sensorabstand  |fr|Déviation distance capteur  "
+                          "|it|Deviazione distanza sensore",
+                          "Deviation sensor distance"),
+    installationDeviation(trans1_sensor_dev_path_length,
+                          "Deviation path length  |de|Differenz Spurlänge  |fr|Déviation long. traverse  "
+                          "|it|Deviazione lunghezza fascio",
+                          "Deviation path length"),
     {
         .id = trans1_sensor_reynolds_number,
         .label = "Reynolds no. LOG  |de|Reynoldszahl LOG  |fr|Reynolds no. LOG  |it|No. Reynolds LOG",
@@ -781,122 +697,21 @@ constexpr VariableRow kVariables[] = {
     },
 
     // Service diagnostics.
-    {
-        .id = trans1_srv_delta_t,
-        .label = "Delta T",
-        .help = "Delta T",
-        .classes = {classFlag14},
-        .type = varTypeFloat,
-        .displayFormat = "5.2f",
-        .constantUnit = "ns",
-        .handling = Handling::Read,
-    },
-    {
-        .id = trans1_srv_act_transit_time,
-        .label = "Actual transit time  |de|Gemessene Laufzeit  |fr|Temps trans. inst  |it|Tempo transito attuale",
-        .help = "Actual transit time",
-        .classes = {classFlag14},
-        .type = varTypeFloat,
-        .displayFormat = "5.2f",
-        .constantUnit = "µs",
-        .handling = Handling::Read,
-    },
-    {
-        .id = trans1_srv_nom_transit_time,
-        .label = "Nom. transit time  |de|Soll-Laufzeit  |fr|Temps trans. nom.  |it|Tempo transito nom.",
-        .help = "Nom. transit time",
-        .classes = {classFlag14},
-        .type = varTypeFloat,
-        .displayFormat = "5.2f",
-        .constantUnit = "µs",
-        .handling = Handling::Read,
-    },
-    {
-        .id = trans1_srv_time_flight_min,
-        .label = "Time flight min.  |de|Min. Laufzeit",
-        .help = "Time flight min.",
-        .classes = {classFlag14},
-        .type = varTypeFloat,
-        .displayFormat = "5.2f",
-        .constantUnit = "µs",
-        .handling = Handling::Read,
-    },
-    {
-        .id = trans1_srv_time_flight_max,
-        .label = "Time flight max.  |de|Max. Laufzeit",
-        .help = "Time flight max.",
-        .classes = {classFlag14},
-        .type = varTypeFloat,
-        .displayFormat = "5.2f",
-        .constantUnit = "µs",
-        .handling = Handling::Read,
-    },
-    // The frequencies, the burst voltage and the amplifier's values have
-    // write commands but set no handling of their own.
-    {
-        .id = trans1_srv_burst_frequency,
-        .label = "Burst frequency  |de|Anregungsfrequenz",
-        .help = "Burst frequency",
-        .classes = {classFlag14},
-        .type = varTypeFloat,
-        .defaultValue = doubleValue(0.0),
-        .displayFormat = "5.4f",
-        .constantUnit = "Hz",
-        .handling = Handling::None,
-    },
-    {
-        .id = trans1_srv_rcv_frequency,
-        .label = "Rcv. frequency  |de|Empfangsfrequenz",
-        .help = "Rcv. frequency",
-        .classes = {classFlag14},
-        .type = varTypeFloat,
-        .defaultValue = doubleValue(0.0),
-        .displayFormat = "5.4f",
-        .constantUnit = "Hz",
-        .handling = Handling::None,
-    },
-    {
-        .id = trans1_srv_reson_frequency,
-        .label = "Reson. frequency  |de|Resonanzfrequenz",
-        .help = "Reson. frequency",
-        .classes = {classFlag14},
-        .type = varTypeFloat,
-        .defaultValue = doubleValue(0.0),
-        .displayFormat = "5.4f",
-        .constantUnit = "Hz",
-        .handling = Handling::None,
-    },
-    {
-        .id = trans1_srv_burst_voltage,
-        .label = "Burst voltage  |de|Sendespannung",
-        .help = "Burst voltage",
-        .classes = {classFlag14},
-        .type = varTypeFloat,
-        .defaultValue = doubleValue(0.0),
-        .displayFormat = "5.4f",
-        .constantUnit = "V",
-        .handling = Handling::None,
-    },
-    {
-        .id = trans1_srv_gain_amp,
-        .label = "Gain amplifier  |de|Verstärker Elektr.",
-        .help = "Gain amplifier",
-        .classes = {classFlag14},
-        .type = varTypeFloat,
-        .defaultValue = doubleValue(0.0),
-        .displayFormat = "5.4f",
-        .handling = Handling::None,
-    },
-    {
-        .id = trans1_srv_status_amp,
-        .label = "Status amplifier  |de|Status Verstärker",
-        .help = "Status amplifier",
-        .classes = {classFlag14},
-        .type = varTypeFloat,
-        .defaultValue = doubleValue(0.0),
-        .displayFormat = "5.4f",
-        .handling = Handling::None,
-    },
+    serviceTime(trans1_srv_delta_t, "Delta T", "Delta T", "ns"),
+    serviceTime(trans1_srv_act_transit_time,
+                "Actual transit time  |de|Gemessene Laufzeit  |fr|Temps trans. inst  |it|Tempo transito attuale",
+                "Actual transit time", "µs"),
+    serviceTime(trans1_srv_nom_transit_time,
+                "Nom. transit time  |de|Soll-Laufzeit  |fr|Temps trans. nom.  |it|Tempo transito nom.",
+                "Nom. transit time", "µs"),
+    serviceTime(trans1_srv_time_flight_min, "Time flight min.  |de|Min. Laufzeit", "Time flight min.", "µs"),
+    serviceTime(trans1_srv_time_flight_max, "Time flight max.  |de|Max. Laufzeit", "Time flight max.", "µs"),
+    amplifierValue(trans1_srv_burst_frequency, "Burst frequency  |de|Anregungsfrequenz", "Burst frequency", "Hz"),
+    amplifierValue(trans1_srv_rcv_frequency, "Rcv. frequency  |de|Empfangsfrequenz", "Rcv. frequency", "Hz"),
+    amplifierValue(trans1_srv_reson_frequency, "Reson. frequency  |de|Resonanzfrequenz", "Reson. frequency", "Hz"),
+    amplifierValue(trans1_srv_burst_voltage, "Burst voltage  |de|Sendespannung", "Burst voltage", "V"),
+    amplifierValue(trans1_srv_gain_amp, "Gain amplifier  |de|Verstärker Elektr.", "Gain amplifier"),
+    amplifierValue(trans1_srv_status_amp, "Status amplifier  |de|Status Verstärker", "Status amplifier"),
 
     // Alarm delay, system reset, simulation and store confirmations.
     {

@@ -9,8 +9,11 @@
 // values afresh, so the reads the host sees are those of the lists as
 // written.
 #include "calc/item_ids.h"
+#include "items/common/measured_variables.h"
+#include "items/common/switch_texts.h"
 #include "items/families.h"
 #include "items/maker/nominal_diameters.h"
+#include "items/maker/texts.h"
 
 namespace {
 
@@ -37,7 +40,7 @@ constexpr auto kAdministratorAccess = eq(trans1_lock_access_status, 3);
 // Measurement mode.
 
 constexpr EnumeratorRow kAllMeasurements[] = {
-    {0, "Off  |de|Aus  |fr|Désactiver  |it|Disattivato  |es|Off"},
+    {0, switch_texts::kOff},
     {1, "Clamp on|de|Clamp on"},
     {2, "Insertion|de|Insertion"},
     {3, "Sound velocity liquid|de|Schallgeschwindigkeit Flüssigkeit"},
@@ -153,16 +156,16 @@ constexpr EnumeratorRow kPipeStandards[] = {
     {8, "AWWA CLASS 50"},
     {9, "AWWA CLASS 53"},
     {10, "AWWA CLASS 55"},
-    {11, "Others|de|Andere|fr|Autre|it|Altri"},
+    {11, maker::kOthers},
 };
 
 // ---------------------------------------------------------------------------
 // Simulation.
 
 constexpr EnumeratorRow kSimulationMeasurands[] = {
-    {0, "Off  |de|Aus  |fr|Désactiver  |it|Disattivato  |es|Off"},
-    {1, "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica"},
-    {3, "Sound velocity  |de|Schallgeschwindigkeit  |fr|Sound velocity  |it|Velocita suono"},
+    {0, switch_texts::kOff},
+    {1, measured_variables::kVolumeFlow},
+    {3, measured_variables::kSoundVelocity},
 };
 
 // ---------------------------------------------------------------------------
@@ -301,10 +304,9 @@ constexpr VariableRow kVariables[] = {
                 "|it|Velocita suono longi.",
                 "Sound velocity longi."),
     storedValue(trans1_disp_wall_thickness,
-                "Wall thickness  |de|Wandstärke  |fr|Épaisseur paroi  |it|Spessore tubo", "Wall thickness"),
+                maker::kWallThicknessLabel, "Wall thickness"),
     storedValue(trans1_disp_sound_velo_liquid,
-                "Sound velocity liquid  |de|Schallgeschwindigkeit Flüssigkeit  |fr|Sound velocity liquide  "
-                "|it|Velocita suono liquido",
+                maker::kSoundVelocityLiquidLabel,
                 "Sound velocity liquid"),
     simulationValue(trans1_sim_value),
     simulationValue(trans1_sim_value_flow),

@@ -2,6 +2,7 @@
 // manufacturer codes 1 to 113 and the special codes 250 to 253, each with the
 // maker's name. 17 is the maker of this device.
 #include "calc/item_ids.h"
+#include "items/common/reserved_codes.h"
 #include "items/families.h"
 
 namespace {
@@ -122,10 +123,10 @@ constexpr EnumeratorRow kManufacturers[] = {
     {111, "Valcom s.r.l."},
     {112, "US ELECTRIC MOTORS"},
     {113, "Apparatebau Hundsbach"},
-    {250, "Not used  |de|Nicht verwendet  |fr|Non utilisé  |it|Non utilizzato  |es|No utilizado"},
-    {251, "None  |de|Kein  |fr|Aucun  |it|Non previsto  |es|Sin"},
-    {252, "Unknown  |de|Unbekannt  |fr|Inconnu  |it|Sconosciuto  |es|Desconocido"},
-    {253, "Special  |de|Sonder  |fr|Spécial  |it|Speciale  |es|Especial"},
+    {250, reserved_codes::kNotUsed},
+    {251, reserved_codes::kNone},
+    {252, reserved_codes::kUnknown},
+    {253, reserved_codes::kSpecial},
 };
 
 constexpr VariableRow kVariables[] = {

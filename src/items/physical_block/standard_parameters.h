@@ -4,13 +4,15 @@
 
 #include "calc/item_ids.h"
 #include "items/common/block_parameters.h"
+#include "items/common/reserved_codes.h"
+#include "items/physical_block/texts.h"
 
 namespace phys {
 
 using namespace item;
 
 inline constexpr EnumeratorRow kBlockObject[] = {
-    {1, "Physical Block  |de|Physical Block  |fr|Bloc physique  |it|Blocco fisico  |es|Bloque físico"},
+    {1, kPhysicalBlockLabel},
 };
 
 inline constexpr EnumeratorRow kParentClass[] = {
@@ -19,43 +21,7 @@ inline constexpr EnumeratorRow kParentClass[] = {
 };
 
 inline constexpr EnumeratorRow kBlockClass[] = {
-    {250, "Not used  |de|Nicht verwendet  |fr|Non utilisé  |it|Non utilizzato  |es|No utilizado"},
-};
-
-// The block modes; the target, actual and normal mode share this list.
-inline constexpr EnumeratorRow kModes[] = {
-    {2, "Remote Cascade (RCAS)  |de|Fernkaskade  |fr|Cascade déportée  |it|Cascata remota  "
-        "|es|Cascada remota "},
-    {8, "AUTO"},
-    {16, "MAN"},
-    {32, "Local Override (LO)  |de|Lokale Überlagerung  "
-         "|fr|Commande de hevauchement locale prioritaire  "
-         "|it|Comando locale (il comando locale ha priorità sul comando automatico)  "
-         "|es|Superposición local"},
-    {128, "Out of Service (O/S)  |de|Außer Betrieb  |fr|Hors service  |it|Fuori servizio  "
-          "|es|Fuera de servicio"},
-};
-
-// The same modes as bits of the permitted mode.
-inline constexpr BitEnumeratorRow kPermittedModes[] = {
-    {0x02, "Remote Cascade (RCAS)  |de|Fernkaskade  |fr|Cascade déportée  |it|Cascata remota  "
-           "|es|Cascada remota "},
-    {0x08, "AUTO"},
-    {0x10, "MAN"},
-    {0x20, "Local Override (LO)  |de|Lokale Überlagerung  "
-           "|fr|Commande de hevauchement locale prioritaire  "
-           "|it|Comando locale (il comando locale ha priorità sul comando automatico)  "
-           "|es|Superposición local"},
-    {0x80, "Out of Service (O/S)  |de|Außer Betrieb  |fr|Hors service  |it|Fuori servizio  "
-           "|es|Fuera de servicio"},
-};
-
-// The four alarm sums share this list; the first entry stands for the value 0.
-inline constexpr BitEnumeratorRow kAlarmSum[] = {
-    {0, "No Alarm  |de|Kein Alarm  |fr|Pas d'alarme  |it|Nessun allarme  |es|No alarma"},
-    {0x8000, "Parameter modification  |de|Parametersatz-Änderung  "
-             "|fr|Modification du jeu de paramètres  |it|Modifica set di parametri  "
-             "|es|Modificación de los parámetros"},
+    {250, reserved_codes::kNotUsed},
 };
 
 // The standard parameters of a block, with what the physical block says of
@@ -108,9 +74,9 @@ inline constexpr StandardParameters kPhysicalStandard = {
                    .maxIndex = 0,
                    .defaultValue = intValue(250),
                    .help = "Class: Defines the physical block class (Device type)."},
-    .modes = kModes,
-    .permittedModes = kPermittedModes,
-    .alarmSumBits = kAlarmSum,
+    .modes = block_parameters::kAllModes,
+    .permittedModes = block_parameters::kAllPermittedModes,
+    .alarmSumBits = block_parameters::kParameterModificationSumBits,
     .alarmSumMaxIndex = 0,
     .alarmSumDefault = intValue(0),
 };

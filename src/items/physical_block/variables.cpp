@@ -11,37 +11,27 @@
 #include <iterator>
 
 #include "calc/item_ids.h"
+#include "items/common/switch_texts.h"
+#include "items/common/write_locking.h"
+#include "items/physical_block/identification_rows.h"
 #include "items/physical_block/rows.h"
 #include "items/physical_block/standard_parameters.h"
+#include "items/physical_block/texts.h"
 
 namespace {
 
 using namespace item;
 
-// 0x999 unlocks the device; Off comes first.
-constexpr EnumeratorRow kWriteLocking[] = {
-    {0x999, "Off  |de|Aus  |fr|Désactiver  |it|Disattivato  |es|Off"},
-    {0, "On  |de|Ein  |fr|Activé  |it|Attivato"},
-};
-
-constexpr EnumeratorRow kIdentNumber[] = {
-    {0, "Profile specific  |de|Profil-spezifisch  |fr|Spécifique au profil  "
-        "|it|Specifico del profilo  |es|Específico del perfil"},
-    {1, "Manufacturer specific  |de|Hersteller-spezifisch  |fr|Spécifique au constructeur  "
-        "|it|Specifico del costruttore  |es|Específico del fabricante"},
-};
-
 // On comes first.
 constexpr EnumeratorRow kHwWriteProtection[] = {
-    {1, "On  |de|Ein  |fr|Activé  |it|Attivato"},
-    {0, "Off  |de|Aus  |fr|Désactiver  |it|Disattivato  |es|Off"},
+    {1, switch_texts::kOn},
+    {0, switch_texts::kOff},
 };
 
 constexpr VariableRow kVariables[] = {
     {
         .id = phys_software_rev,
-        .label = "Software Revision  |de|Software-Revision  |fr|Révision logiciel  |it|Versione software  "
-                 "|es|Revisión de software",
+        .label = phys::kSoftwareRevisionLabel,
         .help = "This revision corresponds to the software or firmware that is embedded   "
                 "in the Field Device.",
         .classes = {classFlag14},
@@ -117,32 +107,10 @@ constexpr VariableRow kVariables[] = {
         .defaultValue = textValue("CE,NE21, Exmarking see plate"),
         .handling = Handling::Read,
     },
-    {
-        .id = phys_write_locking,
-        .label = "Write Locking  |de|Schreibverriegelung  |fr|Verrouillage de sécurité  "
-                 "|it|Chiusura di sicurezza  |es|Cierre de seguridad",
-        .help = "Storage location for a password used by the host software to check   "
-                "if the device parameters are accessible.  "
-                "|de|Speicherstelle für ein Paßwort zur Verwendung für den Host, dient   "
-                "zur Überprüfung der Zugriffsrechte.  "
-                "|fr|Emplacement de mémoire pour le mot de passe utilisé par le logiciel   "
-                "hôte pour vérifier les droits d'accès.  "
-                "|it|Luogo di memoria per una parola d'ordine per l'uso in un host, serve   "
-                "per il controllo dei diritti di accesso.  "
-                "|es|Posición de memoria para una contraseña destinada al host; sirve   "
-                "para verificar los derechos de acceso. ",
-        .classes = {classFlag14},
-        .type = varTypeEnumerated,
-        .size = 2,
-        .maxIndex = 0,
-        .defaultValue = intValue(2457),
-        .enumerators = kWriteLocking,
-        .handling = Handling::ReadWrite,
-    },
+    write_locking::variableRow(phys_write_locking, classFlag14),
     {
         .id = phys_factory_reset,
-        .label = "Factory Reset  |de|Rücksetzen in Auslieferzustand  |fr|Remise à l'état de livraison  "
-                 "|it|Reset allo stato d fornitura  |es|Reposición al estado original de suministro",
+        .label = phys::kFactoryResetLabel,
         .help = "Command for setting device for default value.",
         .classes = {classFlag14},
         .type = varTypeInteger,
@@ -182,42 +150,7 @@ constexpr VariableRow kVariables[] = {
         .defaultValue = textValue("19.04.2000"),
         .handling = Handling::ReadWrite,
     },
-    {
-        .id = phys_ident_number,
-        .label = "PROFIBUS Ident Number  |fr|Numéro d'indentification PROFIBUS  "
-                 "|it|Numero di identificazione PROFIBUS  |es|Nº de identificación PROFIBUS",
-        .help = "Each PROFIBUS-DP /EN50170/ device shall have an Ident_Number provided   "
-                "by the PNO. There are profile specific Ident_Numbers. A device may   "
-                "have a profile specific one and the manufacturer specific one. The   "
-                "user is able to chose one of both using this parameters.  "
-                "|de|Jedes PROFIBUS-DP /EN50170/ Gerät muss eine, von der PNO zugewiesene,   "
-                "Ident_Nummer haben. Es gibt profil-spezifische Ident Nummern. Ein   "
-                "Gerät kann eine Profil-spezifische oder eine Hersteller-spezifische   "
-                "haben.Der Benutzer kann eine davon auswählen.  "
-                "|fr|Un des numéros d'identification de la PTO doit être affecté à chaque   "
-                "appareil PROFIBUS-DP /EN50170/. Il existe des numéros d'identification   "
-                "spécifiques à un profil. Un appareil peut avoir un numéro spécifique   "
-                "au profil ou au constructeur. L'utilisateur peut choisir l'un des deux.  "
-                "|it|Tutti i dispositivi PROFIBUS-DP /EN50170/ devono essere dotati di   "
-                "un numero di identificazione assegnatogli dal PTO (Organizzazione   "
-                "utenti PROFIBUS). Esistono numeri di identificazione specifici per   "
-                "il profilo. Un dispositivo può essere dotato di un numero specifico   "
-                "di profilo o di un numero specifico del costruttore. L'utente puó   "
-                "scegliere tra i due  "
-                "|es|Todo aparato PROFIBUS-DP /EN50170/ tiene que poseer un código de   "
-                "identificación asignado por la PNO. Existen códigos específicos del   "
-                "perfil. Un aparato puede poseer un código de identificación específico   "
-                "del perfil o del fabricante. El usuario puede elegir uno de ambos.",
-        .classes = {classFlag14},
-        .type = varTypeEnumerated,
-        .size = 1,
-        .maxIndex = 0,
-        .defaultValue = intValue(1),
-        .enumerators = kIdentNumber,
-        .handling = Handling::ReadWrite,
-        .preEdit = method_phys_ident_number_remember,
-        .postEdit = method_phys_ident_number_remember,
-    },
+    phys::identNumberRow(phys_ident_number, classFlag14),
     {
         .id = phys_hw_write_protection,
         .label = "HW Write Protection  |de|Hardware-Schreibschutz  |fr|Protection en écriture matérielle  "

@@ -5,6 +5,9 @@
 #pragma once
 
 #include "items/common/block_parameter_texts.h"
+#include "items/common/measured_variables.h"
+#include "items/common/switch_texts.h"
+#include "items/common/unit_codes.h"
 
 namespace totalizer {
 
@@ -38,23 +41,15 @@ inline constexpr char kUnitText[] =
     "|es|Unidad (totalizador)";
 
 // Volume units, in the order they are offered; the codes from 33536 on are
-// the device's own, the others those of the PA profile.
+// the device's own, the others those of the PA profile (from the unit code
+// table, some under a symbol of this list's own).
 inline constexpr EnumeratorRow kUnits[] = {
-    {1036, "cm³",
-     "Cubic centimeter  |de|Kubikcentimeter  |fr|Centimètre cube  |it|Centimetro cubo  "
-     "|es|Centímetros cúbicos"},
-    {1035, "dm³",
-     "Cubic decimeter  |de|Kubikdezimeter  |fr|Décimètre cube  |it|Decimetro cubo  "
-     "|es|Decímetros cúbicos"},
-    {1034, "m³",
-     "Cubic meter  |de|Kubikmeter  |fr|Mètre cube  |it|Metro cubo  |es|Metros cúbicos"},
-    {1040, "ml",
-     "Milliliter  |de|Milliliter  |fr|Millilitre  |it|Mllilitro  |es|Mililitros"},
-    {1038, "l  |fr|Litre  |it|Litro  |es|L",
-     "Liters; 1 L = 10-³ m³  |de|Liter; 1 l = 10-³ m³  |fr|Litre ; 1 l = 10-³ m³  "
-     "|it|Litri; 1 l = 10-³ m³  |es|Litros; 1 L = 10-³ m³"},
-    {1041, "hl",
-     "Hectoliter  |de|Hektoliter  |fr|Hectolitre  |it|Ettolitro  |es|Hectólitros"},
+    unit_codes::unitCode(1036),
+    unit_codes::unitCode(1035),
+    unit_codes::unitCode(1034),
+    unit_codes::unitCode(1040),
+    unit_codes::unitCode(1038),
+    unit_codes::unitCode(1041),
     {33536, "Ml MEGA",
      "Megaliters  |de|Megaliter  |fr|Mégalitre  |sp|Megalitros  |it|Megalitri"},
     {33537, "cc",
@@ -62,26 +57,20 @@ inline constexpr EnumeratorRow kUnits[] = {
      "|it|Centimetro cubo"},
     {33538, "af",
      "Acre foot"},
-    {1043, "ft³",
-     "Cubic feet  |de|Kubikfuss  |fr|Pied cube  |it|Piede cubo (ft.)  |es|Pies cúbicos"},
+    unit_codes::unitCode(1043),
     {33539, "oz f",
      "fluid ounce"},
-    {1048, "US gal",
-     "US gallon  |de|US Gallone  |fr|Gallon US  |it|Gallone USA  |es|Galón US"},
+    unit_codes::unitCode(1048, "US gal"),
     {33540, "US Mgal",
      "Mega US gallon  |de|ega-US-Gallonen  |fr|Mégagallons  |it|Megagallone"},
-    {1051, "US bbl",
-     "barrel; 1 bbl = 42 US gallons  |de|Barrel; 1 bbl = 42 US Gallonen  "
-     "|fr|Baril ; 1 bbl = 42 gallons US  |it|Barile; 1bbl=42 Galloni USA  "
-     "|es|barril; 1 bbl = 42 galones US"},
+    unit_codes::unitCode(1051, "US bbl"),
     {33541, "US bbl BEER",
      "US barrel (beer)"},
     {33542, "US bbl PETROCH.",
      "US barrel (petrochemicals)"},
     {33543, "US bbl TANK",
      "US barrel (filling tanks)"},
-    {1049, "Imp gal",
-     "Imperial gallon  |fr|Gallon impérial  |it|Gallone imperiale  |es|Galón imperial"},
+    unit_codes::unitCode(1049, "Imp gal"),
     {33544, "Imp Mgal",
      "Mega imperial gallon  |fr|Mégagallons impériaux  |it|Megagalloni imperiali"},
     {33545, "Imp bbl BEER",
@@ -92,8 +81,8 @@ inline constexpr EnumeratorRow kUnits[] = {
 
 // The totalizer is either off or counts the volume flow.
 inline constexpr EnumeratorRow kChannels[] = {
-    {0, "Off  |de|Aus  |fr|Fermé  |it|Più distante"},
-    {273, "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica"},
+    {0, switch_texts::kOffClosed},
+    {273, measured_variables::kVolumeFlow},
 };
 
 inline constexpr Texts kSetTotal = {

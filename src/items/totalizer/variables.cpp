@@ -1,5 +1,6 @@
 // The totalizer's block item and variables.
 #include "items/ai_blocks/texts.h"
+#include "items/common/status_codes.h"
 #include "items/totalizer/totalizer.h"
 
 namespace totalizer {
@@ -35,13 +36,13 @@ constexpr BlockRow kBlocks[] = {
 constexpr EnumeratorStep kQualities[] = {
     {.guard = {.when = kManMode, .then = 1, .otherwise = 1}},
     {.entries = ai_blocks::kManualQualities},
-    {.entries = ai_blocks::kQualities},
+    {.entries = status_codes::kQualities},
 };
 
 constexpr EnumeratorStep kLimits[] = {
     {.guard = {.when = kGoodQuality, .then = 1, .otherwise = 1}},
     {.entries = ai_blocks::kConstantLimits},
-    {.entries = ai_blocks::kLimits},
+    {.entries = status_codes::kLimits},
 };
 
 // Written only in MAN mode, and then write before read.

@@ -1,41 +1,17 @@
 // Commands of the flow transducer block's profile parameters and of the set-unit-to-bus parameter:
-// block, relative index, operation and data items.
+// block, relative index, operation and data items. The standard parameters' commands come from the
+// shape every block shares (standard_parameters.h).
+#include <iterator>
+
 #include "calc/item_ids.h"
 #include "items/transducer_block/rows.h"
+#include "items/transducer_block/standard_parameters.h"
 
 namespace {
 
 using namespace item;
 
 constexpr CommandRow kCommands[] = {
-    {.id = read_trans1_blk, .block = transducer_block_1, .index = 0, .operation = operationRead,
-     .items = {{trans1_blk_reserve}, {trans1_blk_object}, {trans1_blk_parent_class}, {trans1_blk_class},
-               {trans1_blk_dd_reference}, {trans1_blk_dd_rev}, {trans1_blk_profile}, {trans1_blk_profile_rev},
-               {trans1_blk_execution_time}, {trans1_blk_highest_rel_offset}, {trans1_blk_index_view_1},
-               {trans1_blk_num_view_lists}}},
-    {.id = read_trans1_st_rev, .block = transducer_block_1, .index = 1, .operation = operationRead,
-     .items = {{trans1_st_rev}}},
-    {.id = read_trans1_tag_desc, .block = transducer_block_1, .index = 2, .operation = operationRead,
-     .items = {{trans1_tag_desc}}},
-    {.id = write_trans1_tag_desc, .block = transducer_block_1, .index = 2, .operation = operationWrite,
-     .items = {{trans1_tag_desc}}},
-    {.id = read_trans1_strategy, .block = transducer_block_1, .index = 3, .operation = operationRead,
-     .items = {{trans1_strategy}}},
-    {.id = write_trans1_strategy, .block = transducer_block_1, .index = 3, .operation = operationWrite,
-     .items = {{trans1_strategy}}},
-    {.id = read_trans1_alert_key, .block = transducer_block_1, .index = 4, .operation = operationRead,
-     .items = {{trans1_alert_key}}},
-    {.id = write_trans1_alert_key, .block = transducer_block_1, .index = 4, .operation = operationWrite,
-     .items = {{trans1_alert_key}}},
-    {.id = read_trans1_target_mode, .block = transducer_block_1, .index = 5, .operation = operationRead,
-     .items = {{trans1_target_mode}}},
-    {.id = write_trans1_target_mode, .block = transducer_block_1, .index = 5, .operation = operationWrite,
-     .items = {{trans1_target_mode}}},
-    {.id = read_trans1_mode, .block = transducer_block_1, .index = 6, .operation = operationRead,
-     .items = {{trans1_actual_mode}, {trans1_permitted_mode}, {trans1_normal_mode}}},
-    {.id = read_trans1_alarm, .block = transducer_block_1, .index = 7, .operation = operationRead,
-     .items = {{trans1_current_state_alarm_sum}, {trans1_unacknowledged_state_alarm_sum},
-               {trans1_unreported_state_alarm_sum}, {trans1_disabled_state_alarm_sum}}},
     {.id = read_trans1_calibration_factor, .block = transducer_block_1, .index = 8, .operation = operationRead,
      .items = {{trans1_calibration_factor}}},
     {.id = write_trans1_calibration_factor, .block = transducer_block_1, .index = 8, .operation = operationWrite,
@@ -101,6 +77,13 @@ constexpr CommandRow kCommands[] = {
      .items = {constantItem(1)}},
 };
 
+constexpr auto kAllCommands = [] {
+    RowArray<CommandRow, kStandardParameterCommands + std::size(kCommands)> rows;
+    rows.add(standardParameterCommands(trans::kTransducerStandard));
+    for (const CommandRow& row : kCommands) rows.add(row);
+    return rows;
+}();
+
 }  // namespace
 
-std::span<const CommandRow> transducerBlockCommands() { return kCommands; }
+std::span<const CommandRow> transducerBlockCommands() { return kAllCommands.span(); }

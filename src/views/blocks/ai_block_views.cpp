@@ -3,6 +3,7 @@
 // diagnosis page and simulation dialog online only, and its output display
 // group adds the alarm summary.
 #include "calc/item_ids.h"
+#include "items/common/measured_variables.h"
 #include "items/families.h"
 #include "views/blocks/ai_view_template.h"
 
@@ -12,7 +13,7 @@ using namespace item;
 
 // Block 1 measures the volume flow.
 inline constexpr Instance kBlock1 = {
-    .measuredLabel = "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica",
+    .measuredLabel = measured_variables::kVolumeFlow,
     .views = {
         func1, func1_short, func1_blank, Val_func1_out_display, BarVal_out_display_func1,
         Page_diagnosis_func1, OnlineWindow_S_alarm_func1, OnlineWindow_M_alarm_func1,
@@ -48,7 +49,7 @@ inline constexpr Instance kBlock1 = {
 
 // Block 2 measures the sound velocity.
 inline constexpr Instance kBlock2 = {
-    .measuredLabel = "Sound velocity  |de|Schallgeschwindigkeit  |fr|Sound velocity  |it|Velocita suono",
+    .measuredLabel = measured_variables::kSoundVelocity,
     .views = {
         func2, func2_short, func2_blank, Val_func2_out_display, BarVal_out_display_func2,
         Page_diagnosis_func2, OnlineWindow_S_alarm_func2, OnlineWindow_M_alarm_func2,
@@ -92,7 +93,7 @@ inline constexpr Change kBlock3Changes[] = {
 
 // Block 3 measures the flow velocity.
 inline constexpr Instance kBlock3 = {
-    .measuredLabel = "Flow velocity  |de|Durchflussgeschwindigkeit  |fr|Vitesse ecoul.  |it|Velocita flus.",
+    .measuredLabel = measured_variables::kFlowVelocity,
     .views = {
         func3, func3_short, func3_blank, Val_func3_out_display, BarVal_out_display_func3,
         Page_diagnosis_func3, OnlineWindow_S_alarm_func3, OnlineWindow_M_alarm_func3,

@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <span>
 
+#include "items/ai_blocks/texts.h"
 #include "views/common/menu_builder.h"
+#include "views/texts.h"
 
 namespace ai_views {
 
@@ -192,60 +194,25 @@ struct Instance {
 inline constexpr char kOutputValue[] =
     "Output Value  |de|Ausgangswert  |fr|Valeur de sortie  |it|Valore di uscita  |es|Valor de salida";
 inline constexpr char kOverview[] = "Overview  |de|Übersicht  |fr|Synopsis  |it|Panoramica  |es|Sinopsis";
-inline constexpr char kUpperLimitAlarm[] =
-    "Upper Limit Alarm  |de|Alarmgrenze Oben  |fr|Limite d'alarme supérieure  |it|Limite allarme superiore  "
-    "|es|Límite superior de alarma";
-inline constexpr char kUpperLimitWarning[] =
-    "Upper Limit Warning  |de|Warngrenze Oben  |fr|Limite d'avertissement supérieure  |it|Limite di avviso superiore  "
-    "|es|Límite superior de advertencia";
-inline constexpr char kLowerLimitWarning[] =
-    "Lower Limit Warning  |de|Warngrenze Unten  |fr|Limite d'avertissement inférieure  |it|Limite di avviso inferiore  "
-    "|es|Límite inferior de advertencia";
-inline constexpr char kLowerLimitAlarm[] =
-    "Lower Limit Alarm  |de|Alarmgrenze Unten  |fr|Limite d'alarme inférieure  |it|Limite allarme inferiore  "
-    "|es|Límite inferior de alarma";
+// The alarm pages, the simulation-value group and the fail-safe tab page
+// carry the labels of the variables they show.
+inline constexpr const char* kUpperLimitAlarm = ai_blocks::kUpperAlarmLimit.label;
+inline constexpr const char* kUpperLimitWarning = ai_blocks::kUpperWarningLimit.label;
+inline constexpr const char* kLowerLimitWarning = ai_blocks::kLowerWarningLimit.label;
+inline constexpr const char* kLowerLimitAlarm = ai_blocks::kLowerAlarmLimit.label;
 inline constexpr char kAlarmSummary[] =
     "Alarm Summary  |de|Summenalarm  |fr|Alarme groupée  |it|Allarme cumulativo  |es|Alarma agrupada";
-inline constexpr char kOutput[] = "Output  |de|Ausgang  |fr|Sortie  |it|Uscita  |es|Salida";
-inline constexpr char kInput[] = "Input  |de|Eingang  |fr|Entrée  |it|Ingresso  |es|Entrada";
 inline constexpr char kSimulationMeasuredValue[] =
     "Simulation (Measured Value)  |de|Simulation (Meßwert)  |fr|Simulation (Valeur de mesure)  "
     "|it|Simulazione (valore di misura)  |es|Simulación (valor medido)";
-inline constexpr char kSimulationValue[] =
-    "Simulation Value  |de|Simulationswert  |fr|Valeur de simulation  |it|Valore di simulazione  "
-    "|es|Valor de simulación";
+inline constexpr const char* kSimulationValue = ai_blocks::kSimulationValue.label;
 inline constexpr char kSimulationOutput[] =
     "Simulation (Output)  |de|Simulation (Ausgang)  |fr|Simulation (Sortie)  |it|Simulazione (uscita)  "
     "|es|Simulación (salida)";
-inline constexpr char kBatchInformation[] =
-    "Batch Information  |de|Batch-Information  |fr|Information Batch  |it|Informazione batch  "
-    "|es|Información batch";
-inline constexpr char kProcessValueScale[] =
-    "Process Value Scale  |de|Meßwertskalierung  |fr|Fenêtre de mesure  |it|Scala di valori di misura  "
-    "|es|Escala v. medidos";
-inline constexpr char kOutputScale[] =
-    "Output scale  |de|Ausgangsskalierung  |fr|Echelle des valeurs de sortie  |it|Scala di valori di uscita  "
-    "|es|Escala de salida";
-inline constexpr char kFailSafeMode[] =
-    "Fail Safe Mode  |de|Ausfallverhalten  |fr|Comportement en cas de panne  |it|Comportamento in caso di guasto  "
-    "|es|Comportamiento en caso de fallo";
-inline constexpr char kOutputLimits[] =
-    "Output Limits  |de|Ausgangsgrenzwerte  |fr|Valeurs de sortie limites  |it|Limiti di uscita  "
-    "|es|Límites de salida";
-inline constexpr char kHumanInterface[] =
-    "Human Interface  |de|Anzeige- und Bedienoberfläche  |fr|Interface de contrôle-commande  "
-    "|it|Superficie di controllo e di comando  |es|Interface de manejo y visualización";
+inline constexpr const char* kFailSafeMode = ai_blocks::kFailSafeMode.label;
 
-// Help of the output value displays.
-inline constexpr char kOutputValueHelp[] =
-    "Output Value: Process variable (including transfer function and damping   settings). In MAN mode the output "
-    "value may be specified by an operator.  |de|Ausgangswert: Prozeßgröße (einschließlich Kennlinien- und "
-    "Dämpfungseinstellungen).   Im MAN-Modus wird der Ausgangswert vom Anwender definiert.  |fr|Valeur de sortie : "
-    "grandeur de processus (y compris caractéristique   et réglages d'amorti). en mode MAN, la valeur de sortie est "
-    "définie   par l'utilisateur.  |it|Valore di uscita: grandezza di processo (incluse le curve caratteri    "
-    "stiche e le impostazioni di smorzamento). In modalità MAN il valore   di uscita viene definito dall'utiente.  "
-    "|es|Valor de salida: variable de proceso (incluye ajustes de características   y atenuación). En el modo MAN, "
-    "el valor de salida lo especifica el   operador. ";
+// Help of the output value displays: the help of the OUT value.
+inline constexpr const char* kOutputValueHelp = ai_blocks::kOutValueHelp;
 // Help of the alarm overview page.
 inline constexpr char kAlarmOverviewHelp[] = "Column 1: limit, column 2: state, column 3: alarm value";
 
@@ -264,9 +231,8 @@ inline constexpr Member kFuncShortMembers[] = {
 };
 
 inline constexpr Member kFuncBlankMembers[] = {
-    {"actual_mode", actual_mode, "Actual Mode  |de|Aktueller Modus  |fr|Mode actuel  |it|Modo attuale  |es|Modo actual"},
-    {"simulation_enabled", simulation_enabled,
-     "Simulation  |de|Simulation  |fr|Simulation  |it|Simulazione  |es|Simulación"},
+    {"actual_mode", actual_mode, block_parameters::kActualMode.label},
+    {"simulation_enabled", simulation_enabled, views::kSimulationLabel},
     {"out", out_value, kOutputValue},
     {"lo_lo_alm_state", lo_lo_alm_state,
      "Status Lower Limit Alarm  |de|Status Unterer Alarmgrenzwert  |fr|Etat Limite d'alarme inférieure  "
@@ -385,8 +351,8 @@ inline constexpr Menu kMenus[] = {
     {Page_alarm_sum, accessOnline, kLast, kAlarmSummary, nullptr, kAlarmSum},
     {Page_display, accessOnline, kLast, kMeasuredLabel, nullptr, kDisplay},
     {Group_display, accessOffline, kFirst, kMeasuredLabel, nullptr, kDisplayGroup},
-    {Group_display_out, accessOnline, kLast, kOutput, nullptr, kDisplayOut},
-    {Group_display_in, accessOnline, kLast, kInput, nullptr, kDisplayIn},
+    {Group_display_out, accessOnline, kLast, views::kOutputLabel, nullptr, kDisplayOut},
+    {Group_display_in, accessOnline, kLast, views::kInputLabel, nullptr, kDisplayIn},
     {OnlineDialog_simulation, accessOffline, kFirst, kMeasuredLabel, nullptr, kSimulation},
     {Page_simulation_input, accessOffline, kFirst, kSimulationMeasuredValue, nullptr, kSimulationInput},
     {Group_simulate_input, accessOffline, kFirst, kSimulationValue, nullptr, kSimulateInput},
@@ -394,16 +360,16 @@ inline constexpr Menu kMenus[] = {
     {Group_simulate_output, accessOffline, kFirst, kOutputValue, nullptr, kSimulateOutput},
     {Tab_s, accessOffline, kFirst, kMeasuredLabel, nullptr, kTabS},
     {Tab_m, accessOffline, kFirst, kMeasuredLabel, nullptr, kTabM},
-    {Tab_s_batch, accessOffline, kFirst, kBatchInformation, nullptr, kBatch},
-    {Tab_s_pv_range, accessOffline, kFirst, kProcessValueScale, nullptr, kPvRange},
-    {Tab_s_outscale, accessOffline, kFirst, kOutputScale, nullptr, kOutScale},
+    {Tab_s_batch, accessOffline, kFirst, views::kBatchInformationLabel, nullptr, kBatch},
+    {Tab_s_pv_range, accessOffline, kFirst, views::kProcessValueScaleLabel, nullptr, kPvRange},
+    {Tab_s_outscale, accessOffline, kFirst, views::kOutputScaleLabel, nullptr, kOutScale},
     {Tab_s_FSafe, accessOffline, kFirst, kFailSafeMode, nullptr, kFSafe},
-    {Tab_m_pv_range, accessOffline, kFirst, kProcessValueScale, nullptr, kPvRangeRo},
-    {Tab_m_outscale, accessOffline, kFirst, kOutputScale, nullptr, kOutScaleRo},
+    {Tab_m_pv_range, accessOffline, kFirst, views::kProcessValueScaleLabel, nullptr, kPvRangeRo},
+    {Tab_m_outscale, accessOffline, kFirst, views::kOutputScaleLabel, nullptr, kOutScaleRo},
     {Tab_m_FSafe, accessOffline, kFirst, kFailSafeMode, nullptr, kFSafeRo},
-    {Tab_s_limits, accessOffline, kFirst, kOutputLimits, nullptr, kLimits},
-    {Tab_m_limits, accessOffline, kFirst, kOutputLimits, nullptr, kLimitsRo},
-    {Tab_s_interface, accessOffline, kFirst, kHumanInterface, nullptr, kInterface},
+    {Tab_s_limits, accessOffline, kFirst, views::kOutputLimitsLabel, nullptr, kLimits},
+    {Tab_m_limits, accessOffline, kFirst, views::kOutputLimitsLabel, nullptr, kLimitsRo},
+    {Tab_s_interface, accessOffline, kFirst, views::kHumanInterfaceLabel, nullptr, kInterface},
 };
 
 // ---------------------------------------------------------------------------

@@ -5,25 +5,26 @@
 #include "calc/item_ids.h"
 #include "items/families.h"
 #include "views/blocks/ai_view_template.h"
+#include "views/texts.h"
 
 namespace {
 
 using namespace item;
 using ai_views::kAlarmSummary;
-using ai_views::kBatchInformation;
-using ai_views::kInput;
 using ai_views::kLowerLimitAlarm;
 using ai_views::kLowerLimitWarning;
-using ai_views::kOutput;
-using ai_views::kOutputLimits;
 using ai_views::kOutputValue;
 using ai_views::kOverview;
 using ai_views::kSimulationOutput;
 using ai_views::kUpperLimitAlarm;
 using ai_views::kUpperLimitWarning;
+using views::kBatchInformationLabel;
+using views::kInputLabel;
+using views::kOutputLabel;
+using views::kOutputLimitsLabel;
+using views::kTotalizer1Label;
+using views::kTotalizerLabel;
 
-constexpr char kTotalizer1[] = "Totalizer 1  |de|Summenzähler 1";
-constexpr char kTotalizer[] = "Totalizer  |de|Summenzähler  |fr|Totalisateur  |it|Totalizzatore";
 constexpr char kTotalizerValue[] =
     "Totalizer Value  |de|Zählwerkausgang  |fr|Sortie compteur  |it|Uscita contatore  |es|Salida totalizador";
 constexpr char kSimulationTotalizer[] =
@@ -34,8 +35,8 @@ constexpr char kSimulationTotalizer[] =
 // Collections.
 
 constexpr MemberRow kFunc11Members[] = {
-    {"actual_mode", func11_TOT_actual_mode, kTotalizer1},
-    {"out", func11_TOT_total_value, kTotalizer1},
+    {"actual_mode", func11_TOT_actual_mode, kTotalizer1Label},
+    {"out", func11_TOT_total_value, kTotalizer1Label},
 };
 
 constexpr MemberRow kFunc11ShortMembers[] = {
@@ -183,7 +184,8 @@ constexpr MenuItemRow kPage_simulation_output_func11[] = {
     {func11_TOT_actual_mode},
     {Group_simulate_output_func11},
 };
-constexpr MenuItemRow kGroup_simulate_output_func11[] = {
+// Both simulation groups show the total and its status.
+constexpr MenuItemRow kSimulatedTotal[] = {
     {func11_TOT_total_value},
     {func11_TOT_total_status_quality},
     {func11_TOT_total_status_limit},
@@ -226,20 +228,15 @@ constexpr MenuItemRow kPage_simulation_output_func11_TOT[] = {
     {func11_TOT_actual_mode},
     {Group_simulate_output_func11_TOT},
 };
-constexpr MenuItemRow kGroup_simulate_output_func11_TOT[] = {
-    {func11_TOT_total_value},
-    {func11_TOT_total_status_quality},
-    {func11_TOT_total_status_limit},
-};
 
 constexpr MenuRow kMenus[] = {
-    {.id = Val_func11_out_display, .access = accessOffline, .accessPlace = AccessPlace::First, .label = kTotalizer1,
+    {.id = Val_func11_out_display, .access = accessOffline, .accessPlace = AccessPlace::First, .label = kTotalizer1Label,
      .items = kVal_func11_out_display},
-    {.id = Page_diagnosis_func11, .access = accessOffline, .accessPlace = AccessPlace::First, .label = kTotalizer1,
+    {.id = Page_diagnosis_func11, .access = accessOffline, .accessPlace = AccessPlace::First, .label = kTotalizer1Label,
      .items = kPage_diagnosis_func11},
-    {.id = OnlineWindow_S_alarm_func11, .access = accessOffline, .accessPlace = AccessPlace::First, .label = kTotalizer1,
+    {.id = OnlineWindow_S_alarm_func11, .access = accessOffline, .accessPlace = AccessPlace::First, .label = kTotalizer1Label,
      .items = kOnlineWindow_S_alarm_func11},
-    {.id = OnlineWindow_M_alarm_func11, .access = accessOffline, .accessPlace = AccessPlace::First, .label = kTotalizer1,
+    {.id = OnlineWindow_M_alarm_func11, .access = accessOffline, .accessPlace = AccessPlace::First, .label = kTotalizer1Label,
      .items = kOnlineWindow_M_alarm_func11},
     {.id = Page_alarm_overview_func11, .access = accessOffline, .accessPlace = AccessPlace::First, .label = kOverview,
      .items = kPage_alarm_overview_func11},
@@ -253,40 +250,40 @@ constexpr MenuRow kMenus[] = {
      .items = kPage_alarm_lo_lo_alm_func11},
     {.id = Page_alarm_sum_func11, .access = accessOffline, .accessPlace = AccessPlace::First, .label = kAlarmSummary,
      .items = kPage_alarm_sum_func11},
-    {.id = OnlineDialog_reset_func11, .access = accessOffline, .accessPlace = AccessPlace::First, .label = kTotalizer,
+    {.id = OnlineDialog_reset_func11, .access = accessOffline, .accessPlace = AccessPlace::First, .label = kTotalizerLabel,
      .items = kOnlineDialog_reset_func11},
-    {.id = Page_reset_func11, .access = accessOffline, .accessPlace = AccessPlace::First, .label = kTotalizer1,
+    {.id = Page_reset_func11, .access = accessOffline, .accessPlace = AccessPlace::First, .label = kTotalizer1Label,
      .items = kPage_reset_func11},
-    {.id = Page_display_func11, .access = accessOnline, .accessPlace = AccessPlace::Last, .label = kTotalizer1,
+    {.id = Page_display_func11, .access = accessOnline, .accessPlace = AccessPlace::Last, .label = kTotalizer1Label,
      .items = kPage_display_func11},
-    {.id = Group_display_func11, .access = accessOffline, .accessPlace = AccessPlace::First, .label = kTotalizer1,
+    {.id = Group_display_func11, .access = accessOffline, .accessPlace = AccessPlace::First, .label = kTotalizer1Label,
      .items = kGroup_display_func11},
     {.id = Val_display_func11, .access = accessOnline, .accessPlace = AccessPlace::Last, .label = kTotalizerValue,
      .items = kVal_display_func11},
-    {.id = Group_display_func11_out, .access = accessOnline, .accessPlace = AccessPlace::Last, .label = kOutput,
+    {.id = Group_display_func11_out, .access = accessOnline, .accessPlace = AccessPlace::Last, .label = kOutputLabel,
      .items = kGroup_display_func11_out},
-    {.id = Group_display_func11_in, .access = accessOnline, .accessPlace = AccessPlace::Last, .label = kInput,
+    {.id = Group_display_func11_in, .access = accessOnline, .accessPlace = AccessPlace::Last, .label = kInputLabel,
      .items = kGroup_display_func11_in},
-    {.id = OnlineDialog_simulation_func11, .access = accessOffline, .accessPlace = AccessPlace::First, .label = kTotalizer1,
+    {.id = OnlineDialog_simulation_func11, .access = accessOffline, .accessPlace = AccessPlace::First, .label = kTotalizer1Label,
      .items = kOnlineDialog_simulation_func11},
     {.id = Page_simulation_output_func11, .access = accessOffline, .accessPlace = AccessPlace::First, .label = kSimulationOutput,
      .items = kPage_simulation_output_func11},
     {.id = Group_simulate_output_func11, .access = accessOffline, .accessPlace = AccessPlace::First, .label = kOutputValue,
-     .items = kGroup_simulate_output_func11},
-    {.id = Tab_s_func11, .access = accessOffline, .accessPlace = AccessPlace::First, .label = kTotalizer1,
+     .items = kSimulatedTotal},
+    {.id = Tab_s_func11, .access = accessOffline, .accessPlace = AccessPlace::First, .label = kTotalizer1Label,
      .items = kTab_s_func11},
-    {.id = Tab_m_func11, .access = accessOffline, .accessPlace = AccessPlace::First, .label = kTotalizer1,
+    {.id = Tab_m_func11, .access = accessOffline, .accessPlace = AccessPlace::First, .label = kTotalizer1Label,
      .items = kTab_m_func11},
-    {.id = Tab_s_func11_tot_batch_info, .access = accessOffline, .accessPlace = AccessPlace::First, .label = kBatchInformation,
+    {.id = Tab_s_func11_tot_batch_info, .access = accessOffline, .accessPlace = AccessPlace::First, .label = kBatchInformationLabel,
      .items = kTab_s_func11_tot_batch_info},
-    {.id = Tab_s_func11_tot_limits, .access = accessOffline, .accessPlace = AccessPlace::First, .label = kOutputLimits,
+    {.id = Tab_s_func11_tot_limits, .access = accessOffline, .accessPlace = AccessPlace::First, .label = kOutputLimitsLabel,
      .items = kTab_s_func11_tot_limits},
     {.id = OnlineDialog_simulation_func11_TOT, .access = accessOffline, .accessPlace = AccessPlace::First, .label = kSimulationTotalizer,
      .items = kOnlineDialog_simulation_func11_TOT},
     {.id = Page_simulation_output_func11_TOT, .access = accessOffline, .accessPlace = AccessPlace::First, .label = kSimulationTotalizer,
      .items = kPage_simulation_output_func11_TOT},
     {.id = Group_simulate_output_func11_TOT, .access = accessOffline, .accessPlace = AccessPlace::First, .label = kOutputValue,
-     .items = kGroup_simulate_output_func11_TOT},};
+     .items = kSimulatedTotal},};
 
 }  // namespace
 

@@ -4,7 +4,9 @@
 // more while the access status is service access; several take items from
 // the host's standard-view collection.
 #include "calc/item_ids.h"
+#include "items/common/measured_variables.h"
 #include "items/families.h"
+#include "views/texts.h"
 
 namespace {
 
@@ -93,10 +95,6 @@ constexpr MenuItemRow kStandardView[] = {
     {Tab_s_VQ_Z61_Amp_Operation},
     {Tab_s_VQ_Z61_Service_Analyse},
 };
-
-constexpr char kStandardViewLabel[] =
-    "Standard View (manufacturer specific table)  |de|Standard Ansicht (herstellerspezifische Tabelle)  "
-    "|fr|Standard Affichage (fabricant spécifique)  |it|Standard Visualizza (costruttore specifico)";
 
 // ---------------------------------------------------------------------------
 // The maker's tab pages.
@@ -283,55 +281,55 @@ constexpr MenuRow kMenus[] = {
     {.id = Page_diagnosis_trans1, .access = accessOffline, .accessPlace = kFirst, .label = kTransducerBlock1,
      .items = kDiagnosis},
     {.id = Page_display_trans1, .access = accessOnline, .accessPlace = kFirst,
-     .label = "Main values CH1  |de|Hauptwerte K1", .items = kDisplay},
+     .label = views::kMainValuesCh1Label, .items = kDisplay},
     {.id = Val_pv_display_trans1, .access = accessOffline, .accessPlace = kFirst,
-     .label = "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica",
+     .label = measured_variables::kVolumeFlow,
      .items = kVolumeFlowDisplay},
     {.id = Tab_m_trans1, .access = accessOffline, .accessPlace = kFirst,
      .label = "Flow  |de|Durchfluß  |fr|Débit  |it|Portata  |es|Caudal", .items = kFlowMaintenance},
     {.id = Tab_s_trans1, .access = accessOffline, .accessPlace = kFirst,
-     .label = "Flow CH1  |de|Durchfluß K1  |fr|Débit CH1  |it|Portata CH1  |sp|Caudal CH1", .items = kFlowSpecialist},
-    {.id = Tab_s_VQ_Std_View, .access = accessOffline, .accessPlace = kFirst, .label = kStandardViewLabel,
+     .label = views::kFlowCh1Label, .items = kFlowSpecialist},
+    {.id = Tab_s_VQ_Std_View, .access = accessOffline, .accessPlace = kFirst, .label = views::kStandardViewLabel,
      .items = kStandardView},
-    {.id = Tab_m_VQ_Std_View, .access = accessOffline, .accessPlace = kFirst, .label = kStandardViewLabel,
+    {.id = Tab_m_VQ_Std_View, .access = accessOffline, .accessPlace = kFirst, .label = views::kStandardViewLabel,
      .items = kStandardView},
 
     {.id = Tab_s_VQ_Z61_Measured_Values, .access = accessOffline, .accessPlace = kFirst,
-     .label = "Measuring values  |de|Messwerte", .items = kMeasuredValues},
+     .label = views::kMeasuringValuesLabel, .items = kMeasuredValues},
     {.id = Tab_s_VQ_Z61_System_Units, .access = accessOffline, .accessPlace = kFirst,
-     .label = "System units  |de|Systemeinheiten  |fr|Choix unités  |it|Unità sistema", .items = kSystemUnits},
+     .label = views::kSystemUnitsLabel, .items = kSystemUnits},
     {.id = Tab_s_VQ_Z61_Operation, .access = accessOffline, .accessPlace = kFirst,
-     .label = "Operation  |de|Betrieb  |fr|Fonctionnement  |it|Operazione", .items = kOperation},
+     .label = views::kOperationLabel, .items = kOperation},
     {.id = Tab_s_VQ_Z61_User_Interface, .access = accessOffline, .accessPlace = kFirst,
-     .label = "User interface  |de|Anzeige  |fr|Interface utilisé  |it|Interfaccia utente", .items = kUserInterface},
+     .label = views::kUserInterfaceLabel, .items = kUserInterface},
     {.id = Tab_s_VQ_Z61_Totalizer, .access = accessOffline, .accessPlace = kFirst,
-     .label = "Totalizer  |de|Summenzähler  |fr|Totalisateur  |it|Totalizzatore", .items = kTotalizer},
+     .label = views::kTotalizerLabel, .items = kTotalizer},
     {.id = Tab_s_VQ_Z61_Communication, .access = accessOffline, .accessPlace = kFirst,
-     .label = "Communication  |de|Kommunikation  |fr|Communication  |it|Comunicazione", .items = kCommunication},
+     .label = views::kCommunicationLabel, .items = kCommunication},
     {.id = Tab_s_VQ_Z61_Process_Parameter, .access = accessOffline, .accessPlace = kFirst,
-     .label = "Processparameter  |de|Prozessparameter  |fr|Param. process  |it|Paramet. processo", .items = kProcessParameter},
+     .label = views::kProcessParameterLabel, .items = kProcessParameter},
     {.id = Tab_s_VQ_Z61_Pipe_Data, .access = accessOffline, .accessPlace = kFirst,
-     .label = "Pipe data  |de|Rohrdaten", .items = kPipeData},
+     .label = views::kPipeDataLabel, .items = kPipeData},
     {.id = Tab_s_VQ_Z61_Liquid_Data, .access = accessOffline, .accessPlace = kFirst,
-     .label = "Liquid data  |de|Flüssigkeitsdaten", .items = kLiquidData},
+     .label = views::kLiquidDataLabel, .items = kLiquidData},
     {.id = Tab_s_VQ_Z61_System_Parameter, .access = accessOffline, .accessPlace = kFirst,
-     .label = "System parameter  |de|Systemparameter  |fr|Paramètres système  |it|Parametri sistema", .items = kSystemParameter},
+     .label = views::kSystemParameterLabel, .items = kSystemParameter},
     {.id = Tab_s_VQ_Z61_Sensor_Data, .access = accessOffline, .accessPlace = kFirst,
-     .label = "Sensor data  |de|Aufnehmer-Daten  |fr|Paramètres capteur  |it|Dati sensore", .items = kSensorData},
+     .label = views::kSensorDataLabel, .items = kSensorData},
     {.id = Tab_s_VQ_Z61_Calibration_Data, .access = accessOffline, .accessPlace = kFirst,
-     .label = "Calibration data  |de|Kalibrierdaten  |fr|Données etal.  |it|Dati calibraz", .items = kCalibrationData},
+     .label = views::kCalibrationDataLabel, .items = kCalibrationData},
     {.id = Tab_s_VQ_Z61_Supervision, .access = accessOffline, .accessPlace = kFirst,
-     .label = "Supervision  |de|Überwachung  |fr|Supervision  |it|Supervisione", .items = kSupervision},
+     .label = views::kSupervisionLabel, .items = kSupervision},
     {.id = Tab_s_VQ_Z61_Simulation_System, .access = accessOffline, .accessPlace = kFirst,
-     .label = "Simulation system  |de|Simulation System  |fr|Simulation système  |it|Simulazione sistema", .items = kSimulationSystem},
+     .label = views::kSimulationSystemLabel, .items = kSimulationSystem},
     {.id = Tab_s_VQ_Z61_Sensor_Version, .access = accessOffline, .accessPlace = kFirst,
-     .label = "Sensor version  |de|Sensor Version", .items = kSensorVersion},
+     .label = views::kSensorVersionLabel, .items = kSensorVersion},
     {.id = Tab_s_VQ_Z61_Amplifier_Version, .access = accessOffline, .accessPlace = kFirst,
-     .label = "Amplifier version  |de|Verstärker Version", .items = kAmplifierVersion},
+     .label = views::kAmplifierVersionLabel, .items = kAmplifierVersion},
     {.id = Tab_s_VQ_Z61_Service_Analyse, .access = accessOffline, .accessPlace = kFirst,
-     .label = "Service & Analysis  |de|Service & Analyse", .items = kServiceAnalyse},
+     .label = views::kServiceAnalysisLabel, .items = kServiceAnalyse},
     {.id = Tab_s_VQ_Z61_Amp_Operation, .access = accessOffline, .accessPlace = kFirst,
-     .label = "Amplifier operation  |de|Verstärker Betrieb", .items = kAmpOperation},
+     .label = views::kAmplifierOperationLabel, .items = kAmpOperation},
 };
 
 }  // namespace

@@ -8,7 +8,10 @@
 #include <cstddef>
 
 #include "calc/item_ids.h"
+#include "items/ai_blocks/texts.h"
+#include "items/common/measured_variables.h"
 #include "views/common/menu_builder.h"
+#include "views/texts.h"
 
 namespace views {
 
@@ -68,28 +71,11 @@ struct AiBlockViews {
     ItemId display = 0;
 };
 
-// Labels of the block's sub-pages, the same in every block.
-inline constexpr const char* kBatchInformationLabel =
-    "Batch Information  |de|Batch-Information  |fr|Information Batch  |it|Informazione batch  "
-    "|es|Información batch";
-inline constexpr const char* kProcessValueScaleLabel =
-    "Process Value Scale  |de|Meßwertskalierung  |fr|Fenêtre de mesure  |it|Scala di valori di misura  "
-    "|es|Escala v. medidos";
-inline constexpr const char* kOutputScaleLabel =
-    "Output scale  |de|Ausgangsskalierung  |fr|Echelle des valeurs de sortie  |it|Scala di valori di uscita  "
-    "|es|Escala de salida";
-inline constexpr const char* kOutputLimitsLabel =
-    "Output Limits  |de|Ausgangsgrenzwerte  |fr|Valeurs de sortie limites  |it|Limiti di uscita  "
-    "|es|Límites de salida";
-inline constexpr const char* kFailSafeModeLabel =
-    "Fail Safe Mode  |de|Ausfallverhalten  |fr|Comportement en cas de panne  "
-    "|it|Comportamento in caso di guasto  |es|Comportamiento en caso de fallo";
-inline constexpr const char* kHumanInterfaceLabel =
-    "Human Interface  |de|Anzeige- und Bedienoberfläche  |fr|Interface de contrôle-commande  "
-    "|it|Superficie di controllo e di comando  |es|Interface de manejo y visualización";
+// The label of the fail-safe page: that of the fail-safe mode.
+inline constexpr const char* kFailSafeModeLabel = ai_blocks::kFailSafeMode.label;
 
 inline constexpr AiBlockViews kAiBlock1 = {
-    .label = "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica",
+    .label = measured_variables::kVolumeFlow,
     .st_rev = item::func1_AI_st_rev,
     .channel = item::func1_AI_channel,
     .out_unit = item::func1_AI_out_unit,
@@ -132,7 +118,7 @@ inline constexpr AiBlockViews kAiBlock1 = {
 };
 
 inline constexpr AiBlockViews kAiBlock2 = {
-    .label = "Sound velocity  |de|Schallgeschwindigkeit  |fr|Sound velocity  |it|Velocita suono",
+    .label = measured_variables::kSoundVelocity,
     .st_rev = item::func2_AI_st_rev,
     .channel = item::func2_AI_channel,
     .out_unit = item::func2_AI_out_unit,
@@ -175,7 +161,7 @@ inline constexpr AiBlockViews kAiBlock2 = {
 };
 
 inline constexpr AiBlockViews kAiBlock3 = {
-    .label = "Flow velocity  |de|Durchflussgeschwindigkeit  |fr|Vitesse ecoul.  |it|Velocita flus.",
+    .label = measured_variables::kFlowVelocity,
     .st_rev = item::func3_AI_st_rev,
     .channel = item::func3_AI_channel,
     .out_unit = item::func3_AI_out_unit,

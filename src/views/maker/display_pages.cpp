@@ -4,6 +4,7 @@
 #include "calc/item_ids.h"
 #include "items/families.h"
 #include "views/maker/ai_block_views.h"
+#include "views/texts.h"
 
 namespace {
 
@@ -42,20 +43,20 @@ constexpr auto kMenus = std::to_array<MenuRow>({
     {
         .id = Page_display_trans1_online,
         .access = accessOnline,
-        .label = "Main values CH1  |de|Hauptwerte K1",
+        .label = views::kMainValuesCh1Label,
         .items = Page_display_trans1_online_items,
     },
     {
         .id = Page_display_ao_online,
         .access = accessOnline,
-        .label = "AO-Display value  |de|AO-Display value  |fr|AO-Display value  |it|AO-Display value",
+        .label = views::kAoDisplayValueLabel,
         .items = Page_display_ao_online_items,
     },
     {
         .id = Page_display_func11_online,
         .access = accessOnline,
         .accessPlace = AccessPlace::Last,
-        .label = "Totalizer 1  |de|Summenzähler 1",
+        .label = views::kTotalizer1Label,
         .items = Page_display_func11_online_items,
     },
 });

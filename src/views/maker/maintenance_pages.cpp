@@ -95,30 +95,28 @@ constexpr auto kMenus = std::to_array<MenuRow>({
         .id = Tab_m_ident_Online,
         .access = accessOnline,
         .accessPlace = AccessPlace::Last,
-        .label = "Identification  |de|Identifikation  |fr|Identification  |it|Identificazione  "
-                 "|es|Identificación",
+        .label = views::kIdentificationLabel,
         .items = Tab_m_ident_Online_items,
     },
     {
         .id = Tab_m_ident_opunit_Online,
         .access = accessOnline,
         .accessPlace = AccessPlace::Last,
-        .label = "Operation Unit  |de|Betriebseinheit  |fr|Unité de commande  |it|Unità operativa  "
-                 "|es|Unidad operativa",
+        .label = views::kOperationUnitLabel,
         .items = Tab_m_ident_opunit_Online_items,
     },
     {
         .id = Tab_m_ident_device_Online,
         .access = accessOnline,
         .accessPlace = AccessPlace::Last,
-        .label = "Device  |de|Gerät  |fr|Appareil  |it|Dispositivo  |es|Aparato",
+        .label = views::kDeviceLabel,
         .items = Tab_m_ident_device_Online_items,
     },
     {
         .id = Tab_m_input_Online,
         .access = accessOnline,
         .accessPlace = AccessPlace::Last,
-        .label = "Input  |de|Eingang  |fr|Entrée  |it|Ingresso  |es|Entrada",
+        .label = views::kInputLabel,
         .items = Tab_m_input_Online_items,
     },
     {
@@ -132,7 +130,7 @@ constexpr auto kMenus = std::to_array<MenuRow>({
         .id = Tab_m_output_Online,
         .access = accessOnline,
         .accessPlace = AccessPlace::Last,
-        .label = "Output  |de|Ausgang  |fr|Sortie  |it|Uscita  |es|Salida",
+        .label = views::kOutputLabel,
         .items = Tab_m_output_Online_items,
     },
     {

@@ -83,51 +83,49 @@ constexpr auto kMenus = std::to_array<MenuRow>({
         .id = Tab_s_ident_Online,
         .access = accessOnline,
         .accessPlace = AccessPlace::Last,
-        .label = "Identification  |de|Identifikation  |fr|Identification  |it|Identificazione  "
-                 "|es|Identificación",
+        .label = views::kIdentificationLabel,
         .items = Tab_s_ident_Online_items,
     },
     {
         .id = Tab_s_ident_opunit_Online,
         .access = accessOnline,
         .accessPlace = AccessPlace::Last,
-        .label = "Operation Unit  |de|Betriebseinheit  |fr|Unité de commande  |it|Unità operativa  "
-                 "|es|Unidad operativa",
+        .label = views::kOperationUnitLabel,
         .items = Tab_s_ident_opunit_Online_items,
     },
     {
         .id = Tab_s_ident_device_Online,
         .access = accessOnline,
         .accessPlace = AccessPlace::Last,
-        .label = "Device  |de|Gerät  |fr|Appareil  |it|Dispositivo  |es|Aparato",
+        .label = views::kDeviceLabel,
         .items = Tab_s_ident_device_Online_items,
     },
     {
         .id = Tab_s_input_Online,
         .access = accessOnline,
         .accessPlace = AccessPlace::Last,
-        .label = "Input  |de|Eingang  |fr|Entrée  |it|Ingresso  |es|Entrada",
+        .label = views::kInputLabel,
         .items = Tab_s_input_Online_items,
     },
     {
         .id = Tab_s_trans1_Online,
         .access = accessOnline,
         .accessPlace = AccessPlace::Last,
-        .label = "Flow CH1  |de|Durchfluß K1  |fr|Débit CH1  |it|Portata CH1  |sp|Caudal CH1",
+        .label = views::kFlowCh1Label,
         .items = Tab_s_trans1_Online_items,
     },
     {
         .id = Tab_s_output_Online,
         .access = accessOnline,
         .accessPlace = AccessPlace::Last,
-        .label = "Output  |de|Ausgang  |fr|Sortie  |it|Uscita  |es|Salida",
+        .label = views::kOutputLabel,
         .items = Tab_s_output_Online_items,
     },
     {
         .id = Tab_s_func11_Online,
         .access = accessOnline,
         .accessPlace = AccessPlace::Last,
-        .label = "Totalizer 1  |de|Summenzähler 1",
+        .label = views::kTotalizer1Label,
         .items = Tab_s_func11_Online_items,
     },
     {
@@ -148,9 +146,7 @@ constexpr auto kMenus = std::to_array<MenuRow>({
         .id = Tab_s_certificates_Online,
         .access = accessOnline,
         .accessPlace = AccessPlace::Last,
-        .label = "Certificates and Approvals  |de|Zertifikate und Zulassungen  "
-                 "|fr|Certificats et homologations  |it|Certificati e omologazioni  "
-                 "|es|Certificados y homologaciones",
+        .label = views::kCertificatesLabel,
         .items = Tab_s_certificates_Online_items,
     },
 });

@@ -2,7 +2,9 @@
 // adjustment menu with its dialogs and step groups, the first pages of the
 // diagnosis window, the PROFIBUS reset dialog and the write-locking dialog.
 #include "calc/item_ids.h"
+#include "items/common/write_locking.h"
 #include "items/families.h"
+#include "items/physical_block/texts.h"
 #include "views/conditions.h"
 #include "views/texts.h"
 
@@ -99,25 +101,25 @@ constexpr MenuRow kMenus[] = {
     {
         .id = Tab_s_input,
         .access = accessOffline,
-        .label = "Input  |de|Eingang  |fr|Entrée  |it|Ingresso  |es|Entrada",
+        .label = views::kInputLabel,
         .items = Tab_s_input_items,
     },
     {
         .id = Tab_m_input,
         .access = accessOffline,
-        .label = "Input  |de|Eingang  |fr|Entrée  |it|Ingresso  |es|Entrada",
+        .label = views::kInputLabel,
         .items = Tab_m_input_items,
     },
     {
         .id = Tab_s_output,
         .access = accessOffline,
-        .label = "Output  |de|Ausgang  |fr|Sortie  |it|Uscita  |es|Salida",
+        .label = views::kOutputLabel,
         .items = Tab_s_output_items,
     },
     {
         .id = Tab_m_output,
         .access = accessOffline,
-        .label = "Output  |de|Ausgang  |fr|Sortie  |it|Uscita  |es|Salida",
+        .label = views::kOutputLabel,
         .items = Tab_m_output_items,
     },
     {
@@ -129,25 +131,25 @@ constexpr MenuRow kMenus[] = {
     {
         .id = OnlineDialog_Z61_adjustment_sensor_data,
         .access = accessOnline,
-        .label = "Sensor data  |de|Aufnehmer-Daten  |fr|Paramètres capteur  |it|Dati sensore",
+        .label = views::kSensorDataLabel,
         .items = OnlineDialog_Z61_adjustment_sensor_data_items,
     },
     {
         .id = OnlineDialog_Z61_Calibration_Data,
         .access = accessOnline,
-        .label = "Calibration data  |de|Kalibrierdaten  |fr|Données etal.  |it|Dati calibraz",
+        .label = views::kCalibrationDataLabel,
         .items = OnlineDialog_Z61_Calibration_Data_items,
     },
     {
         .id = OnlineDialog_Z61_adjustment_pipedata,
         .access = accessOnline,
-        .label = "Pipe data  |de|Rohrdaten",
+        .label = views::kPipeDataLabel,
         .items = OnlineDialog_Z61_adjustment_pipedata_items,
     },
     {
         .id = OnlineDialog_Z61_adjustment_amp_operation,
         .access = accessOnline,
-        .label = "Amplifier operation  |de|Verstärker Betrieb",
+        .label = views::kAmplifierOperationLabel,
         .items = OnlineDialog_Z61_adjustment_amp_operation_items,
     },
     {
@@ -183,7 +185,7 @@ constexpr MenuRow kMenus[] = {
     {
         .id = OnlineDialog_Z61_adjustment_liquiddata,
         .access = accessOnline,
-        .label = "Liquid data  |de|Flüssigkeitsdaten",
+        .label = views::kLiquidDataLabel,
         .items = OnlineDialog_Z61_adjustment_liquiddata_items,
     },
     {
@@ -201,58 +203,51 @@ constexpr MenuRow kMenus[] = {
     {
         .id = Page_diagnosis_phys_block,
         .access = accessOffline,
-        .label = "Physical Block  |de|Physical Block  |fr|Bloc physique  |it|Blocco fisico  "
-                 "|es|Bloque físico",
+        .label = phys::kPhysicalBlockLabel,
         .items = Page_diagnosis_phys_block_items,
     },
     {
         .id = OnlineDialog_reset,
         .access = accessOffline,
-        .label = "PROFIBUS Reset  |de|PROFIBUS Reset",
+        .label = views::kProfibusResetLabel,
         .help = views::kResetHelp,
         .items = OnlineDialog_reset_items,
     },
     {
         .id = Page_reset,
         .access = accessOffline,
-        .label = "Master Reset  |de|Rücksetzen  |fr|Remise à zéro  |it|Reset  |es|Reset maestro",
+        .label = views::kMasterResetLabel,
         .help = views::kResetHelp,
         .items = Page_reset_items,
     },
     {
         .id = Tab_s_ident,
         .access = accessOffline,
-        .label = "Identification  |de|Identifikation  |fr|Identification  |it|Identificazione  "
-                 "|es|Identificación",
+        .label = views::kIdentificationLabel,
         .items = Tab_s_ident_items,
     },
     {
         .id = Tab_s_ident_opunit,
         .access = accessOffline,
-        .label = "Operation Unit  |de|Betriebseinheit  |fr|Unité de commande  |it|Unità operativa  "
-                 "|es|Unidad operativa",
+        .label = views::kOperationUnitLabel,
         .items = Tab_s_ident_opunit_items,
     },
     {
         .id = Tab_m_ident,
         .access = accessOffline,
-        .label = "Identification  |de|Identifikation  |fr|Identification  |it|Identificazione  "
-                 "|es|Identificación",
+        .label = views::kIdentificationLabel,
         .items = Tab_m_ident_items,
     },
     {
         .id = Tab_m_ident_opunit,
         .access = accessOffline,
-        .label = "Operation Unit  |de|Betriebseinheit  |fr|Unité de commande  |it|Unità operativa  "
-                 "|es|Unidad operativa",
+        .label = views::kOperationUnitLabel,
         .items = Tab_m_ident_opunit_items,
     },
     {
         .id = Tab_s_certificates,
         .access = accessOffline,
-        .label = "Certificates and Approvals  |de|Zertifikate und Zulassungen  "
-                 "|fr|Certificats et homologations  |it|Certificati e omologazioni  "
-                 "|es|Certificados y homologaciones",
+        .label = views::kCertificatesLabel,
         .items = Tab_s_certificates_items,
     },
     {
@@ -264,30 +259,20 @@ constexpr MenuRow kMenus[] = {
     {
         .id = Tab_s_ident_device,
         .access = accessOffline,
-        .label = "Device  |de|Gerät  |fr|Appareil  |it|Dispositivo  |es|Aparato",
+        .label = views::kDeviceLabel,
         .items = Tab_s_ident_device_items,
     },
     {
         .id = Tab_m_ident_device,
         .access = accessOffline,
-        .label = "Device  |de|Gerät  |fr|Appareil  |it|Dispositivo  |es|Aparato",
+        .label = views::kDeviceLabel,
         .items = Tab_m_ident_device_items,
     },
     {
         .id = OnlineDialog_write_locking,
         .access = accessOffline,
-        .label = "Write Locking  |de|Schreibverriegelung  |fr|Verrouillage de sécurité  "
-                 "|it|Chiusura di sicurezza  |es|Cierre de seguridad",
-        .help = "Storage location for a password used by the host software to check   "
-                "if the device parameters are accessible.  "
-                "|de|Speicherstelle für ein Paßwort zur Verwendung für den Host, dient   "
-                "zur Überprüfung der Zugriffsrechte.  "
-                "|fr|Emplacement de mémoire pour le mot de passe utilisé par le logiciel   "
-                "hôte pour vérifier les droits d'accès.  "
-                "|it|Luogo di memoria per una parola d'ordine per l'uso in un host, serve   "
-                "per il controllo dei diritti di accesso.  "
-                "|es|Posición de memoria para una contraseña destinada al host; sirve   "
-                "para verificar los derechos de acceso. ",
+        .label = write_locking::kLabel,
+        .help = write_locking::kHelp,
         .items = OnlineDialog_write_locking_items,
     },
 };

@@ -4,8 +4,10 @@
 // system reset and zero-point adjustment, the single-value displays of the
 // transducer's display page, and the two main tables.
 #include "calc/item_ids.h"
+#include "items/common/measured_variables.h"
 #include "items/families.h"
 #include "views/conditions.h"
+#include "views/texts.h"
 
 namespace {
 
@@ -85,55 +87,53 @@ constexpr MenuRow kMenus[] = {
     {
         .id = Group_display_volume_flow,
         .access = accessOffline,
-        .label = "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica",
+        .label = measured_variables::kVolumeFlow,
         .items = Group_display_volume_flow_items,
     },
     {
         .id = OnlineDialog_phys_ident_number,
         .access = accessOnline,
-        .label = "Selection GSD  |de|Selection GSD",
+        .label = views::kSelectionGsdLabel,
         .items = OnlineDialog_phys_ident_number_items,
     },
     {
         .id = Menu_S_Device,
         .access = accessOffline,
-        .label = "&Device  |de|&Gerät  |fr|&Appareil  |it|&Dispositivo  |es|&Aparato",
+        .label = views::kDeviceMenuLabel,
         .items = Menu_S_Device_items,
     },
     {
         .id = OnlineDialog_phys_troubleshooting,
         .access = accessOnline,
-        .label = "Troubleshooting  |de|Fehlerbehebung",
+        .label = views::kTroubleshootingLabel,
         .items = OnlineDialog_phys_troubleshooting_items,
     },
     {
         .id = Menu_M_Device,
         .access = accessOffline,
-        .label = "&Device  |de|&Gerät  |fr|&Appareil  |it|&Dispositivo  |es|&Aparato",
+        .label = views::kDeviceMenuLabel,
         .items = Menu_M_Device_items,
     },
     {
         .id = Menu_S_View,
         .access = accessOffline,
-        .label = "View  |de|Ansicht  |fr|Affichage  |it|Visualizza  |es|Ver",
+        .label = views::kViewMenuLabel,
     },
     {
         .id = Menu_M_View,
         .access = accessOffline,
-        .label = "View  |de|Ansicht  |fr|Affichage  |it|Visualizza  |es|Ver",
+        .label = views::kViewMenuLabel,
     },
     {
         .id = Menu_S_Alarm,
         .access = accessOffline,
-        .label = "Alarm States  |de|Alarmstatus  |fr|Etat d'alarme  |it|Stato dell'allarme  "
-                 "|es|Estado de la alarma",
+        .label = views::kAlarmStatesLabel,
         .items = Menu_S_Alarm_items,
     },
     {
         .id = Menu_M_Alarm,
         .access = accessOffline,
-        .label = "Alarm States  |de|Alarmstatus  |fr|Etat d'alarme  |it|Stato dell'allarme  "
-                 "|es|Estado de la alarma",
+        .label = views::kAlarmStatesLabel,
         .items = Menu_M_Alarm_items,
     },
     {
@@ -153,8 +153,7 @@ constexpr MenuRow kMenus[] = {
     {
         .id = Val_trans1_flow_velocity_value,
         .access = accessOffline,
-        .label = "Flow velocity  |de|Durchflussgeschwindigkeit  |fr|Vitesse ecoul.  "
-                 "|it|Velocita flus.",
+        .label = measured_variables::kFlowVelocity,
         .items = Val_trans1_flow_velocity_value_items,
     },
     {
@@ -166,7 +165,7 @@ constexpr MenuRow kMenus[] = {
     {
         .id = Page_display_ao,
         .access = accessOnline,
-        .label = "AO-Display value  |de|AO-Display value  |fr|AO-Display value  |it|AO-Display value",
+        .label = views::kAoDisplayValueLabel,
         .items = Page_display_ao_items,
     },
     {
@@ -179,7 +178,7 @@ constexpr MenuRow kMenus[] = {
     {
         .id = Menu_S_simulation,
         .access = accessOffline,
-        .label = "Simulation  |de|Simulation  |fr|Simulation  |it|Simulazione  |es|Simulación",
+        .label = views::kSimulationLabel,
         .items = Menu_S_simulation_items,
     },
     {
@@ -205,31 +204,31 @@ constexpr MenuRow kMenus[] = {
         .id = OnlineDialog_access_code,
         .access = accessOffline,
         .accessPlace = AccessPlace::AfterLabel,
-        .label = "Access code  |de|Code Eingabe  |fr|Entrée code  |it|Codice accesso",
+        .label = views::kAccessCodeLabel,
         .items = OnlineDialog_access_code_items,
     },
     {
         .id = Page_access_code,
         .access = accessOffline,
-        .label = "Access code  |de|Code Eingabe  |fr|Entrée code  |it|Codice accesso",
+        .label = views::kAccessCodeLabel,
         .items = Page_access_code_items,
     },
     {
         .id = Group_access_code,
         .access = accessOffline,
-        .label = "Access code  |de|Code Eingabe  |fr|Entrée code  |it|Codice accesso",
+        .label = views::kAccessCodeLabel,
         .items = Group_access_code_items,
     },
     {
         .id = OnlineDialog_system_reset,
         .access = accessOffline,
-        .label = "System reset  |de|System Reset  |fr|Remise à zéro système  |it|Reset sistema",
+        .label = views::kSystemResetLabel,
         .items = OnlineDialog_system_reset_items,
     },
     {
         .id = Page_system_reset,
         .access = accessOffline,
-        .label = "System reset  |de|System Reset  |fr|Remise à zéro système  |it|Reset sistema",
+        .label = views::kSystemResetLabel,
         .items = Page_system_reset_items,
     },
     {
@@ -255,9 +254,7 @@ constexpr MenuRow kMenus[] = {
     {
         .id = Tab_s_interface,
         .access = accessOffline,
-        .label = "Human Interface  |de|Anzeige- und Bedienoberfläche  "
-                 "|fr|Interface de contrôle-commande  |it|Superficie di controllo e di comando  "
-                 "|es|Interface de manejo y visualización",
+        .label = views::kHumanInterfaceLabel,
     },
 };
 

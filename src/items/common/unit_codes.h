@@ -1,13 +1,53 @@
-// The engineering-unit codes that the output scale of an analog-input block
-// offers: the unit code table of the PROFIBUS PA profile and the device's own
-// volume-flow codes. Each row: code, symbol (the description), the unit's
-// name (the help: all language sections where the text is known whole, the
-// English section otherwise).
-#include "items/ai_blocks/unit_codes.h"
+// The engineering-unit codes: the unit code table of the PROFIBUS PA profile
+// and the device's own volume-flow codes. Each row: code, symbol (the
+// description), the unit's name (the help: all language sections where the
+// text is known whole, the English section otherwise).
+//
+// The output scale of an analog-input block offers them in this order:
+//
+//   1000 to 1302, then 1303 (whose symbol a block gives itself), then 1304 to
+//   1520, 1551 to 1566 and the special codes 1996, 1998, 1999, 1997; then 1995,
+//   whose description is the user's unit text read at each request; then, in a
+//   block that offers them, the device's own 47 volume-flow codes.
+//
+// The other unit lists of the device take the rows they share with this table
+// from it, by code (`unitCode`), and the unit's name alone where the list
+// shows another symbol; a row whose name differs stays with its own list.
+#pragma once
 
-namespace ai_blocks {
+#include <cstddef>
+#include <initializer_list>
+#include <span>
 
-const EnumeratorRow kUnitCodesTo1302[kUnitCodesTo1302Count] = {
+#include "items/common/reserved_codes.h"
+#include "items/common/variable_builder.h"
+
+namespace unit_codes {
+
+inline constexpr std::size_t kUnitCodesTo1302Count = 303;
+inline constexpr std::size_t kUnitCodesFrom1304Count = 237;
+inline constexpr std::size_t kDeviceUnitCodesCount = 47;
+
+inline constexpr ddlong kTextualUnitCode = 1995;
+
+// The label and help of a unit variable.
+inline constexpr char kUnitLabel[] = "Unit  |de|Einheit  |fr|Unité  |it|Unità  |es|Unidad";
+inline constexpr char kUnitHelp[] =
+    "Engineering unit to be displayed with the Digital Value representation,   "
+    "Minimum Span, Upper Range Value, Lower Range Value, Lower Sensor   "
+    "Limit, and Upper Sensor Limit.  "
+    "|de|Physikal. Einheit angezeigt mit dem digitalen Wert für min. Meßspanne,   "
+    "Meßende, Meßanfang, untere Meßbereichsgrenze und obere Meßbereichsgrenze.  "
+    "|fr|Unité physique affichée avec la valeur numérique pour la plage de   "
+    "mesure min., la fin de la mesure, le début de la mesure, la limite   "
+    "de l'étendue de mesure inférieure et la limite de l'étendue de mesure   supérieure.  "
+    "|it|Unità visualizzata con il valore digitale per il campo min. di misurazione,   "
+    "fine misurazione, inizio misurazione, soglia inferiore campo di misurazione   "
+    "e soglia superiore campo di misurazione.  "
+    "|es|Unidad física que se visualiza con el valor digital del alcance mínimo,   "
+    "inicio y final de medida, límite inferior y límite superior del rango   de medida.";
+
+inline constexpr EnumeratorRow kUnitCodesTo1302[kUnitCodesTo1302Count] = {
     {1000, "K", "Kelvin; SI  |fr|Kelvin ; SI  |it|Kelvin; SI  |es|Kelvin ; SI"},
     {1001, "°C",
      "degree Celsius; delta-T 1°C = delta-T 1K  "
@@ -399,11 +439,11 @@ const EnumeratorRow kUnitCodesTo1302[kUnitCodesTo1302Count] = {
     {1302, "mS/cm", "Millisiemens per centimeter"},
 };
 
-const char kUnit1303Help[] = "Microsiemens per millimeter";
+inline constexpr char kUnit1303Help[] = "Microsiemens per millimeter";
 
 // 1304 to 1520, 1551 to 1566, then the special codes 1996, 1998, 1999 and
 // 1997 (the textual unit definition 1995 is not stored: its text is the user's).
-const EnumeratorRow kUnitCodesFrom1304[kUnitCodesFrom1304Count] = {
+inline constexpr EnumeratorRow kUnitCodesFrom1304[kUnitCodesFrom1304Count] = {
     {1304, "1/H", "Per henry"},
     {1305, "sr",
      "Steradian; 1 sr = 1 m²/m² = 1  |fr|Steradian ; 1 sr = 1 m²/m² = 1  "
@@ -726,15 +766,14 @@ const EnumeratorRow kUnitCodesFrom1304[kUnitCodesFrom1304Count] = {
     {1566, "mg/m³",
      "Milligram per cubic meter  |de|Milligramm pro Kubikmeter  "
      "|fr|Milligramme par mètre cube  |it|Milligrammi per metro cubo"},
-    {1996, "Not used  |de|Nicht verwendet  |fr|Non utilisé  |it|Non utilizzato  "
-"|es|No utilizado", ""},
-    {1998, "Unknown  |de|Unbekannt  |fr|Inconnu  |it|Sconosciuto  |es|Desconocido", ""},
-    {1999, "Special  |de|Sonder  |fr|Spécial  |it|Speciale  |es|Especial", ""},
+    {1996, reserved_codes::kNotUsed, ""},
+    {1998, reserved_codes::kUnknown, ""},
+    {1999, reserved_codes::kSpecial, ""},
     {1997, " ", ""},
 };
 
 // The device's own volume-flow codes, in the order the device lists them.
-const EnumeratorRow kDeviceUnitCodes[kDeviceUnitCodesCount] = {
+inline constexpr EnumeratorRow kDeviceUnitCodes[kDeviceUnitCodesCount] = {
     {32768, "dm³/s",
      "cubic decimeter per second  |de|Kubikdezimeter pro Sekunde  "
      "|fr|Décimètres cube par seconde  |sp|Decímetros cúbicos por segundo  "
@@ -839,4 +878,23 @@ const EnumeratorRow kDeviceUnitCodes[kDeviceUnitCodesCount] = {
     {32814, "Imp bbl/d PETR.", "Imp barrel/d (petrochemicals)"},
 };
 
-}  // namespace ai_blocks
+// The row of `code`, from the profile's table or the device's codes; a code
+// that neither holds does not compile.
+consteval EnumeratorRow unitCode(ddlong code) {
+    for (std::span<const EnumeratorRow> table : {std::span<const EnumeratorRow>(kUnitCodesTo1302),
+                                                 std::span<const EnumeratorRow>(kUnitCodesFrom1304),
+                                                 std::span<const EnumeratorRow>(kDeviceUnitCodes)})
+        for (const EnumeratorRow& row : table)
+            if (row.value == code) return row;
+    throw "no such unit code";
+}
+
+// The row of `code` under a symbol of the list's own: the unit's name is the
+// table's.
+consteval EnumeratorRow unitCode(ddlong code, const char* symbol) {
+    EnumeratorRow row = unitCode(code);
+    row.description = symbol;
+    return row;
+}
+
+}  // namespace unit_codes
