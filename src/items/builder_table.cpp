@@ -25,7 +25,6 @@ struct BuilderArray {
             for (const CollectionRow& row : family.collections)
                 set(row.id, builderFor<CollectionRow, buildCollection>(row));
             for (const MethodRow& row : family.methods) set(row.id, builderFor<MethodRow, buildMethod>(row));
-            for (const OwnBuilderRow& row : family.ownBuilders) set(row.id, row.builder);
         }
     }
 

@@ -2,8 +2,7 @@
 //
 // A family hands in the rows of its items, one span per item kind; the
 // builder table, the command table, the transaction registration and the
-// tests all read this list. A family whose items need a procedure of their
-// own hands in those builders directly.
+// tests all read this list.
 #pragma once
 
 #include <span>
@@ -16,12 +15,6 @@
 #include "methods/method_builder.h"
 #include "views/common/menu_builder.h"
 
-// An item whose builder is a procedure of its own.
-struct OwnBuilderRow {
-    ItemId id = 0;
-    ItemBuilder builder = {};
-};
-
 struct Family {
     const char* name = "";
     std::span<const VariableRow> variables = {};
@@ -31,7 +24,6 @@ struct Family {
     std::span<const MenuRow> menus = {};
     std::span<const CollectionRow> collections = {};
     std::span<const MethodRow> methods = {};
-    std::span<const OwnBuilderRow> ownBuilders = {};
 };
 
 // Every family, each defined beside its rows.

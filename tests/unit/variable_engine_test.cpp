@@ -333,13 +333,7 @@ TEST_F(VariableEngine, FormatsRangeDedicatedValuesAndUnitOfOtherRows) {
 // passes to the caller and every empty method definition kept so far is
 // released (the sanitizer build reports a leak otherwise).
 constexpr BitEnumeratorRow kProbeBits[] = {{0, "None"}, {0x01, "One"}, {0x02, "Two"}};
-constexpr VariableHooks kReadingHandling = {
-    .handling =
-        [](VariableRun& run) {
-            if (run.reads().eq(item::phys_target_mode, 8)) run.putHandling(handlingWrite);
-            run.putHandling(handlingRead);
-        },
-};
+constexpr auto kAutomaticMode = eq(item::phys_target_mode, 8);
 constexpr VariableRow kReadingBits = {
     .label = "Probe",
     .help = "Probe help",
@@ -348,8 +342,8 @@ constexpr VariableRow kReadingBits = {
     .size = 1,
     .bitEnumerators = kProbeBits,
     .handling = Handling::Read,
+    .handlingChoice = {.when = kAutomaticMode, .then = Handling::WriteRead, .otherwise = Handling::Read},
     .postEdit = item::method_phys_ident_number_remember,
-    .hooks = &kReadingHandling,
 };
 
 TEST_F(VariableEngine, HostFaultMidBuildPassesAndLeaksNothing) {

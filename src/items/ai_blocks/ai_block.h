@@ -1,7 +1,7 @@
 // The analog-input block template.
 //
 // The device has three analog-input function blocks built alike. An
-// `AiBlockInstance` names one block's items (the ItemIds of its Parts; they do
+// `AiBlockInstance` names one block's items (its own ItemIds, which do
 // not follow one offset from block to block) and holds what differs between
 // the blocks; `AiBlock<instance>` generates, at compile time, the block's
 // rows: the block item, every variable and every command. Attributes that

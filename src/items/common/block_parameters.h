@@ -166,7 +166,6 @@ struct StandardParameters {
     std::span<const BitEnumeratorRow> alarmSumBits = block_parameters::kLimitAlarmSumBits;
     ddlong alarmSumMaxIndex = 0x8000;
     RowValue alarmSumDefault = {};
-    StepOrder alarmSumOrder = StepOrder::Usual;
 
     // Rows that take the place of the generated row of the same ItemId.
     std::span<const VariableRow> overrides = {};
@@ -243,14 +242,13 @@ constexpr VariableRow headerEnumerationRow(ItemId id, const Texts& texts, const 
 
 constexpr VariableRow bitEnumeratedRow(ItemId id, const Texts& texts, int size, ddlong maxIndex,
                                        RowValue defaultValue, std::span<const BitEnumeratorRow> bits,
-                                       ClassFlags classes, StepOrder order = StepOrder::Usual) {
+                                       ClassFlags classes) {
     VariableRow row = baseRow(id, texts, Handling::Read, classes);
     row.type = varTypeBitEnumerated;
     row.size = size;
     row.maxIndex = maxIndex;
     row.defaultValue = defaultValue;
     row.bitEnumerators = bits;
-    row.order = order;
     return row;
 }
 
@@ -315,13 +313,13 @@ constexpr RowArray<VariableRow, kStandardParameterVariables> standardParameterVa
         bitEnumeratedRow(id.permittedMode, kPermittedMode, 1, 0, p.modeDefault, p.permittedModes, {classFlag14}),
         enumeratedRow(id.normalMode, kNormalMode, 1, 0, p.modeDefault, p.modes, r),
         bitEnumeratedRow(id.currentAlarmSum, kCurrentAlarmSum, 2, p.alarmSumMaxIndex, p.alarmSumDefault,
-                         p.alarmSumBits, dynamic, p.alarmSumOrder),
+                         p.alarmSumBits, dynamic),
         bitEnumeratedRow(id.unacknowledgedAlarmSum, kUnacknowledgedAlarmSum, 2, p.alarmSumMaxIndex,
-                         p.alarmSumDefault, p.alarmSumBits, dynamic, p.alarmSumOrder),
+                         p.alarmSumDefault, p.alarmSumBits, dynamic),
         bitEnumeratedRow(id.unreportedAlarmSum, kUnreportedAlarmSum, 2, p.alarmSumMaxIndex, p.alarmSumDefault,
-                         p.alarmSumBits, dynamic, p.alarmSumOrder),
+                         p.alarmSumBits, dynamic),
         bitEnumeratedRow(id.disabledAlarmSum, kDisabledAlarmSum, 2, p.alarmSumMaxIndex, p.alarmSumDefault,
-                         p.alarmSumBits, dynamic, p.alarmSumOrder),
+                         p.alarmSumBits, dynamic),
         unsignedRow(id.batchId, kBatchId, 4, rw, intValue(0)),
         unsignedRow(id.batchUnit, kBatchUnit, 2, rw, intValue(0)),
         unsignedRow(id.batchOperation, kBatchOperation, 2, rw, intValue(0)),

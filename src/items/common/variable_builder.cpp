@@ -37,13 +37,6 @@ VariableRun::VariableRun(CAttributeCalculation& calc, CalculationContext context
 
 void VariableRun::build() {
     switch (row_.order) {
-        case StepOrder::AlarmSum:
-            variable_.putLabel(CStrPP(""));
-            classes({classFlag14});
-            label();
-            help();
-            classes(row_.classes);
-            break;
         case StepOrder::ClassesTwice:
             classes({classFlag14});
             label();
@@ -200,18 +193,12 @@ std::span<const EnumeratorRow> VariableRun::selected(const EnumeratorSelection& 
 
 void VariableRun::putDefault(const CDDCommonVariant& value) { type().putDefaultValue(value); }
 
-void VariableRun::putHandling(enumDDVariableHandlingType handling) { variable_.putHandling(handling, true); }
-
 void VariableRun::lists() {
-    if (row_.hooks != nullptr && row_.hooks->enumerators != nullptr) {
-        row_.hooks->enumerators(*this);
-    } else {
-        addEnumerators(row_.enumerators);
-        applyGuarded(row_.enumeratorSteps, reads_, [this](const EnumeratorStep& step) {
-            addEnumerators(step.entries);
-            if (step.selection.present()) addEnumerators(selected(step.selection));
-        });
-    }
+    addEnumerators(row_.enumerators);
+    applyGuarded(row_.enumeratorSteps, reads_, [this](const EnumeratorStep& step) {
+        addEnumerators(step.entries);
+        if (step.selection.present()) addEnumerators(selected(step.selection));
+    });
 
     for (const BitEnumeratorRow& e : row_.bitEnumerators) {
         CDDBitEnumerator bit(e.mask);
@@ -237,11 +224,6 @@ void VariableRun::constantUnit() {
 }
 
 void VariableRun::handling() {
-    if (row_.hooks != nullptr && row_.hooks->handling != nullptr) {
-        resetVariableHandling(&variable_);
-        row_.hooks->handling(*this);
-        return;
-    }
     Handling handling = row_.handling;
     if (row_.handlingChoice.present()) handling = row_.handlingChoice.choose(reads_);
     if (handling == Handling::None) return;

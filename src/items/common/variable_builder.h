@@ -104,8 +104,6 @@ enum class Handling : std::uint8_t {
 // Builders whose steps come in another order than the usual one.
 enum class StepOrder : std::uint8_t {
     Usual,
-    // Label "" and the classes {14} first, then label, help and classes in full.
-    AlarmSum,
     // The classes {14} first, then label, help and classes in full.
     ClassesTwice,
     // The empty label twice before the label text.
@@ -122,14 +120,10 @@ class VariableRun;
 
 // The parts of a variable's attributes that depend on current values.
 struct VariableHooks {
-    // Adds the enumerators in place of the row's list.
-    void (*enumerators)(VariableRun&) = nullptr;
     // Puts the default value in place of the row's default.
     void (*defaultValue)(VariableRun&) = nullptr;
     // Chooses the display format; the builder puts what it answers.
     const char* (*displayFormat)(VariableRun&) = nullptr;
-    // Puts the handling flags after the handling was reset.
-    void (*handling)(VariableRun&) = nullptr;
 };
 
 struct VariableRow {
@@ -188,7 +182,6 @@ public:
     void addEnumerator(const EnumeratorRow& entry);
     void addEnumerators(std::span<const EnumeratorRow> entries);
     void putDefault(const CDDCommonVariant& value);
-    void putHandling(enumDDVariableHandlingType handling);
 
     void build();
 

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "calc/item_ids.h"
+#include "items/common/joined.h"
 #include "items/common/measured_variables.h"
 #include "items/common/switch_texts.h"
 #include "items/families.h"
@@ -62,16 +63,6 @@ constexpr EnumeratorRow kSecondLineStates[] = {
 constexpr EnumeratorRow kSecondLineTag[] = {
     {37, "TAG name  |de|Messstellen-Bezeichnung  |fr|Nom repere  |it|Nome TAG"},
 };
-
-// The rows of `parts`, one after the other.
-template <std::size_t... N>
-constexpr std::array<EnumeratorRow, (N + ...)> joined(const EnumeratorRow (&... parts)[N]) {
-    std::array<EnumeratorRow, (N + ...)> all{};
-    std::size_t at = 0;
-    for (std::span<const EnumeratorRow> part : {std::span<const EnumeratorRow>(parts)...})
-        for (const EnumeratorRow& row : part) all[at++] = row;
-    return all;
-}
 
 constexpr auto kLine1 = joined(kMeasuredValues, kOutputValues);
 constexpr auto kLine2 = joined(kMeasuredValues, kSecondLineStates, kOutputValues, kSecondLineTag);

@@ -9,6 +9,7 @@
 
 #include "calc/item_ids.h"
 #include "items/ai_blocks/texts.h"
+#include "items/common/joined.h"
 #include "items/common/measured_variables.h"
 #include "views/common/menu_builder.h"
 #include "views/texts.h"
@@ -203,13 +204,6 @@ inline constexpr AiBlockViews kAiBlock3 = {
     .display = item::Page_display_func3_online,
 };
 
-// The rows of several templates and instances as one array.
-template <class T, std::size_t... N>
-constexpr std::array<T, (N + ...)> joined(const std::array<T, N>&... parts) {
-    std::array<T, (N + ...)> all{};
-    std::size_t at = 0;
-    ((std::copy(parts.begin(), parts.end(), all.begin() + static_cast<std::ptrdiff_t>(at)), at += N), ...);
-    return all;
-}
+using ::joined;
 
 }  // namespace views
