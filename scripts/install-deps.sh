@@ -6,6 +6,12 @@ need=()
 command -v cmake >/dev/null 2>&1 || need+=(cmake)
 command -v ninja >/dev/null 2>&1 || need+=(ninja-build)
 command -v g++ >/dev/null 2>&1 || need+=(g++)
+command -v clang++ >/dev/null 2>&1 || need+=(clang)
+# clang's sanitizer runtime (the sanitizer build)
+case "$(clang++ -print-file-name=libclang_rt.asan-x86_64.a 2>/dev/null)" in
+    /*) ;;
+    *) need+=(libclang-rt-dev) ;;
+esac
 [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
 [ -f /usr/include/gmock/gmock.h ] || need+=(libgmock-dev)
 [ -f /usr/include/benchmark/benchmark.h ] || need+=(libbenchmark-dev)

@@ -258,7 +258,9 @@ TEST(Model, ObjectsOfEveryKindAreMadeFromTheirDefinition) {
         ASSERT_NE(o, nullptr);
         EXPECT_EQ(o->getcDefinition()->getKind(), kind);
         std::unique_ptr<CDDObject> copy(o->clone());
-        EXPECT_EQ(typeid(*copy), typeid(*o));
+        const CDDObject& original = *o;
+        const CDDObject& copied = *copy;
+        EXPECT_EQ(typeid(copied), typeid(original));
     }
 }
 

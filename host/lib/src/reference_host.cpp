@@ -13,8 +13,12 @@ namespace dtmhost {
 
 std::string variantText(const CDDCommonVariant& value) {
     switch (value.kind()) {
-        case VariantKind::String:
-            return "\"" + value.getString().str() + "\"";
+        case VariantKind::String: {
+            std::string r = "\"";
+            r += value.getString().view();
+            r += '"';
+            return r;
+        }
         case VariantKind::Empty:
             return "(empty)";
         case VariantKind::LongArray: {

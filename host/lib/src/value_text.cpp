@@ -64,7 +64,7 @@ CDDCommonVariant parseInteger(std::string_view variable, std::string_view text, 
         isSigned ? (1ull << (bits - 1)) - 1 : (bits == 64 ? ~0ull : (1ull << bits) - 1);
     const unsigned long long maxNegative = isSigned ? 1ull << (bits - 1) : 0;
     const std::string range = std::string("(") + typeName(type) + ", " + bytes(size) + ": " +
-                              (isSigned ? "-" + std::to_string(maxNegative) : std::string("0")) + " to " +
+                              (isSigned ? std::string("-").append(std::to_string(maxNegative)) : std::string("0")) + " to " +
                               std::to_string(maxPositive) + ")";
 
     bool overflow = false;
