@@ -98,7 +98,7 @@ TEST_F(MethodReport, AnswersParametersAndAbortsComeFromTheOptions) {
 
     out.str("");
     runMethodAndReport(session, {.method = "1124", .abortAt = 1}, out, err);
-    EXPECT_THAT(lines().back(), R"({"result":-2,"changed":{}})");
+    EXPECT_THAT(lines().back(), R"({"result":-2,"changed":{},"discarded":{}})");
 }
 
 TEST_F(MethodReport, BadInputGivesClearErrors) {
