@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"float in hex", {"show", "1", "--set", "trans1_liner_thickness=0x1p3"}, 2, {"takes a number"}},
         Mistake{"float with a unit", {"show", "1", "--set", "trans1_liner_thickness=2mm"}, 2, {"takes a number"}},
         Mistake{"float beyond a float", {"show", "1", "--set", "trans1_liner_thickness=1e39"}, 2,
-                {"1e39 is beyond the range of trans1_liner_thickness (float)"}},
+                {"1e39 is beyond the range of trans1_liner_thickness (float: -3.40282347e+38 to 3.40282347e+38)"}},
         Mistake{"value of a time stamp", {"show", "1", "--set", "func1_AI_hi_hi_alm_time_stamp=1"}, 2,
                 {"type code 18"}}));
 
@@ -261,7 +261,7 @@ TEST(DtmhostFailures, MissingResourceAndUnwritableFile) {
     TempDir dir;
     Result r = run(dir, {"resource", "bitmap", "999", (dir.path() / "none.bmp").string()});
     EXPECT_EQ(r.status, 1);
-    EXPECT_THAT(r.err, HasSubstr("no resource 999"));
+    EXPECT_THAT(r.err, HasSubstr("has no bitmap resource 999 (its bitmap resources: 103, 104)"));
     EXPECT_FALSE(fs::exists(dir.path() / "none.bmp"));
     r = run(dir, {"resource", "bitmap", "103", (dir.path() / "no" / "such" / "folder.bmp").string()});
     EXPECT_EQ(r.status, 1);
