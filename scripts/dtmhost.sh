@@ -10,6 +10,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 dir="$root/build-dtmhost"
 "$root/scripts/install-deps.sh" main >&2
+# Ninja when it is there; a configured folder keeps its generator.
 generator=()
 [ -f "$dir/CMakeCache.txt" ] || ! command -v ninja >/dev/null 2>&1 || generator=(-G Ninja)
 # Warnings stay warnings here: a newer compiler must not stop the main job
