@@ -290,7 +290,9 @@ int parse(int argc, const char* const* argv, Options& o, std::ostream& out, std:
     // as it is, also one that starts with "-": the items of show and valid
     // get it (the parser leaves it over once an item was given before "--").
     const int mark = optionsEnd(argc, argv);
-    auto afterMark = [&](const std::string& extra) { return std::find(argv + mark + 1, argv + argc, extra) != argv + argc; };
+    auto afterMark = [&](const std::string& extra) {
+        return std::find(argv + mark + 1, argv + argc, extra) != argv + argc;
+    };
     for (const std::string& extra : app.remaining(true)) {
         if (extra == "--") continue;
         if (afterMark(extra)) {

@@ -87,7 +87,8 @@ Result run(const TempDir& dir, std::vector<std::string> args, std::map<std::stri
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    if (output == Output::file) posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (output == Output::file)
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (output == Output::full) posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
     if (output == Output::closed) posix_spawn_file_actions_addclose(&actions, 1);
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -245,7 +246,8 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"float with a unit", {"show", "1", "--set", "trans1_liner_thickness=2mm"}, 2, {"takes a number"}},
         Mistake{"float beyond a float", {"show", "1", "--set", "trans1_liner_thickness=1e39"}, 2,
                 {"1e39 is beyond the range of trans1_liner_thickness (float: -3.40282347e+38 to 3.40282347e+38)"}},
-        Mistake{"float that rounds beyond the largest float", {"show", "1", "--set", "trans1_liner_thickness=-3.4028236e38"}, 2,
+        Mistake{"float that rounds beyond the largest float",
+                {"show", "1", "--set", "trans1_liner_thickness=-3.4028236e38"}, 2,
                 {"-3.4028236e38 is beyond the range of trans1_liner_thickness (float: "}},
         Mistake{"value of a time stamp", {"show", "1", "--set", "func1_AI_hi_hi_alm_time_stamp=1"}, 2,
                 {"type code 18"}}));
