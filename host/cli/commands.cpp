@@ -220,13 +220,23 @@ int resource(const std::string& moduleFile, const std::vector<std::string>& args
     const auto id = parseDecimal(args.at(1), 0, UINT32_MAX);
     if (!id) throw std::invalid_argument("bad resource number " + args[1]);
     std::string error;
-    auto data = win::readModuleResource(moduleFile, type, static_cast<std::uint32_t>(*id), &error);
-    if (!data) throw std::runtime_error(error.empty() ? "the module file has no " + args[0] + " " + args[1] : error);
+    std::vector<win::Resource> resources;
+    if (!win::readModuleResources(moduleFile, resources, error)) throw std::runtime_error(error);
+    const win::Resource* found = nullptr;
+    std::vector<std::string> ids;  // the numbers of this type, for the message
+    for (const win::Resource& r : resources) {
+        if (r.type != type) continue;
+        if (found == nullptr && r.id == *id) found = &r;
+        const std::string number = std::to_string(r.id);
+        if (std::find(ids.begin(), ids.end(), number) == ids.end()) ids.push_back(number);
+    }
+    if (found == nullptr)
+        throw std::runtime_error(moduleFile + " has no " + args[0] + " resource " + std::to_string(*id) + " (its " +
+                                 args[0] + " resources: " + (ids.empty() ? "none" : nameList(ids)) + ")");
+    const std::vector<std::uint8_t>* data = &found->data;
     const std::string& target = args.at(2);
     if (target == "-") {
         out.write(reinterpret_cast<const char*>(data->data()), static_cast<std::streamsize>(data->size()));
-        out.flush();
-        if (!out) throw std::runtime_error("cannot write to the standard output");
         return kSuccess;
     }
     errno = 0;

@@ -1,12 +1,14 @@
 // The command line of dtmhost: its commands, their options and the help.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <ostream>
-#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "commands.h"
@@ -21,11 +23,13 @@ const char* const kDescription =
     "and shows what it computes.";
 
 const char* const kFooter = R"(Run 'dtmhost help COMMAND' or 'dtmhost COMMAND --help' for a command's arguments and options.
+Options follow their command (--module may also stand before it); -- ends the options.
 
 Values (--set NAME=VALUE, --answer VALUE) are checked against the variable's type:
   integer, unsigned, enumerated, bit-enumerated
           a decimal integer (a leading 0 is decimal too) that fits the type's size
-  float   a decimal number, optionally with an exponent, or nan or inf
+  float   a decimal number, optionally with an exponent, that rounds to a finite value of the
+          variable's type (float, or double for 8 bytes; a value too small becomes 0), or nan or inf
   text    the text as it is
 A variable that is not set has the default its attributes give, else the zero of its type.
 
@@ -33,11 +37,12 @@ Output:
   items   one line per registration, in the order received, fields separated by tabs:
           ItemId, kind code, name; for variables also the type code and the class mask
           (bit n set for class flag n)
-  show, dump, valid, transactions, dependents, info, register, resource, run
+  show, dump, valid, transactions, dependents, info, register, unregister, resource, run
           one JSON object per line; show and dump give "id", "name", "kind" and every
           attribute the module computed; a variant value is {"int": 8}, {"float": 0.5},
           {"string": "x"} and so on; run gives each builtin call of the method, then
-          the result and the values the run changed
+          the result and the values the run changed; after an aborted run "changed" holds
+          the values the host keeps (saved before the abort) and "discarded" those it drops
 Kind codes: 0 variable, 1 command, 2 menu, 3 edit display, 4 method, 5 refresh, 6 unit,
   7 write-as-one, 8 array, 9 collection, 10 item array, 11 connection, 12 block, 13 record,
   15 variable list, 18 response codes
@@ -48,7 +53,8 @@ Environment:
   DTM_REGISTRY_FILE  the registry file that register and unregister change; when it is not
                      set, $XDG_CONFIG_HOME/dtm/registry.reg, else $HOME/.config/dtm/registry.reg
 
-Exit status: 0 success, 1 failure, 2 a mistake in the command line.)";
+Exit status: 0 success, 1 failure (also output that cannot be written),
+  2 a mistake in the command line.)";
 
 // A count or number in plain decimal within [min, max]; the option's text
 // becomes its canonical form, so that no later reading takes a leading 0 for
@@ -113,6 +119,58 @@ int usageError(std::ostream& err, const std::string& message) {
     return kUsage;
 }
 
+std::string nameList(const std::vector<std::string>& names, const char* last) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == names.size() ? std::string(" ") + last + " " : ", ") + names[i];
+    return text;
+}
+
+// The options that take a value, with the form of their value, and whether
+// they may be given more than once.
+struct ValueOption {
+    const char* name;
+    const char* value;
+    bool repeatable;
+};
+constexpr ValueOption kValueOptions[] = {
+    {"--module", "PATH", false},     {"--set", "NAME=VALUE", true},  {"--answer", "VALUE", true},
+    {"--abort-at", "N", false},      {"--action", "NAME", false},    {"--param", "NAME=ITEM|=VALUE", true},
+};
+
+// The index of the "--" that ends the options (argc when there is none).
+int optionsEnd(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--") return i;
+        for (const ValueOption& option : kValueOptions)
+            if (argument == option.name) ++i;  // its value
+    }
+    return argc;
+}
+
+// Mistakes with the values of options, told before the parser sees them: an
+// option whose value is missing, and one that takes a single value given
+// twice. Empty when there is none.
+std::string valueMistake(int argc, const char* const* argv) {
+    std::map<std::string, int> given;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--") break;
+        for (const ValueOption& option : kValueOptions) {
+            const std::string name = option.name;
+            if (argument != name && !argument.starts_with(name + "=")) continue;
+            if (!option.repeatable && ++given[name] == 2) return name + " is given more than once";
+            if (argument != name) continue;
+            const bool missing = i + 1 == argc || (std::string_view(argv[i + 1]).starts_with("--") &&
+                                                   std::string_view(argv[i + 1]).size() > 2);
+            if (missing) return name + " needs a value (" + name + " " + option.value + ")";
+            ++i;
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 int parse(int argc, const char* const* argv, Options& o, std::ostream& out, std::ostream& err) {
@@ -125,7 +183,10 @@ int parse(int argc, const char* const* argv, Options& o, std::ostream& out, std:
     // takes is collected and refused below with a message of its own.
     app.allow_extras();
     app.require_subcommand(0, 1);
-    app.add_option("--module", o.modulePath,
+    // Collected as a list, so that a second --module is refused in dtmhost's
+    // own words (see valueMistake).
+    std::vector<std::string> modulePaths;
+    app.add_option("--module", modulePaths,
                    "the module file (default: the one built beside dtmhost, or the installed one)")
         ->type_name("PATH")
         ->check(nonEmpty("a path is needed"));
@@ -155,8 +216,8 @@ int parse(int argc, const char* const* argv, Options& o, std::ostream& out, std:
     command("transactions", "the request and reply registrations of all commands");
     command("dependents", "the dependency registrations of all variables");
     command("info", "every answer of the module's information object");
-    command("register", "the module's registration function; prints the registry file written");
-    command("unregister", "the module's unregistration function; prints the registry file written");
+    command("register", "the module's registration function; prints its result and the registry file");
+    command("unregister", "the module's unregistration function; prints its result and the registry file");
 
     std::string method;
     CLI::App* run = command("run", "runs a method on the host's builtins");
@@ -196,6 +257,7 @@ int parse(int argc, const char* const* argv, Options& o, std::ostream& out, std:
     helpCommand->add_option("COMMAND", helpTopic, "a command");
     helpCommand->footer("");
 
+    if (const std::string mistake = valueMistake(argc, argv); !mistake.empty()) return usageError(err, mistake);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -208,24 +270,61 @@ int parse(int argc, const char* const* argv, Options& o, std::ostream& out, std:
     const std::vector<CLI::App*> chosen = app.get_subcommands();
     CLI::App* sub = chosen.empty() ? nullptr : chosen.front();
 
-    // Collected arguments that nothing took.
-    const std::vector<std::string> extras = app.remaining(true);
-    if (!extras.empty()) {
-        const std::string& first = extras.front();
-        if (first.size() > 1 && first[0] == '-') {
-            const std::string name = first.substr(0, first.find('='));
-            std::set<std::string> known;
-            for (const CLI::App* c : app.get_subcommands({}))
-                for (const CLI::Option* option : c->get_options())
-                    for (const std::string& longName : option->get_lnames()) known.insert("--" + longName);
-            if (sub != nullptr && known.count(name) != 0)
-                return usageError(err, sub->get_name() + " does not take the option " + name);
-            return usageError(err, "unknown option " + name);
+    std::vector<std::string> commandNames;
+    for (const CLI::App* c : app.get_subcommands({})) commandNames.push_back(c->get_name());
+    auto unknownCommand = [&](const std::string& name) {
+        return usageError(err, "unknown command " + name + " (closest: " +
+                                   nameList(closestNames(name, commandNames), "or") + ")");
+    };
+    // The commands that take an option.
+    auto commandsTaking = [&app](const std::string& option) {
+        std::vector<std::string> names;
+        for (const CLI::App* c : app.get_subcommands({}))
+            for (const CLI::Option* o : c->get_options())
+                for (const std::string& longName : o->get_lnames())
+                    if ("--" + longName == option) names.push_back(c->get_name());
+        return names;
+    };
+
+    // Collected arguments that nothing took. An argument after "--" is taken
+    // as it is, also one that starts with "-": the items of show and valid
+    // get it (the parser leaves it over once an item was given before "--").
+    const int mark = optionsEnd(argc, argv);
+    auto afterMark = [&](const std::string& extra) {
+        return std::find(argv + mark + 1, argv + argc, extra) != argv + argc;
+    };
+    for (const std::string& extra : app.remaining(true)) {
+        if (extra == "--") continue;
+        if (afterMark(extra)) {
+            if (sub == show || sub == valid) {
+                o.arguments.push_back(extra);
+                continue;
+            }
+        } else if (extra.size() > 1 && extra[0] == '-') {
+            const std::string name = extra.substr(0, extra.find('='));
+            const std::vector<std::string> takers = commandsTaking(name);
+            if (takers.empty()) return usageError(err, "unknown option " + name);
+            if (sub == nullptr)
+                return usageError(err, "no command given; " + name + " is an option of " + nameList(takers, "and") +
+                                           " and follows the command");
+            // An option that the command takes and the parser left over
+            // stood before the command.
+            if (std::find(takers.begin(), takers.end(), sub->get_name()) != takers.end())
+                return usageError(err, name + " stands before the command; options follow their command (dtmhost " +
+                                           sub->get_name() + " ... " + name + ")");
+            return usageError(err, sub->get_name() + " does not take the option " + name);
         }
-        if (sub == nullptr) return usageError(err, "unknown command " + first);
-        return usageError(err, "unexpected argument \"" + first + "\" for " + sub->get_name());
+        if (sub == nullptr) return unknownCommand(extra);
+        return usageError(err, "unexpected argument \"" + extra + "\" for " + sub->get_name());
     }
-    if (sub == nullptr) return usageError(err, "no command given");
+    if (sub == nullptr) {
+        for (const std::string& path : modulePaths)
+            if (std::find(commandNames.begin(), commandNames.end(), path) != commandNames.end())
+                return usageError(err, "no command given; --module took \"" + path +
+                                           "\" as the module file (dtmhost --module PATH COMMAND)");
+        return usageError(err, "no command given");
+    }
+    if (!modulePaths.empty()) o.modulePath = modulePaths.front();
 
     o.command = sub->get_name();
     if (sub == helpCommand) {
@@ -236,7 +335,7 @@ int parse(int argc, const char* const* argv, Options& o, std::ostream& out, std:
         CLI::App* topic = nullptr;
         for (CLI::App* c : app.get_subcommands({}))
             if (c->get_name() == helpTopic) topic = c;
-        if (topic == nullptr) return usageError(err, "unknown command " + helpTopic);
+        if (topic == nullptr) return unknownCommand(helpTopic);
         out << help(*topic, "dtmhost " + helpTopic);
         return kSuccess;
     }

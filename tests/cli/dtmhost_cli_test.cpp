@@ -58,10 +58,15 @@ private:
     fs::path path_;
 };
 
+// Where dtmhost's standard output goes: a file that the result reads, a
+// device that refuses every write, or nowhere (closed).
+enum class Output { file, full, closed };
+
 // Runs dtmhost with `args`; the environment is this process's with
 // `environment` set over it (an empty value removes a variable). The
 // registry file is always one in `dir` unless `environment` names another.
-Result run(const TempDir& dir, std::vector<std::string> args, std::map<std::string, std::string> environment = {}) {
+Result run(const TempDir& dir, std::vector<std::string> args, std::map<std::string, std::string> environment = {},
+           Output output = Output::file) {
     environment.emplace("DTM_REGISTRY_FILE", (dir.path() / "registry.reg").string());
     std::vector<std::string> env;
     for (char** e = environ; *e != nullptr; ++e) {
@@ -82,7 +87,10 @@ Result run(const TempDir& dir, std::vector<std::string> args, std::map<std::stri
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (output == Output::file)
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (output == Output::full) posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+    if (output == Output::closed) posix_spawn_file_actions_addclose(&actions, 1);
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
@@ -92,7 +100,7 @@ Result run(const TempDir& dir, std::vector<std::string> args, std::map<std::stri
     int status = 0;
     waitpid(pid, &status, 0);
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    r.out = readFile(out);
+    if (output == Output::file) r.out = readFile(out);
     r.err = readFile(err);
     return r;
 }
@@ -118,6 +126,9 @@ struct Mistake {
     std::vector<std::string> args;
     int status;
     std::vector<std::string> messages;  // each appears on stderr
+    // A mistake that shows only while a method runs: the calls made until
+    // then are on stdout.
+    bool duringRun = false;
 };
 
 void PrintTo(const Mistake& m, std::ostream* os) { *os << m.what; }
@@ -129,7 +140,8 @@ TEST_P(DtmhostMistakes, GiveTheirErrorAndStatusAndNoOutput) {
     TempDir dir;
     const Result r = run(dir, m.args);
     EXPECT_EQ(r.status, m.status) << r.err;
-    EXPECT_THAT(r.out, IsEmpty());
+    if (m.duringRun) EXPECT_THAT(r.out, HasSubstr("\"operation\":\"delete\""));
+    else EXPECT_THAT(r.out, IsEmpty());
     EXPECT_THAT(r.err, StartsWith("dtmhost: "));
     for (const auto& message : m.messages) EXPECT_THAT(r.err, HasSubstr(message));
 }
@@ -139,19 +151,37 @@ INSTANTIATE_TEST_SUITE_P(
     CommandLine, DtmhostMistakes,
     ::testing::Values(
         Mistake{"no command", {}, 2, {"no command given", "dtmhost --help"}},
-        Mistake{"unknown command", {"frobnicate"}, 2, {"unknown command frobnicate"}},
+        Mistake{"unknown command", {"frobnicate"}, 2, {"unknown command frobnicate (closest: "}},
+        Mistake{"misspelt command", {"shwo", "1"}, 2, {"unknown command shwo (closest: show, "}},
         Mistake{"unknown option", {"items", "--bogus"}, 2, {"unknown option --bogus"}},
         Mistake{"unknown option before the command", {"--bogus", "items"}, 2, {"unknown option --bogus"}},
         Mistake{"option of another command", {"items", "--set", "phys_tag_desc=x"}, 2,
                 {"items does not take the option --set"}},
+        Mistake{"option before its command", {"--set", "trans1_pipe_standard=1", "show", "143"}, 2,
+                {"--set stands before the command; options follow their command (dtmhost show ... --set)"}},
+        Mistake{"option with no command", {"--set", "trans1_pipe_standard=1"}, 2,
+                {"no command given; --set is an option of show, dump, valid and run and follows the command"}},
+        Mistake{"option after -- is an item", {"show", "--", "--set"}, 2, {"no item --set"}},
+        Mistake{"option after -- and an item is an item", {"valid", "150", "--", "--set", "x=1"}, 2,
+                {"no item --set"}},
+        Mistake{"option after -- of a command without arguments", {"dump", "--", "--set"}, 2,
+                {"unexpected argument \"--set\" for dump"}},
         Mistake{"method option on dump", {"dump", "--answer", "1"}, 2, {"dump does not take the option --answer"}},
         Mistake{"extra argument", {"info", "extra"}, 2, {"unexpected argument \"extra\" for info"}},
         Mistake{"second method", {"run", "method_a", "method_b"}, 2, {"unexpected argument \"method_b\" for run"}},
         Mistake{"missing item", {"show"}, 2, {"ITEM is required"}},
-        Mistake{"option without its value", {"show", "1", "--set"}, 2, {"--set"}},
+        Mistake{"option without its value", {"show", "1", "--set"}, 2, {"--set needs a value (--set NAME=VALUE)"}},
+        Mistake{"module without its path", {"items", "--module"}, 2, {"--module needs a value (--module PATH)"}},
         Mistake{"empty module path", {"--module", "", "items"}, 2, {"--module", "a path is needed"}},
-        Mistake{"module given twice", {"--module", "a", "--module", "b", "items"}, 2, {"--module"}},
-        Mistake{"help for no command", {"help", "nope"}, 2, {"unknown command nope"}},
+        Mistake{"module given twice", {"--module", "a", "--module", "b", "items"}, 2,
+                {"--module is given more than once"}},
+        Mistake{"module given twice, once after the command", {"--module=a", "items", "--module", "b"}, 2,
+                {"--module is given more than once"}},
+        Mistake{"command taken as the module", {"--module", "items"}, 2,
+                {"no command given; --module took \"items\" as the module file (dtmhost --module PATH COMMAND)"}},
+        Mistake{"abort count given twice", {"run", "m", "--abort-at", "1", "--abort-at", "2"}, 2,
+                {"--abort-at is given more than once"}},
+        Mistake{"help for no command", {"help", "dupm"}, 2, {"unknown command dupm (closest: dump, "}},
         Mistake{"assignment without =", {"show", "1", "--set", "novalue"}, 2, {"expected NAME=VALUE"}},
         Mistake{"assignment without name", {"show", "1", "--set", "=1"}, 2, {"expected NAME=VALUE"}},
         Mistake{"abort count not a number", {"run", "m", "--abort-at", "x"}, 2, {"--abort-at", "a count is needed"}},
@@ -172,6 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Mistake{"unknown item", {"show", "no_such_item"}, 2, {"no item no_such_item", "closest: "}},
         Mistake{"misspelt item", {"show", "physical_blok"}, 2, {"closest: physical_block"}},
+        Mistake{"item in capitals", {"show", "TRANS1_NOMINAL_DIAMETER"}, 2,
+                {"no item TRANS1_NOMINAL_DIAMETER", "closest: trans1_nominal_diameter, "}},
         Mistake{"item number beyond 32 bits", {"show", "4294967297"}, 2, {"no item with ItemId 4294967297"}},
         Mistake{"item number 0", {"valid", "0"}, 2, {"no item with ItemId 0", "ItemIds 1 to 1379"}},
         Mistake{"one unknown item of several", {"show", "physical_block", "nope"}, 2, {"no item nope"}},
@@ -182,6 +214,12 @@ INSTANTIATE_TEST_SUITE_P(
                 2, {"--action: no variable x_y"}},
         Mistake{"parameter naming an unknown item",
                 {"run", "method_integer_sync", "--param", "target=nothing", "--param", "=1"}, 2, {"no item nothing"}},
+        Mistake{"parameter naming a misspelt item",
+                {"run", "method_integer_sync", "--param", "target=phys_factory_rest", "--param", "=1"}, 2,
+                {"--param target=phys_factory_rest: no item phys_factory_rest", "closest: phys_factory_reset"}},
+        Mistake{"answer that is no value of the variable",
+                {"run", "method_phys_factory_reset_device_specific", "--answer", "abc"}, 2,
+                {"answer 1 (--answer abc): phys_factory_reset takes a decimal integer", "got \"abc\""}, true},
         Mistake{"set of an unknown variable", {"show", "1", "--set", "phys_identnumber=1"}, 2,
                 {"--set: no variable phys_identnumber", "closest: phys_ident_number"}},
         Mistake{"set of a command", {"show", "1", "--set", "read_phys_blk=1"}, 2, {"read_phys_blk is not a variable"}},
@@ -207,7 +245,10 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"float in hex", {"show", "1", "--set", "trans1_liner_thickness=0x1p3"}, 2, {"takes a number"}},
         Mistake{"float with a unit", {"show", "1", "--set", "trans1_liner_thickness=2mm"}, 2, {"takes a number"}},
         Mistake{"float beyond a float", {"show", "1", "--set", "trans1_liner_thickness=1e39"}, 2,
-                {"1e39 is beyond the range of trans1_liner_thickness (float)"}},
+                {"1e39 is beyond the range of trans1_liner_thickness (float: -3.40282347e+38 to 3.40282347e+38)"}},
+        Mistake{"float that rounds beyond the largest float",
+                {"show", "1", "--set", "trans1_liner_thickness=-3.4028236e38"}, 2,
+                {"-3.4028236e38 is beyond the range of trans1_liner_thickness (float: "}},
         Mistake{"value of a time stamp", {"show", "1", "--set", "func1_AI_hi_hi_alm_time_stamp=1"}, 2,
                 {"type code 18"}}));
 
@@ -257,11 +298,52 @@ TEST(DtmhostFailures, RegistrationTellsTheReasonTheCodeAndTheFile) {
     EXPECT_THAT(unset.err, HasSubstr("no registry file is set"));
 }
 
+TEST(DtmhostFailures, UnregisterWithoutARegistryFileLeavesTheDiskAsItWas) {
+    TempDir dir;
+    for (const fs::path& store : {dir.path() / "registry.reg", dir.path() / "sub" / "registry.reg"}) {
+        SCOPED_TRACE(store.string());
+        const Result r = run(dir, {"unregister"}, {{"DTM_REGISTRY_FILE", store.string()}});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(jsonLines(r.out)[0],
+                  (nlohmann::json{{"operation", "unregister"}, {"result", 0}, {"registryFile", store.string()}}));
+        EXPECT_FALSE(fs::exists(store));
+        EXPECT_FALSE(fs::exists(store.string() + ".lock"));
+        EXPECT_FALSE(fs::exists(dir.path() / "sub"));
+    }
+}
+
+// Output that does not arrive is a failure of every command: to a full
+// device (the write fails) and to a closed standard output (nothing is done
+// then, not even a registration).
+TEST(DtmhostFailures, OutputThatCannotBeWrittenFailsEveryCommand) {
+    TempDir dir;
+    const std::string file = (dir.path() / "logo.bmp").string();
+    const std::vector<std::vector<std::string>> commands = {
+        {"items"},        {"show", "150"}, {"dump"},     {"valid", "150"},
+        {"transactions"}, {"dependents"},  {"info"},     {"register"},
+        {"unregister"},   {"help"},        {"--help"},   {"resource", "bitmap", "103", "-"},
+        {"resource", "bitmap", "103", file},
+        {"run", "meth_set_trans1_nominal_diameter", "--set", "trans1_nominal_diameter=2"}};
+    for (const auto& args : commands) {
+        SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
+        const Result full = run(dir, args, {}, Output::full);
+        EXPECT_EQ(full.status, 1);
+        EXPECT_EQ(full.err, "dtmhost: cannot write the output: No space left on device\n");
+        fs::remove(dir.path() / "registry.reg");
+        const Result closed = run(dir, args, {}, Output::closed);
+        EXPECT_EQ(closed.status, 1);
+        EXPECT_EQ(closed.err, "dtmhost: cannot write the output: standard output is closed\n");
+        EXPECT_FALSE(fs::exists(dir.path() / "registry.reg"));
+    }
+    // A mistake in the command line stays one.
+    EXPECT_EQ(run(dir, {"frobnicate"}, {}, Output::closed).status, 2);
+}
+
 TEST(DtmhostFailures, MissingResourceAndUnwritableFile) {
     TempDir dir;
     Result r = run(dir, {"resource", "bitmap", "999", (dir.path() / "none.bmp").string()});
     EXPECT_EQ(r.status, 1);
-    EXPECT_THAT(r.err, HasSubstr("no resource 999"));
+    EXPECT_THAT(r.err, HasSubstr("has no bitmap resource 999 (its bitmap resources: 103, 104)"));
     EXPECT_FALSE(fs::exists(dir.path() / "none.bmp"));
     r = run(dir, {"resource", "bitmap", "103", (dir.path() / "no" / "such" / "folder.bmp").string()});
     EXPECT_EQ(r.status, 1);
@@ -284,7 +366,8 @@ TEST(DtmhostHelp, GoesToStandardOutputWithStatus0) {
     // file and the exit statuses.
     const Result whole = run(dir, {"help"});
     for (const char* topic : {"--module PATH", "run", "resource", "a decimal integer", "nan or inf", "Kind codes: 0 variable",
-                              "7 text", "DTM_REGISTRY_FILE", "2 a mistake in the command line"})
+                              "7 text", "DTM_REGISTRY_FILE", "2 a mistake in the command line",
+                              "Options follow their command", "-- ends the options"})
         EXPECT_THAT(whole.out, HasSubstr(topic));
     EXPECT_EQ(run(dir, {"--help"}).out, whole.out);
 
@@ -346,6 +429,29 @@ TEST(DtmhostCommands, ValidNamesEachItemWithItsAnswerAndSeesTheValuesSet) {
     EXPECT_EQ(jsonLines(r.out)[0]["valid"], false);
 }
 
+TEST(DtmhostCommands, DoubleDashEndsTheOptions) {
+    TempDir dir;
+    const Result r = run(dir, {"valid", "phys_operation_hours", "--set", "trans1_lock_access_status=2", "--", "150"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "{\"id\":246,\"name\":\"phys_operation_hours\",\"valid\":true}\n"
+                     "{\"id\":150,\"name\":\"trans1_lock_access_status\",\"valid\":true}\n");
+}
+
+// The last line of a run: what the host keeps, and after an abort apart
+// from it what the abort discarded; answers the run never used are told.
+TEST(DtmhostCommands, RunTellsWhatItKeepsDiscardsAndLeftUnused) {
+    TempDir dir;
+    Result r = run(dir, {"run", "method_phys_factory_reset_device_specific", "--answer", "2712", "--abort-at", "1"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(lines(r.out).back(), R"({"result":-2,"changed":{},"discarded":{"phys_factory_reset":2712}})");
+    EXPECT_THAT(r.err, IsEmpty());
+
+    r = run(dir, {"run", "method_phys_factory_reset_device_specific", "--answer", "2712", "--answer", "5"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(lines(r.out).back(), R"({"result":0,"changed":{"phys_factory_reset":2712}})");
+    EXPECT_EQ(r.err, "dtmhost: --answer 5 (answer 2) was not used: the method asked for 1 value\n");
+}
+
 TEST(DtmhostCommands, ValuesSetReachTheAttributes) {
     TempDir dir;
     // The supervision page lists the service items under service access only.
@@ -362,7 +468,9 @@ TEST(DtmhostCommands, AcceptedValueFormsOfEveryType) {
     for (const char* assignment :
          {"phys_ident_number=255", "phys_ident_number=+7", "phys_ident_number=007", "phys_factory_reset=-32768",
           "phys_blk_dd_reference=4294967295", "trans1_liner_thickness=1.5e3", "trans1_liner_thickness=-.5",
-          "trans1_liner_thickness=nan", "trans1_liner_thickness=-INF", "phys_tag_desc=", "phys_tag_desc=Pump 7 = ok"}) {
+          "trans1_liner_thickness=nan", "trans1_liner_thickness=-INF", "trans1_liner_thickness=3.40282347e+38",
+          "trans1_liner_thickness=1e-400", "trans1_liner_thickness=-1e-46", "phys_tag_desc=",
+          "phys_tag_desc=Pump 7 = ok"}) {
         const Result r = run(dir, {"show", "physical_block", "--set", assignment});
         EXPECT_EQ(r.status, 0) << assignment << ": " << r.err;
     }

@@ -98,7 +98,24 @@ TEST_F(MethodReport, AnswersParametersAndAbortsComeFromTheOptions) {
 
     out.str("");
     runMethodAndReport(session, {.method = "1124", .abortAt = 1}, out, err);
-    EXPECT_THAT(lines().back(), R"({"result":-2,"changed":{}})");
+    EXPECT_THAT(lines().back(), R"({"result":-2,"changed":{},"discarded":{}})");
+}
+
+// A frame keeps only what a run saved before an abort: the values put after
+// the last save are reported apart and gone from the host's store.
+TEST_F(MethodReport, AnAbortDiscardsWhatWasNotSaved) {
+    const MethodRunOptions reset{
+        .method = "method_phys_factory_reset_device_specific", .answers = {"2712"}, .abortAt = 1};
+    EXPECT_EQ(runMethodAndReport(session, reset, out, err), 0);
+    EXPECT_EQ(lines().back(), R"({"result":-2,"changed":{},"discarded":{"phys_factory_reset":2712}})");
+    EXPECT_EQ(dtmhost::variantText(session.host().currentValue("phys_factory_reset")), "0");
+
+    // Without the abort the same run saves, and the host keeps the value.
+    out.str("");
+    EXPECT_EQ(runMethodAndReport(session, {.method = reset.method, .answers = {"2712"}}, out, err), 0);
+    EXPECT_EQ(lines().back(), R"({"result":0,"changed":{"phys_factory_reset":2712}})");
+    EXPECT_EQ(dtmhost::variantText(session.host().currentValue("phys_factory_reset")), "2712");
+    EXPECT_EQ(err.str(), "");
 }
 
 TEST_F(MethodReport, BadInputGivesClearErrors) {
@@ -123,7 +140,8 @@ TEST_F(MethodReport, BadInputGivesClearErrors) {
     EXPECT_THAT(out.str(), HasSubstr(R"("operation":"editVariableValue")"));
     EXPECT_THAT(out.str(), HasSubstr(R"({"operation":"delete"})"));
     fails({.method = "method_phys_factory_reset_device_specific", .answers = {"12x"}},
-          "takes a decimal integer (integer, 2 bytes: -32768 to 32767), got \"12x\"");
+          "answer 1 (--answer 12x): phys_factory_reset takes a decimal integer (integer, 2 bytes: -32768 to 32767), "
+          "got \"12x\"");
 }
 
 TEST_F(MethodReport, AMethodThatRanNoBodyIsAnError) {

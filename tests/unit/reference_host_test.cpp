@@ -111,6 +111,14 @@ TEST(ReferenceHost, ValuesFromTextFollowTheVariablesType) {
         {varTypeFloat, 4, "3.5e38", VariantKind::Empty, 0},
         {varTypeFloat, 8, "3.5e38", VariantKind::Double, 3.5e38},
         {varTypeFloat, 8, "1e309", VariantKind::Empty, 0},
+        // Rounded to the type: the largest float as printed is that float,
+        // a value too small becomes 0 or a denormal.
+        {varTypeFloat, 4, "3.40282347e+38", VariantKind::Float, static_cast<double>(std::numeric_limits<float>::max())},
+        {varTypeFloat, 4, "-3.4028236e+38", VariantKind::Empty, 0},
+        {varTypeFloat, 4, "1e-46", VariantKind::Float, 0},
+        {varTypeFloat, 4, "1.4e-45", VariantKind::Float, static_cast<double>(std::numeric_limits<float>::denorm_min())},
+        {varTypeFloat, 8, "1e-400", VariantKind::Double, 0},
+        {varTypeFloat, 8, "1.7976931348623157e308", VariantKind::Double, std::numeric_limits<double>::max()},
         {varTypeFloat, 4, "-inf", VariantKind::Float, -std::numeric_limits<double>::infinity()},
         {varTypeFloat, 4, "NaN", VariantKind::Float, nan},
         {varTypeFloat, 4, "0x1p3", VariantKind::Empty, 0},
@@ -153,6 +161,8 @@ TEST(ReferenceHost, ClosestNamesComeFirst) {
     const std::vector<std::string> names{"phys_tag_desc", "phys_ident_number", "refer_ident_number", "trans1_sim_value"};
     EXPECT_EQ(dtmhost::closestNames("phys_identnumber", names, 2),
               (std::vector<std::string>{"phys_ident_number", "refer_ident_number"}));
+    // A name in other case finds its item first.
+    EXPECT_EQ(dtmhost::closestNames("PHYS_IDENT_NUMBER", names, 1), (std::vector<std::string>{"phys_ident_number"}));
     EXPECT_EQ(dtmhost::closestNames("x", names, 9).size(), names.size());
     EXPECT_TRUE(dtmhost::closestNames("x", {}, 3).empty());
 }

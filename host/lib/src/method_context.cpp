@@ -151,10 +151,12 @@ public:
         if (answered_ >= host_.script_.answers.size()) {
             failure = "the method asks for a value of " + variable.str() + " and no answer is left (--answer VALUE)";
         } else {
+            const std::string& answer = host_.script_.answers[answered_++];
             try {
-                entered = host_.parseTyped(variable.str(), host_.script_.answers[answered_++]);
+                entered = host_.parseTyped(variable.str(), answer);
             } catch (const std::invalid_argument& e) {
-                failure = e.what();
+                // Which of the answers, as the user gave it.
+                failure = "answer " + std::to_string(answered_) + " (--answer " + answer + "): " + e.what();
             }
         }
         log("editVariableValue", [&](JsonWriter& out) {
@@ -221,6 +223,7 @@ public:
     void saveValues() override {
         host_.record("method.saveValues");
         log("saveValues");
+        host_.savedValues_ = host_.values_;
     }
 
     ddlong getItemId(const CStrPP& variable) override {

@@ -6,9 +6,13 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "dtmhost/value_text.h"
+
 namespace dtmhost {
 
 namespace {
+
+using ValueMap = std::map<std::string, CDDCommonVariant, std::less<>>;
 
 ddlong parseInteger(const std::string& text, const std::string& what) {
     const char* begin = text.c_str();
@@ -33,7 +37,16 @@ CDDNamedVariant parseParameter(Session& session, const std::string& text) {
     std::strtoll(begin, &end, 10);
     if (value.empty() || *end != '\0') {
         const CDDObject* item = session.host().registered(value);
-        if (item == nullptr) throw std::invalid_argument(what + ": no item " + value + " in the module's catalogue");
+        if (item == nullptr) {
+            std::vector<std::string> names;
+            for (const auto& object : session.host().registeredObjects())
+                names.push_back(object->getcDefinition()->name().str());
+            std::string closest;
+            for (const std::string& candidate : closestNames(value, names))
+                closest += (closest.empty() ? "" : ", ") + candidate;
+            throw std::invalid_argument(what + ": no item " + value + " in the module's catalogue (closest: " +
+                                        closest + ")");
+        }
         return CDDNamedVariant(CStrPP(name), CDDCommonVariant(item->getcDefinition()->getID()));
     }
     return CDDNamedVariant(CStrPP(name), CDDCommonVariant(parseInteger(value, what)));
@@ -63,7 +76,7 @@ int runMethodAndReport(Session& session, const MethodRunOptions& options, std::o
     script.abortAt = options.abortAt;
     script.answers = options.answers;
     script.actionVariable = options.actionVariable;
-    const std::map<std::string, CDDCommonVariant, std::less<>> before = host.setValues();
+    const ValueMap before = host.setValues();
     host.clearCalls();
 
     int result = 0;
@@ -79,20 +92,46 @@ int runMethodAndReport(Session& session, const MethodRunOptions& options, std::o
         return 1;
     }
 
+    // Answers the run never asked for are told, not dropped silently.
+    const auto prompts = static_cast<std::size_t>(host.count("method.editVariableValue"));
+    for (std::size_t i = prompts; i < options.answers.size(); ++i)
+        err << "dtmhost: --answer " << options.answers[i] << " (answer " << i + 1
+            << ") was not used: the method asked for " << prompts << (prompts == 1 ? " value\n" : " values\n");
+
+    // A frame keeps the values a run put; when the run is aborted, it keeps
+    // only what the run saved (saveValues) before the abort and discards the
+    // rest. The host's store is left as the frame would leave it.
+    const bool aborted = host.count("method.processAbort") + host.count("method.methodAbort") > 0;
+    const ValueMap after = host.setValues();
+    const ValueMap kept = aborted ? host.savedValues().value_or(before) : after;
+    if (aborted) host.restoreValues(kept);
+    auto valueIn = [&host](const ValueMap& values, const std::string& name) {
+        auto it = values.find(name);
+        return it != values.end() ? it->second : host.initialValue(name);
+    };
+
     JsonWriter line;
     line.beginObject();
     line.key("result");
     line.value(result);
     line.key("changed");
     line.beginObject();
-    for (const auto& [name, value] : host.setValues()) {
-        auto it = before.find(name);
-        const CDDCommonVariant previous = it != before.end() ? it->second : host.initialValue(name);
-        if (previous == value) continue;
+    for (const auto& [name, value] : kept) {
+        if (valueIn(before, name) == value) continue;
         line.key(name);
         writePlainValue(line, value);
     }
     line.endObject();
+    if (aborted) {
+        line.key("discarded");
+        line.beginObject();
+        for (const auto& [name, value] : after) {
+            if (valueIn(kept, name) == value) continue;
+            line.key(name);
+            writePlainValue(line, value);
+        }
+        line.endObject();
+    }
     line.endObject();
     out << line.take() << '\n';
     return 0;

@@ -208,6 +208,7 @@ void ReferenceHost::clearCalls() {
     calls_.clear();
     methodCalls_.clear();
     handedOverLocals_.clear();
+    savedValues_.reset();
 }
 
 void ReferenceHost::failAt(int n) { failAt_ = n < 0 ? 0 : n; }

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <numeric>
 #include <stdexcept>
 #include <system_error>
+#include <tuple>
+#include <type_traits>
 
 namespace dtmhost {
 
@@ -84,28 +88,54 @@ CDDCommonVariant parseInteger(std::string_view variable, std::string_view text, 
     return integral(static_cast<long long>(m->value));
 }
 
-CDDCommonVariant parseFloat(std::string_view variable, std::string_view text, int size) {
-    const bool isDouble = size == 8;
-    const std::string what = std::string(variable) + " takes a number (" + (isDouble ? "double" : "float") +
+// The range of a float type as the user reads it: "float: -3.40282347e+38 to
+// 3.40282347e+38", with the shortest digits that give its largest value.
+template <class Float>
+std::string floatRange(const char* name) {
+    char largest[32];
+    std::snprintf(largest, sizeof largest, "%.*g", std::numeric_limits<Float>::max_digits10,
+                  static_cast<double>(std::numeric_limits<Float>::max()));
+    return std::string(name) + ": -" + largest + " to " + largest;
+}
+
+// A decimal number read as `Float`, rounded to the nearest value of that
+// type. A value too small for the type becomes 0 or a denormal; one that
+// rounds beyond the type's largest value is refused.
+template <class Float>
+CDDCommonVariant parseFloatOf(std::string_view variable, std::string_view text, const char* name) {
+    const std::string what = std::string(variable) + " takes a number (" + name +
                              ": decimal, optionally with an exponent, or nan or inf)";
     std::string_view digits = text;
     if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
     // from_chars takes no leading "+", so a sign after it is a second sign.
     if (digits.empty() || digits.front() == '+' || (text.front() == '+' && digits.front() == '-'))
         throw std::invalid_argument(what + ", got \"" + std::string(text) + "\"");
-    double value = 0;
+    Float value = 0;
     const auto [end, ec] =
         std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::general);
-    if (ec == std::errc::result_out_of_range)
-        throw std::invalid_argument(std::string(text) + " is beyond the range of " + std::string(variable) +
-                                    (isDouble ? " (double)" : " (float)"));
-    if (ec != std::errc() || end != digits.data() + digits.size())
+    if (ec != std::errc() && ec != std::errc::result_out_of_range)
         throw std::invalid_argument(what + ", got \"" + std::string(text) + "\"");
-    if (isDouble) return CDDCommonVariant(value);
-    if (std::isfinite(value) && std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max()))
-        throw std::invalid_argument(std::string(text) + " is beyond the range of " + std::string(variable) +
-                                    " (float)");
-    return CDDCommonVariant(static_cast<float>(value));
+    if (end != digits.data() + digits.size())
+        throw std::invalid_argument(what + ", got \"" + std::string(text) + "\"");
+    if (ec == std::errc::result_out_of_range) {
+        // from_chars does not tell overflow from underflow and gives no
+        // value; strtod does both for the text that from_chars accepted.
+        const std::string number(digits);
+        if constexpr (std::is_same_v<Float, float>)
+            value = std::strtof(number.c_str(), nullptr);
+        else
+            value = std::strtod(number.c_str(), nullptr);
+        if (std::isinf(value))
+            throw std::invalid_argument(std::string(text) + " is beyond the range of " + std::string(variable) +
+                                        " (" + floatRange<Float>(name) + ")");
+    }
+    return CDDCommonVariant(value);
+}
+
+CDDCommonVariant parseFloat(std::string_view variable, std::string_view text, int size) {
+    // 8 bytes give a double, any other size a float.
+    if (size == 8) return parseFloatOf<double>(variable, text, "double");
+    return parseFloatOf<float>(variable, text, "float");
 }
 
 }  // namespace
@@ -140,8 +170,8 @@ std::optional<long long> parseDecimal(std::string_view text, long long min, long
 
 std::vector<std::string> closestNames(std::string_view name, const std::vector<std::string>& candidates,
                                      std::size_t count) {
-    // Edit distance, one row at a time.
-    auto distance = [&name](std::string_view other) {
+    // Edit distance, one row at a time; `same` compares two characters.
+    auto distance = [&name](std::string_view other, auto same) {
         std::vector<std::size_t> row(other.size() + 1);
         std::iota(row.begin(), row.end(), std::size_t{0});
         for (std::size_t i = 1; i <= name.size(); ++i) {
@@ -149,19 +179,25 @@ std::vector<std::string> closestNames(std::string_view name, const std::vector<s
             row[0] = i;
             for (std::size_t j = 1; j <= other.size(); ++j) {
                 const std::size_t above = row[j];
-                row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (name[i - 1] == other[j - 1] ? 0 : 1)});
+                row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same(name[i - 1], other[j - 1]) ? 0 : 1)});
                 diagonal = above;
             }
         }
         return row[other.size()];
     };
-    std::vector<std::pair<std::size_t, std::size_t>> ranked;  // distance, index
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    auto sameIgnoringCase = [&lower](char a, char b) { return lower(a) == lower(b); };
+    auto sameExactly = [](char a, char b) { return a == b; };
+    // Ranked without regard to case first (a name typed in capitals finds
+    // its item), then by the exact spelling.
+    std::vector<std::tuple<std::size_t, std::size_t, std::size_t>> ranked;  // distances, index
     ranked.reserve(candidates.size());
-    for (std::size_t i = 0; i < candidates.size(); ++i) ranked.emplace_back(distance(candidates[i]), i);
+    for (std::size_t i = 0; i < candidates.size(); ++i)
+        ranked.emplace_back(distance(candidates[i], sameIgnoringCase), distance(candidates[i], sameExactly), i);
     const std::size_t n = std::min(count, ranked.size());
     std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(n), ranked.end());
     std::vector<std::string> result;
-    for (std::size_t i = 0; i < n; ++i) result.push_back(candidates[ranked[i].second]);
+    for (std::size_t i = 0; i < n; ++i) result.push_back(candidates[std::get<2>(ranked[i])]);
     return result;
 }
 

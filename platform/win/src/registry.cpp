@@ -535,7 +535,18 @@ bool RegistryStore::update(const std::function<bool(RegistryContents&)>& change,
                 return false;
             }
             break;
-        case Entry::missing: break;
+        case Entry::missing: {
+            // A change that leaves an empty registry as it is (removing a key
+            // that nothing holds) needs no file: nothing is created, neither
+            // the folder nor the lock file.
+            RegistryContents empty;
+            if (!change(empty)) {
+                error = "the change was refused";
+                return false;
+            }
+            if (empty == RegistryContents()) return true;
+            break;
+        }
     }
     const std::filesystem::path directory = std::filesystem::path(file).parent_path();
     if (!directory.empty()) {

@@ -29,11 +29,17 @@ struct MethodRunOptions {
 // writes to `out` one JSON line per builtin call of the method context, in
 // order, then one line with the result and the values the run changed:
 //     {"result":0,"changed":{"trans1_lock_access_status":1}}
-// The answer is the exit status: 0, or 1 when the module ran no method body
-// (told on `err`). An unknown method, action variable or parameter, or a bad
-// value throws std::invalid_argument; a failure during the run (such as a
-// prompt with no answer left) passes on after the calls made so far were
-// written.
+// A run that ends in an abort (processAbort or methodAbort) keeps only the
+// values it saved before the abort, as a frame does: "changed" holds those,
+// "discarded" the values put after the last saveValues, and the host's
+// store is set back to what it keeps:
+//     {"result":-2,"changed":{},"discarded":{"trans1_sensor_measurement":2}}
+// Answers the method never asked for are told on `err`. The answer is the
+// exit status: 0, or 1 when the module ran no method body (told on `err`).
+// An unknown method, action variable or parameter, or a bad value throws
+// std::invalid_argument; a failure during the run (such as a prompt with no
+// answer left, or an answer that is no value of the variable) passes on
+// after the calls made so far were written.
 int runMethodAndReport(Session& session, const MethodRunOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace dtmhost

@@ -95,6 +95,12 @@ public:
     const std::vector<std::string>& methodCalls() const { return methodCalls_; }
     // Every hand-over of locals since clearCalls.
     const std::vector<LocalsSnapshot>& handedOverLocals() const { return handedOverLocals_; }
+    // The values as the last saveValues of a method run since clearCalls
+    // found them (what a frame keeps when the run is aborted later); empty
+    // when no run saved.
+    const std::optional<std::map<std::string, CDDCommonVariant, std::less<>>>& savedValues() const {
+        return savedValues_;
+    }
 
     // The nth host operation from now on throws HostFault (1 = the next
     // one); 0 turns the fault off.
@@ -187,6 +193,7 @@ private:
     std::vector<std::string> errors_;
     std::vector<std::string> methodCalls_;
     std::vector<LocalsSnapshot> handedOverLocals_;
+    std::optional<std::map<std::string, CDDCommonVariant, std::less<>>> savedValues_;
 
     std::map<std::string, CDDCommonVariant, std::less<>> values_;
     std::map<std::string, CDDCommonVariant, std::less<>> defaults_;

@@ -18,8 +18,10 @@ namespace dtmhost {
 //   integer (an optional sign, then digits; a leading 0 is decimal too) that
 //   fits the type: signed for the integer type, unsigned for the others;
 // - the float type takes a decimal number, optionally with an exponent, or
-//   nan or inf (either case, with a sign); a value beyond the float's range is
-//   refused; 8 bytes give a double, any other size a float;
+//   nan or inf (either case, with a sign); 8 bytes give a double, any other
+//   size a float. The number is rounded to the nearest value of that type:
+//   one too small for it becomes 0 or a denormal, one that rounds beyond its
+//   largest value is refused, naming the range;
 // - a text type takes the text as it is.
 // An integer that fits 32 bits is an int value, a larger one a double (as
 // the model gives integral results beyond 32 bits). Throws
@@ -32,7 +34,8 @@ CDDCommonVariant parseVariableValue(std::string_view variable, std::string_view 
 std::optional<long long> parseDecimal(std::string_view text, long long min, long long max);
 
 // Up to `count` of `candidates`, closest to `name` first (by the number of
-// characters to insert, delete or replace; ties in the candidates' order).
+// characters to insert, delete or replace, without regard to ASCII case;
+// then by the same count with case; ties in the candidates' order).
 std::vector<std::string> closestNames(std::string_view name, const std::vector<std::string>& candidates,
                                      std::size_t count = 3);
 

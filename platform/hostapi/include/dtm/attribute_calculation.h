@@ -1,5 +1,22 @@
 // The module's attribute-calculation interface, in slot order: the host calls
 // by position, so the order is part of the interface.
+//
+// Which slot a host calls for which item kind:
+//   attributes of an item of any kind (variable, command, menu, method, unit
+//   relation, collection, block, ...)
+//       any of the 18 calculateAttributesN slots (5 to 13, 15, 18 to 22, 24
+//       to 26). They are one operation: the module takes the item from the
+//       object's definition (its ItemId); neither the slot nor the object's
+//       class or kind plays a part, so a host may keep whatever assignment of
+//       slots to kinds its frame uses. The reference host calls
+//       calculateAttributes5 for every kind. The object comes back filled
+//       (the very object passed in); one whose ItemId is not one of the
+//       module's items comes back unchanged.
+//   validity of a menu          calculateMenuValidity (14)
+//   validity of a method        calculateMethodValidity (16)
+//   validity of a variable      calculateVariableValidity (23)
+//   a run of a method           executeMethod (17)
+// defineItems (4) runs once, after attach (1) and before any of these.
 #pragma once
 
 #include "dtm/host.h"

@@ -127,7 +127,10 @@ public:
     // Reads the registry under the lock, lets `change` change it and writes
     // it back if it changed. False with the reason in `error` when the file
     // cannot be locked, read, parsed or written, or `change` answers false;
-    // the file is then left as it was.
+    // the file is then left as it was. When the file does not exist,
+    // `change` is first tried on an empty registry: if it changes nothing,
+    // nothing is created on disk (no folder, no lock file). So `change` may
+    // be called twice and must do nothing but change the contents it is given.
     bool update(const std::function<bool(RegistryContents&)>& change, std::string& error);
 
 private:
