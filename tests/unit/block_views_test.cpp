@@ -14,6 +14,7 @@
 #include "calc/item_ids.h"
 #include "dtmhost/reference_host.h"
 #include "items/families.h"
+#include "views/common/menu_builder.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "calc/calculation.h"
 #include "calc/item_catalogue.h"
 #include "items/families.h"
+#include "methods/method_builder.h"
 #include "null_host.h"
 
 namespace {
