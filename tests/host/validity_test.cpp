@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/item_catalogue.h"
 #include "dtmhost/session.h"
 
 using dtmhost::HostFault;
@@ -420,7 +421,7 @@ TEST_F(ValidityRequest, ItemIdOfAnotherKindIsReportedOnce) {
 TEST_F(ValidityRequest, ItemIdsOutsideTheCatalogueAreReportedWithTheObjectsName) {
     const std::vector<std::pair<Operation, std::string>> operations{
         {kVariableValidity, kVariableText}, {kMethodValidity, kMethodText}, {kMenuValidity, kMenuText}};
-    for (ddlong id : {0, 1380, 4000, std::numeric_limits<ddlong>::max()}) {
+    for (ddlong id : {0, kLastItemId + 1, 4000, std::numeric_limits<ddlong>::max()}) {
         for (const auto& [operation, text] : operations) {
             SCOPED_TRACE(id);
             CDDVariable object(CDDDefinition(id, "x", objectKindVariable));
