@@ -15,27 +15,14 @@ CDDObject* returnUntouched(CAttributeCalculation&, CalculationContext, CDDObject
     return object;
 }
 
-// Each kind of row: where a family keeps it, the kind of the items it builds
-// and the procedure that applies it.
-template <class Row, FamilyRows<Row> Family::*Rows, enumDDObjectKind Kind, RowProcedure<Row> Build>
-struct RowKind {
-    using Type = Row;
-    static constexpr FamilyRows<Row> Family::*rows = Rows;
-    static constexpr enumDDObjectKind kind = Kind;
-    static constexpr RowProcedure<Row> build = Build;
-};
-
-// Calls `visit` with every kind of row.
-template <class Visit>
-void forEachRowKind(Visit visit) {
-    visit(RowKind<VariableRow, &Family::variables, objectKindVariable, buildVariable>{});
-    visit(RowKind<CommandRow, &Family::commands, objectKindCommand, buildCommand>{});
-    visit(RowKind<BlockRow, &Family::blocks, objectKindBlock, buildBlock>{});
-    visit(RowKind<UnitRelationRow, &Family::unitRelations, objectKindUnit, buildUnitRelation>{});
-    visit(RowKind<MenuRow, &Family::menus, objectKindMenu, buildMenu>{});
-    visit(RowKind<CollectionRow, &Family::collections, objectKindCollection, buildCollection>{});
-    visit(RowKind<MethodRow, &Family::methods, objectKindMethod, buildMethod>{});
-}
+// The builder that applies a row: the procedure of the row's kind on it.
+ItemBuilder builderOf(const VariableRow& row) { return builderFor<VariableRow, buildVariable>(row); }
+ItemBuilder builderOf(const CommandRow& row) { return builderFor<CommandRow, buildCommand>(row); }
+ItemBuilder builderOf(const BlockRow& row) { return builderFor<BlockRow, buildBlock>(row); }
+ItemBuilder builderOf(const UnitRelationRow& row) { return builderFor<UnitRelationRow, buildUnitRelation>(row); }
+ItemBuilder builderOf(const MenuRow& row) { return builderFor<MenuRow, buildMenu>(row); }
+ItemBuilder builderOf(const CollectionRow& row) { return builderFor<CollectionRow, buildCollection>(row); }
+ItemBuilder builderOf(const MethodRow& row) { return builderFor<MethodRow, buildMethod>(row); }
 
 // The builders of the rows of a list of families, and the rows refused: one
 // whose ItemId names no item, one whose item is of another kind, and one for
@@ -48,10 +35,8 @@ struct BuilderArray {
     explicit BuilderArray(std::span<const Family> list) {
         for (int k = 1; k < kItemTableSize; ++k) entries[k] = untouchedBuilder();
         for (const Family& family : list) {
-            forEachRowKind([&]<class Kind>(Kind) {
-                using Row = typename Kind::Type;
-                for (const Row& row : family.*Kind::rows)
-                    place(family, row.id, Kind::kind, builderFor<Row, Kind::build>(row));
+            forEachRowKind([&]<class Row>(FamilyRows<Row> Family::*rows, enumDDObjectKind kind) {
+                for (const Row& row : family.*rows) place(family, row.id, kind, builderOf(row));
             });
         }
     }

@@ -97,6 +97,19 @@ Family standardMenusFamily();
 Family adjustmentMenusFamily();
 Family unitRelationFamily();
 
+// Calls `visit(rows, kind)` for each kind of row a family hands in: the
+// member that holds the rows and the kind of the items they build.
+template <class Visit>
+constexpr void forEachRowKind(Visit&& visit) {
+    visit(&Family::variables, objectKindVariable);
+    visit(&Family::commands, objectKindCommand);
+    visit(&Family::blocks, objectKindBlock);
+    visit(&Family::unitRelations, objectKindUnit);
+    visit(&Family::menus, objectKindMenu);
+    visit(&Family::collections, objectKindCollection);
+    visit(&Family::methods, objectKindMethod);
+}
+
 // All families, in a fixed order.
 std::span<const Family> families();
 

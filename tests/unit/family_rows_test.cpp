@@ -34,13 +34,7 @@ TEST(FamilyRows, EveryItemIsBuiltByExactlyOneRowOfItsKind) {
 
     std::vector<int> rows(kItemTableSize, 0);
     auto count = [&](const auto& row) { ++rows[static_cast<std::size_t>(row.id)]; };
-    forEachRow(&Family::variables, count);
-    forEachRow(&Family::commands, count);
-    forEachRow(&Family::blocks, count);
-    forEachRow(&Family::unitRelations, count);
-    forEachRow(&Family::menus, count);
-    forEachRow(&Family::collections, count);
-    forEachRow(&Family::methods, count);
+    forEachRowKind([&](auto rows, enumDDObjectKind) { forEachRow(rows, count); });
     for (ItemId id = 1; id <= kLastItemId; ++id) EXPECT_EQ(rows[static_cast<std::size_t>(id)], 1) << kItemCatalogue[id].name;
 }
 
@@ -73,13 +67,7 @@ void expectFaultsRefused(FamilyRows<Row> Family::*rows, enumDDObjectKind kind) {
 }
 
 TEST(FamilyRows, RowsWithoutTheirItemAreRefusedForEveryKind) {
-    expectFaultsRefused(&Family::variables, objectKindVariable);
-    expectFaultsRefused(&Family::commands, objectKindCommand);
-    expectFaultsRefused(&Family::blocks, objectKindBlock);
-    expectFaultsRefused(&Family::unitRelations, objectKindUnit);
-    expectFaultsRefused(&Family::menus, objectKindMenu);
-    expectFaultsRefused(&Family::collections, objectKindCollection);
-    expectFaultsRefused(&Family::methods, objectKindMethod);
+    forEachRowKind([](auto rows, enumDDObjectKind kind) { expectFaultsRefused(rows, kind); });
 }
 
 }  // namespace
