@@ -956,7 +956,7 @@ TEST(ValueCopyMethods, IntegerSyncRefusesParametersItCannotResolve) {
         {CDDNamedVariant("target", CDDCommonVariant(581))},
         {CDDNamedVariant("target", CDDCommonVariant(117)), CDDNamedVariant("", CDDCommonVariant(5))},  // a method
         {CDDNamedVariant("target", CDDCommonVariant(0)), CDDNamedVariant("", CDDCommonVariant(5))},
-        {CDDNamedVariant("", CDDCommonVariant(5)), CDDNamedVariant("source", CDDCommonVariant(1380))},
+        {CDDNamedVariant("", CDDCommonVariant(5)), CDDNamedVariant("source", CDDCommonVariant(kLastItemId + 1))},
     };
     for (size_t k = 0; k < refused.size(); ++k) {
         SCOPED_TRACE(k);
