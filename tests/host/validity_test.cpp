@@ -336,9 +336,8 @@ TEST_F(Validity, AllOtherItemsAreValidWithoutAHostCall) {
     EXPECT_EQ(withCondition[objectKindVariable], 54);
     EXPECT_EQ(withCondition[objectKindMethod], 3);
     EXPECT_EQ(withCondition[objectKindMenu], 13);
-    EXPECT_EQ(alwaysValid[objectKindVariable], 494);
-    EXPECT_EQ(alwaysValid[objectKindMethod], 45);
-    EXPECT_EQ(alwaysValid[objectKindMenu], 287);
+    for (int kind : {objectKindVariable, objectKindMethod, objectKindMenu})
+        EXPECT_EQ(alwaysValid[kind], itemCount(static_cast<enumDDObjectKind>(kind)) - withCondition[kind]) << kind;
     EXPECT_TRUE(session.host().errors().empty());
 }
 
