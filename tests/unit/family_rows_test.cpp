@@ -32,10 +32,11 @@ ItemId firstItemOf(enumDDObjectKind kind) {
 TEST(FamilyRows, EveryItemIsBuiltByExactlyOneRowOfItsKind) {
     EXPECT_EQ(describe(rowFaults(families())), std::vector<std::string>{});
 
-    std::vector<int> rows(kItemTableSize, 0);
-    auto count = [&](const auto& row) { ++rows[static_cast<std::size_t>(row.id)]; };
+    std::vector<int> rowsOf(kItemTableSize, 0);
+    auto count = [&](const auto& row) { ++rowsOf[static_cast<std::size_t>(row.id)]; };
     forEachRowKind([&](auto rows, enumDDObjectKind) { forEachRow(rows, count); });
-    for (ItemId id = 1; id <= kLastItemId; ++id) EXPECT_EQ(rows[static_cast<std::size_t>(id)], 1) << kItemCatalogue[id].name;
+    for (ItemId id = 1; id <= kLastItemId; ++id)
+        EXPECT_EQ(rowsOf[static_cast<std::size_t>(id)], 1) << kItemCatalogue[id].name;
 }
 
 // For one kind of row: rows without an item, a row on an item of another
