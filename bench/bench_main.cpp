@@ -81,7 +81,7 @@ void BM_DefineItems(benchmark::State& state) {
         CAttributeCalculation calculation;
         calculation.attach(&host);
         calculation.defineItems();
-        if (registrationsOf(host) != 1379) state.SkipWithError("not every item was registered");
+        if (registrationsOf(host) != kLastItemId) state.SkipWithError("not every item was registered");
         benchmark::DoNotOptimize(registrationsOf(host));
     }
 }
@@ -113,7 +113,8 @@ void BM_AttributeSweep_MinimalHost(benchmark::State& state) {
     CAttributeCalculation calculation;
     calculation.attach(&host);
     calculation.defineItems();
-    if (host.skeletons.size() != 1379) state.SkipWithError("not every item was registered");
+    if (host.skeletons.size() != static_cast<std::size_t>(kLastItemId))
+        state.SkipWithError("not every item was registered");
     // The host's own work, making the objects it asks for and deleting them
     // afterwards, stays out of the figure: only the module's requests count.
     std::vector<std::unique_ptr<CDDObject>> objects(host.skeletons.size());

@@ -38,6 +38,14 @@ void forEachOfKind(enumDDObjectKind kind, Add add) {
     }
 }
 
+// Every item is of a kind that one of the definers below registers; the
+// definers of the other kinds have nothing to define.
+static_assert(itemCount(objectKindBlock) + itemCount(objectKindVariable) + itemCount(objectKindCommand) +
+                      itemCount(objectKindMenu) + itemCount(objectKindMethod) + itemCount(objectKindCollection) +
+                      itemCount(objectKindUnit) ==
+                  kLastItemId,
+              "an item of a kind that defineItems does not register");
+
 }  // namespace
 
 void CAttributeCalculation::defineBlocks() {

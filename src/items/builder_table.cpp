@@ -2,7 +2,12 @@
 // Items whose family does not build them yet keep the untouched builder.
 #include "calc/builder_table.h"
 
+#include <cassert>
+
+#include "calc/item_catalogue.h"
 #include "items/families.h"
+#include "methods/method_builder.h"
+#include "views/common/menu_builder.h"
 
 namespace {
 
@@ -10,34 +15,57 @@ CDDObject* returnUntouched(CAttributeCalculation&, CalculationContext, CDDObject
     return object;
 }
 
+// The builder that applies a row: the procedure of the row's kind on it.
+ItemBuilder builderOf(const VariableRow& row) { return builderFor<VariableRow, buildVariable>(row); }
+ItemBuilder builderOf(const CommandRow& row) { return builderFor<CommandRow, buildCommand>(row); }
+ItemBuilder builderOf(const BlockRow& row) { return builderFor<BlockRow, buildBlock>(row); }
+ItemBuilder builderOf(const UnitRelationRow& row) { return builderFor<UnitRelationRow, buildUnitRelation>(row); }
+ItemBuilder builderOf(const MenuRow& row) { return builderFor<MenuRow, buildMenu>(row); }
+ItemBuilder builderOf(const CollectionRow& row) { return builderFor<CollectionRow, buildCollection>(row); }
+ItemBuilder builderOf(const MethodRow& row) { return builderFor<MethodRow, buildMethod>(row); }
+
+// The builders of the rows of a list of families, and the rows refused: one
+// whose ItemId names no item, one whose item is of another kind, and one for
+// an item that an earlier row builds already (the earlier row stays).
 struct BuilderArray {
     ItemBuilder entries[kItemTableSize];
+    bool built[kItemTableSize] = {};
+    std::vector<RowFault> faults;
 
-    BuilderArray() {
+    explicit BuilderArray(std::span<const Family> list) {
         for (int k = 1; k < kItemTableSize; ++k) entries[k] = untouchedBuilder();
-        for (const Family& family : families()) {
-            for (const VariableRow& row : family.variables) set(row.id, builderFor<VariableRow, buildVariable>(row));
-            for (const CommandRow& row : family.commands) set(row.id, builderFor<CommandRow, buildCommand>(row));
-            for (const BlockRow& row : family.blocks) set(row.id, builderFor<BlockRow, buildBlock>(row));
-            for (const UnitRelationRow& row : family.unitRelations)
-                set(row.id, builderFor<UnitRelationRow, buildUnitRelation>(row));
-            for (const MenuRow& row : family.menus) set(row.id, builderFor<MenuRow, buildMenu>(row));
-            for (const CollectionRow& row : family.collections)
-                set(row.id, builderFor<CollectionRow, buildCollection>(row));
-            for (const MethodRow& row : family.methods) set(row.id, builderFor<MethodRow, buildMethod>(row));
+        for (const Family& family : list) {
+            forEachRowKind([&]<class Row>(FamilyRows<Row> Family::*rows, enumDDObjectKind kind) {
+                for (const Row& row : family.*rows) place(family, row.id, kind, builderOf(row));
+            });
         }
     }
 
-    void set(ItemId id, ItemBuilder builder) {
-        if (isItemId(id)) entries[id] = builder;
+    void place(const Family& family, ItemId id, enumDDObjectKind kind, ItemBuilder builder) {
+        if (!isItemId(id)) {
+            faults.push_back({RowFault::notAnItem, family.name, id, kind});
+        } else if (kItemCatalogue[id].kind != kind) {
+            faults.push_back({RowFault::otherKind, family.name, id, kind});
+        } else if (built[id]) {
+            faults.push_back({RowFault::builtTwice, family.name, id, kind});
+        } else {
+            entries[id] = builder;
+            built[id] = true;
+        }
     }
 };
+
+const BuilderArray& builderArray() {
+    static const BuilderArray table(families());
+    // A fault in the rows is a fault of the device description as compiled.
+    assert(table.faults.empty() && "an item family hands in a row the builder table refuses");
+    return table;
+}
 
 }  // namespace
 
 ItemBuilder untouchedBuilder() { return ItemBuilder{&returnUntouched, nullptr}; }
 
-const ItemBuilder* itemBuilders() {
-    static const BuilderArray table;
-    return table.entries;
-}
+const ItemBuilder* itemBuilders() { return builderArray().entries; }
+
+std::vector<RowFault> rowFaults(std::span<const Family> list) { return BuilderArray(list).faults; }

@@ -34,8 +34,5 @@ struct MethodRow {
     MethodEntry entry = nullptr;
 };
 
-// The rows of all 48 method items, in ascending ItemId.
-std::span<const MethodRow> methodRows();
-
 CDDObject* buildMethod(CAttributeCalculation& calc, CalculationContext context, CDDObject* object,
                        const MethodRow& row);

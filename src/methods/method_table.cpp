@@ -1,5 +1,6 @@
 // The 48 method items: access, class flag, label, help, the order in which
 // the builder sets them, and the body.
+#include "calc/item_catalogue.h"
 #include "calc/item_ids.h"
 #include "items/families.h"
 #include "items/physical_block/texts.h"
@@ -133,10 +134,9 @@ constexpr MethodRow kMethods[] = {
      .label = kSetUnitToBusLabel, .order = "CLA", .body = run_set_unit_to_bus_online_post_edit},
 };
 
-static_assert(std::size(kMethods) == 48);
+// One row per method item.
+static_assert(std::size(kMethods) == itemCount(objectKindMethod));
 
 }  // namespace
-
-std::span<const MethodRow> methodRows() { return kMethods; }
 
 Family methodsFamily() { return {.name = "device methods", .methods = kMethods}; }

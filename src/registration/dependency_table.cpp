@@ -13,7 +13,7 @@ constexpr ItemId kProfibusBlockSelectionDependents[] = {item::unitrelation_trans
 
 // Only the first entry has dependents; every other variable is registered
 // with an empty set.
-const DependencyRow kDependencyTable[548] = {
+constexpr DependencyRow kDependencyTable[itemCount(objectKindVariable)] = {
     {.variable = item::trans1_profibus_block_selection, .dependents = kProfibusBlockSelectionDependents},
     {.variable = item::phys_pa_set_unit_to_bus},
     {.variable = item::phys_dev_bus_addr},
@@ -563,3 +563,20 @@ const DependencyRow kDependencyTable[548] = {
     {.variable = item::phys_pa_set_unit_to_bus_online},
     {.variable = item::phys_pa_set_unit_to_bus_offline},
 };
+
+namespace {
+
+// Every entry names a variable and no variable comes twice; as the table has
+// one entry per variable, a missing entry would be left empty and fail too.
+constexpr bool registersEveryVariableOnce() {
+    bool seen[kItemTableSize] = {};
+    for (const DependencyRow& row : kDependencyTable) {
+        if (!isItemId(row.variable) || kItemCatalogue[row.variable].kind != objectKindVariable) return false;
+        if (seen[row.variable]) return false;
+        seen[row.variable] = true;
+    }
+    return true;
+}
+static_assert(registersEveryVariableOnce(), "the dependency table must register every variable once");
+
+}  // namespace

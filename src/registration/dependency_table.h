@@ -3,12 +3,12 @@
 
 #include <span>
 
-#include "calc/item_id.h"
+#include "calc/item_catalogue.h"
 
 struct DependencyRow {
     ItemId variable;
     std::span<const ItemId> dependents{};  // items to recompute when the variable changes
 };
 
-// The 548 entries in registration order (not ItemId order): one per variable.
-extern const DependencyRow kDependencyTable[548];
+// One entry per variable, in registration order (not ItemId order).
+extern const DependencyRow kDependencyTable[itemCount(objectKindVariable)];

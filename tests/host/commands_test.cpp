@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "calc/item_catalogue.h"
 #include "dtmhost/session.h"
 
 using dtmhost::HostFault;
@@ -54,7 +55,7 @@ TEST_F(Commands, TotalsPerBlock) {
         for (const auto* list : {transaction.request(), transaction.reply()})
             for (const auto& item : list->items()) (*item.kind() == dataItemConstant ? constantItems : referenceItems)++;
     }
-    EXPECT_EQ(commands, 449);
+    EXPECT_EQ(commands, itemCount(objectKindCommand));
     EXPECT_EQ(referenceItems, 724);
     EXPECT_EQ(constantItems, 1);
     struct Expected {
@@ -71,7 +72,7 @@ TEST_F(Commands, TotalsPerBlock) {
         EXPECT_EQ(tally[e.block].highestIndex, e.highestIndex);
     }
     // Every command fetched exactly its one block.
-    EXPECT_EQ(session.host().count("getBlock"), 449);
+    EXPECT_EQ(session.host().count("getBlock"), itemCount(objectKindCommand));
 }
 
 TEST_F(Commands, RecordsInFull) {
@@ -117,7 +118,7 @@ TEST_F(Commands, RecordsInFull) {
 
 TEST_F(Commands, TransactionRegistrationsMirrorTheRecords) {
     const auto& registrations = session.host().transactions();
-    ASSERT_EQ(registrations.size(), 2u * 449);
+    ASSERT_EQ(registrations.size(), 2u * itemCount(objectKindCommand));
     ddlong previous = 0;
     for (size_t i = 0; i < registrations.size(); i += 2) {
         const auto& request = registrations[i];
@@ -156,10 +157,10 @@ TEST_F(Commands, TransactionRegistrationsMirrorTheRecords) {
 TEST(CommandRegistration, HostFaultMidPassLeaksNothing) {
     Session session(DTM_MODULE_FILE);
     session.calculation().attach(&session.host());
-    // Past the 1379 item registrations (each a getServer and a
-    // registerObject): the fourth getServer of the transaction pass fails,
-    // after the first command's pair and the second command's request.
-    session.host().failAt(2 * 1379 + 7);
+    // Past the item registrations (each a getServer and a registerObject):
+    // the fourth getServer of the transaction pass fails, after the first
+    // command's pair and the second command's request.
+    session.host().failAt(2 * kLastItemId + 7);
     EXPECT_THROW(session.calculation().defineItems(), HostFault);
     EXPECT_EQ(session.host().transactions().size(), 3u);
 }

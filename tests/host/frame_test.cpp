@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "calc/item_catalogue.h"
 #include "dtmhost/session.h"
 
 using dtmhost::HostFault;
@@ -23,7 +24,7 @@ TEST_F(ModuleFrame, RegistersAllItemsKindByKindInAscendingItemId) {
     session.calculation().attach(&session.host());
     session.calculation().defineItems();
     const auto& objects = session.host().registeredObjects();
-    ASSERT_EQ(objects.size(), 1379u);
+    ASSERT_EQ(objects.size(), static_cast<size_t>(kLastItemId));
 
     // Order of kinds as registered, and ascending ItemIds within each kind.
     std::vector<int> kindOrder;
@@ -31,6 +32,11 @@ TEST_F(ModuleFrame, RegistersAllItemsKindByKindInAscendingItemId) {
     ddlong previous = 0;
     for (const auto& o : objects) {
         int kind = o->getcDefinition()->getKind();
+        // Each registration is the catalogue's item.
+        const ddlong id = o->getcDefinition()->getID();
+        ASSERT_TRUE(isItemId(id)) << id;
+        EXPECT_EQ(o->getcDefinition()->name(), kItemCatalogue[id].name);
+        EXPECT_EQ(kind, kItemCatalogue[id].kind) << kItemCatalogue[id].name;
         if (kindOrder.empty() || kindOrder.back() != kind) {
             kindOrder.push_back(kind);
             previous = 0;
@@ -41,19 +47,13 @@ TEST_F(ModuleFrame, RegistersAllItemsKindByKindInAscendingItemId) {
     }
     EXPECT_THAT(kindOrder, ElementsAre(objectKindBlock, objectKindVariable, objectKindCommand, objectKindMenu,
                                        objectKindMethod, objectKindCollection, objectKindUnit));
-    EXPECT_EQ(perKind[objectKindBlock], 6);
-    EXPECT_EQ(perKind[objectKindVariable], 548);
-    EXPECT_EQ(perKind[objectKindCommand], 449);
-    EXPECT_EQ(perKind[objectKindMenu], 300);
-    EXPECT_EQ(perKind[objectKindMethod], 48);
-    EXPECT_EQ(perKind[objectKindCollection], 15);
-    EXPECT_EQ(perKind[objectKindUnit], 13);
+    for (const auto& [kind, count] : perKind) EXPECT_EQ(count, itemCount(static_cast<enumDDObjectKind>(kind))) << kind;
     EXPECT_EQ(objects.front()->getcDefinition()->name(), "physical_block");
     EXPECT_EQ(objects[5]->getcDefinition()->name(), "transducer_block_1");
     EXPECT_EQ(objects.back()->getcDefinition()->name(), "unitrelation_trans1_zero_point");
 
     // Every registration fetches the server anew; the dependency pass once.
-    EXPECT_EQ(session.host().count("registerObject"), 1379);
+    EXPECT_EQ(session.host().count("registerObject"), kLastItemId);
     EXPECT_TRUE(session.host().protocolErrors().empty());
 }
 
@@ -86,12 +86,12 @@ TEST_F(ModuleFrame, DependencyRegistrationFollowsItsTable) {
     session.calculation().attach(&session.host());
     session.calculation().defineItems();
     const auto& deps = session.host().dependencies();
-    ASSERT_EQ(deps.size(), 548u);
+    ASSERT_EQ(deps.size(), static_cast<size_t>(itemCount(objectKindVariable)));
     EXPECT_EQ(deps[0].variable, "trans1_profibus_block_selection");
     EXPECT_THAT(deps[0].dependents, ElementsAre("unitrelation_trans1_profibus_out_value"));
     EXPECT_EQ(deps[1].variable, "phys_pa_set_unit_to_bus");
-    EXPECT_EQ(deps[546].variable, "phys_pa_set_unit_to_bus_online");
-    EXPECT_EQ(deps[547].variable, "phys_pa_set_unit_to_bus_offline");
+    EXPECT_EQ(deps[deps.size() - 2].variable, "phys_pa_set_unit_to_bus_online");
+    EXPECT_EQ(deps.back().variable, "phys_pa_set_unit_to_bus_offline");
     for (size_t i = 1; i < deps.size(); ++i) EXPECT_TRUE(deps[i].dependents.empty()) << deps[i].variable;
 
     // The pass fetches the server once, after the last registration of an item.
@@ -108,7 +108,7 @@ TEST_F(ModuleFrame, DataCategoryTableIsTheModulesOwn) {
     const std::int16_t* table = nullptr;
     std::int32_t length = 0;
     session.module().getAttributeCalcDataCategory(&table, &length);
-    ASSERT_EQ(length, 1380);
+    ASSERT_EQ(length, kItemTableSize);
     for (int k = 0; k < length; ++k) EXPECT_EQ(table[k], k == 1171 ? 1 : 0) << k;
     const std::int16_t* again = nullptr;
     session.module().getAttributeCalcDataCategory(&again, &length);
@@ -128,7 +128,7 @@ TEST_F(ModuleFrame, RequestsOutsideTheCatalogueComeBackUntouched) {
                           &IAttributeCalculation::calculateAttributes20, &IAttributeCalculation::calculateAttributes21,
                           &IAttributeCalculation::calculateAttributes22, &IAttributeCalculation::calculateAttributes24,
                           &IAttributeCalculation::calculateAttributes25, &IAttributeCalculation::calculateAttributes26};
-    for (ddlong id : {-1, -2147483647 - 1, 0, 1380, 2147483647}) {
+    for (ddlong id : {-1, -2147483647 - 1, 0, kLastItemId + 1, 2147483647}) {
         for (Slot slot : slots) {
             CDDVariable object(CDDDefinition(id, "outside", objectKindVariable));
             EXPECT_EQ((calc.*slot)(session.host().context(), &object), &object);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/item_catalogue.h"
 #include "dtmhost/session.h"
 
 using dtmhost::HostFault;
@@ -213,8 +214,8 @@ TEST(MethodItems, CarryTheirAccessClassAndLabel) {
     int methods = 0;
     for (const auto& registered : runs.session.host().registeredObjects())
         if (registered->getcDefinition()->getKind() == objectKindMethod) ++methods;
-    EXPECT_EQ(methods, 48);
-    ASSERT_EQ(std::size(expected), 48u);
+    EXPECT_EQ(methods, itemCount(objectKindMethod));
+    ASSERT_EQ(std::size(expected), static_cast<size_t>(itemCount(objectKindMethod)));
     for (const MethodAttributes& e : expected) {
         SCOPED_TRACE(e.name);
         const CDDObject* registered = runs.session.item(std::to_string(e.id));
@@ -425,7 +426,7 @@ TEST(MethodFrame, LabelOnlyMethodsRunTheFrameAlone) {
 TEST(MethodFrame, ItemsThatAreNoMethodsAreReportedOnce) {
     MethodRuns runs;
     IAttributeCalculation& calc = runs.session.calculation();
-    for (ddlong id : {147, 0, 1380}) {
+    for (ddlong id : {147, 0, kLastItemId + 1}) {
         SCOPED_TRACE(id);
         runs.session.host().clearCalls();
         size_t errors = runs.session.host().errors().size();
@@ -955,7 +956,7 @@ TEST(ValueCopyMethods, IntegerSyncRefusesParametersItCannotResolve) {
         {CDDNamedVariant("target", CDDCommonVariant(581))},
         {CDDNamedVariant("target", CDDCommonVariant(117)), CDDNamedVariant("", CDDCommonVariant(5))},  // a method
         {CDDNamedVariant("target", CDDCommonVariant(0)), CDDNamedVariant("", CDDCommonVariant(5))},
-        {CDDNamedVariant("", CDDCommonVariant(5)), CDDNamedVariant("source", CDDCommonVariant(1380))},
+        {CDDNamedVariant("", CDDCommonVariant(5)), CDDNamedVariant("source", CDDCommonVariant(kLastItemId + 1))},
     };
     for (size_t k = 0; k < refused.size(); ++k) {
         SCOPED_TRACE(k);

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/item_catalogue.h"
 #include "dtmhost/session.h"
 
 using dtmhost::HostFault;
@@ -335,9 +336,8 @@ TEST_F(Validity, AllOtherItemsAreValidWithoutAHostCall) {
     EXPECT_EQ(withCondition[objectKindVariable], 54);
     EXPECT_EQ(withCondition[objectKindMethod], 3);
     EXPECT_EQ(withCondition[objectKindMenu], 13);
-    EXPECT_EQ(alwaysValid[objectKindVariable], 494);
-    EXPECT_EQ(alwaysValid[objectKindMethod], 45);
-    EXPECT_EQ(alwaysValid[objectKindMenu], 287);
+    for (int kind : {objectKindVariable, objectKindMethod, objectKindMenu})
+        EXPECT_EQ(alwaysValid[kind], itemCount(static_cast<enumDDObjectKind>(kind)) - withCondition[kind]) << kind;
     EXPECT_TRUE(session.host().errors().empty());
 }
 
@@ -420,7 +420,7 @@ TEST_F(ValidityRequest, ItemIdOfAnotherKindIsReportedOnce) {
 TEST_F(ValidityRequest, ItemIdsOutsideTheCatalogueAreReportedWithTheObjectsName) {
     const std::vector<std::pair<Operation, std::string>> operations{
         {kVariableValidity, kVariableText}, {kMethodValidity, kMethodText}, {kMenuValidity, kMenuText}};
-    for (ddlong id : {0, 1380, 4000, std::numeric_limits<ddlong>::max()}) {
+    for (ddlong id : {0, kLastItemId + 1, 4000, std::numeric_limits<ddlong>::max()}) {
         for (const auto& [operation, text] : operations) {
             SCOPED_TRACE(id);
             CDDVariable object(CDDDefinition(id, "x", objectKindVariable));

@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "calc/item_catalogue.h"
 #include "calc/item_ids.h"
 #include "dtmhost/reference_host.h"
 #include "items/families.h"
+#include "views/common/menu_builder.h"
 
 namespace {
 
@@ -126,13 +128,13 @@ TEST(BlockViewFamilies, EachFamilyHoldsItsItems) {
         EXPECT_EQ(f->collections.size(), c.collections) << c.name;
         EXPECT_EQ(members, c.members) << c.name;
     }
-    // All collections of the device description: 15, with 93 members.
+    // All collections of the device description, with 93 members.
     size_t collections = 0, members = 0;
     forEachRow<CollectionRow>(&Family::collections, [&](const CollectionRow& row) {
         ++collections;
         members += row.members.size();
     });
-    EXPECT_EQ(collections, 15u);
+    EXPECT_EQ(collections, static_cast<size_t>(itemCount(objectKindCollection)));
     EXPECT_EQ(members, 93u);
 }
 

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kVariableCount = 548;
-
 TEST(ItemCatalogue, RowsAreIndexedByItemIdAndNamesAreUnique) {
     EXPECT_EQ(kItemCatalogue[0].id, 0);
     EXPECT_EQ(kItemCatalogue[0].name, nullptr);
@@ -30,7 +28,7 @@ TEST(ItemCatalogue, RowsAreIndexedByItemIdAndNamesAreUnique) {
         EXPECT_NE(row.name[0], '\0') << "ItemId " << id;
         EXPECT_TRUE(names.insert(row.name).second) << "duplicate name " << row.name;
     }
-    EXPECT_EQ(names.size(), 1379u);
+    EXPECT_EQ(names.size(), static_cast<std::size_t>(kLastItemId));
 }
 
 TEST(ItemCatalogue, KindCountsAndBlockItemIds) {
@@ -45,6 +43,10 @@ TEST(ItemCatalogue, KindCountsAndBlockItemIds) {
         {objectKindCollection, 15}, {objectKindUnit, 13}, {objectKindBlock, 6},
     };
     EXPECT_EQ(perKind, expected);
+    // The counts everything else reads.
+    EXPECT_EQ(kLastItemId, 1379);
+    for (const auto& [kind, count] : expected) EXPECT_EQ(itemCount(kind), count) << kind;
+    EXPECT_EQ(itemCount(objectKindRecord), 0);
     EXPECT_EQ(blocks, (std::vector<ItemId>{545, 671, 821, 980, 1137, 1261}));
 }
 
@@ -150,14 +152,10 @@ TEST(DependencyTable, RegistersEveryVariableExactlyOnce) {
         EXPECT_EQ(kItemCatalogue[row.variable].kind, objectKindVariable) << "ItemId " << row.variable;
         ++seen[row.variable];
     }
-    int variables = 0;
     for (ItemId id = 1; id <= kLastItemId; ++id) {
         if (kItemCatalogue[id].kind != objectKindVariable) continue;
-        ++variables;
-        EXPECT_EQ(seen[id], 1) << "variable " << kItemCatalogue[id].name;
+        EXPECT_EQ(seen[id], 1) << kItemCatalogue[id].name;
     }
-    EXPECT_EQ(variables, kVariableCount);
-    EXPECT_EQ(std::size(kDependencyTable), static_cast<std::size_t>(kVariableCount));
 }
 
 TEST(DependencyTable, OrderAndDependents) {

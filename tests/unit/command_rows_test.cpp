@@ -72,7 +72,7 @@ const Range kRanges[] = {
 
 TEST(CommandRows, EveryCatalogueCommandHasOneRowAndTheCountsPerBlockHold) {
     const std::vector<const CommandRow*> rows = allRows();
-    EXPECT_EQ(rows.size(), 449u);
+    EXPECT_EQ(rows.size(), static_cast<size_t>(itemCount(objectKindCommand)));
     for (const CommandRow* row : rows) EXPECT_EQ(commandRow(row->id), row) << nameOf(row->id) << " has two rows";
     for (ItemId id = 1; id <= kLastItemId; ++id)
         EXPECT_EQ(commandRow(id) != nullptr, kItemCatalogue[id].kind == objectKindCommand) << nameOf(id);

@@ -19,6 +19,7 @@
 #include "calc/item_ids.h"
 #include "dtmhost/reference_host.h"
 #include "items/families.h"
+#include "views/common/menu_builder.h"
 #include "unit/null_host.h"
 
 namespace {

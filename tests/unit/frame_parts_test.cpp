@@ -167,7 +167,7 @@ TEST(CalculationObject, HostFaultInMidRequestLeavesNothingBehind) {
         EXPECT_NE(command->block(), nullptr);
         EXPECT_EQ(command->attributesAvailable(), std::optional<bool>(true));
     }
-    EXPECT_EQ(commands, 449);
+    EXPECT_EQ(commands, itemCount(objectKindCommand));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "calc/calculation.h"
 #include "calc/item_catalogue.h"
 #include "items/families.h"
+#include "methods/method_builder.h"
 #include "null_host.h"
 
 namespace {
@@ -28,11 +29,7 @@ TEST(MethodTable, HoldsEveryMethodItemOnce) {
         EXPECT_EQ(order.find('H') != std::string::npos, row.help != nullptr);
         EXPECT_NE(row.label, nullptr);
     });
-    int methods = 0;
-    for (ItemId id = 1; id <= kLastItemId; ++id)
-        if (kItemCatalogue[id].kind == objectKindMethod) ++methods;
-    EXPECT_EQ(methods, 48);
-    EXPECT_EQ(seen.size(), 48u);
+    EXPECT_EQ(seen.size(), static_cast<std::size_t>(itemCount(objectKindMethod)));
 }
 
 // A host that gives no method context: every method answers -1, and the

@@ -166,7 +166,7 @@ TEST_F(Sweep, AHostFaultAtAnyPositionOfDefineItemsLeavesTheObjectUsable) {
     }
     const int operations = counting.operations();
     const int registrations = counting.registrations();
-    ASSERT_GT(registrations, 1379);
+    ASSERT_GT(registrations, kLastItemId);
 
     int positions = 0;
     for (int n = 1; n <= operations; ++n, ++positions) {

@@ -6,6 +6,7 @@
 #include "calc/item_ids.h"
 #include "items/common/measured_variables.h"
 #include "items/families.h"
+#include "views/common/menu_builder.h"
 #include "views/texts.h"
 
 namespace {

@@ -3,6 +3,7 @@
 // names of the information object.
 #include "calc/item_ids.h"
 #include "items/families.h"
+#include "views/common/menu_builder.h"
 #include "views/conditions.h"
 
 namespace {

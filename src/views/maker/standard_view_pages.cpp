@@ -2,6 +2,7 @@
 // pages by topic, and the online reset dialog and pages.
 #include "calc/item_ids.h"
 #include "items/families.h"
+#include "views/common/menu_builder.h"
 #include "views/conditions.h"
 #include "views/texts.h"
 

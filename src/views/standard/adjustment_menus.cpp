@@ -4,6 +4,7 @@
 #include "calc/item_ids.h"
 #include "items/common/write_locking.h"
 #include "items/families.h"
+#include "views/common/menu_builder.h"
 #include "items/physical_block/texts.h"
 #include "views/conditions.h"
 #include "views/texts.h"

@@ -3,6 +3,7 @@
 // methods the host runs before and after.
 #include "calc/item_ids.h"
 #include "items/families.h"
+#include "views/common/menu_builder.h"
 #include "views/conditions.h"
 
 namespace {
