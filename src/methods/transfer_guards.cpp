@@ -2,6 +2,7 @@
 // an upload, service access during a download, the ident-number guard before
 // an upload, and the message after an aborted process.
 #include "calc/item_ids.h"
+#include "items/common/vocabulary.h"
 #include "methods/bodies.h"
 
 namespace {
@@ -10,8 +11,6 @@ using namespace item;
 
 // Values of phys_write_locking.
 constexpr ddlong kWriteLockingOff = 2457;
-// trans1_lock_access_status: service access.
-constexpr ddlong kServiceAccess = 2;
 
 constexpr const char* kAbortedPrompt =
     "Process was aborted,\nsettings are possibly not completed.   |de|Vorgang wurde abgebrochen,\nEinstellungen "
@@ -50,7 +49,7 @@ void run_meth_post_write_lock(MethodRun& run) {
 
 void run_pre_read_download_variables(MethodRun& run) {
     run.putLong(trans1_lock_access_status_backup, run.getLong(trans1_lock_access_status));
-    run.putLong(trans1_lock_access_status, kServiceAccess);
+    run.putLong(trans1_lock_access_status, access_level::kService);
     run.saveValues();
 }
 

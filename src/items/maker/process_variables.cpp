@@ -13,6 +13,7 @@
 #include "items/common/status_codes.h"
 #include "items/common/switch_texts.h"
 #include "items/common/unit_codes.h"
+#include "items/common/vocabulary.h"
 #include "items/families.h"
 #include "items/maker/texts.h"
 #include "items/transducer_block/measured_values.h"
@@ -159,7 +160,7 @@ constexpr EnumeratorRow kServiceResets[] = {
 
 // Restoring the original data is offered with service access only (not to
 // the administrator).
-constexpr auto kServiceAccess = eq(trans1_lock_access_status, 2);
+using access_level::kServiceAccess;
 
 constexpr EnumeratorStep kSystemReset[] = {
     {.entries = kResets},

@@ -8,6 +8,7 @@
 #include "items/common/measured_variables.h"
 #include "items/common/switch_texts.h"
 #include "items/common/unit_codes.h"
+#include "items/common/vocabulary.h"
 
 namespace totalizer {
 
@@ -82,7 +83,7 @@ inline constexpr EnumeratorRow kUnits[] = {
 // The totalizer is either off or counts the volume flow.
 inline constexpr EnumeratorRow kChannels[] = {
     {0, switch_texts::kOffClosed},
-    {273, measured_variables::kVolumeFlow},
+    {channels::kVolumeFlow, measured_variables::kVolumeFlow},
 };
 
 inline constexpr Texts kSetTotal = {

@@ -5,6 +5,7 @@
 // the host's standard-view collection.
 #include "calc/item_ids.h"
 #include "items/common/measured_variables.h"
+#include "items/common/vocabulary.h"
 #include "items/families.h"
 #include "views/texts.h"
 
@@ -99,9 +100,9 @@ constexpr MenuItemRow kStandardView[] = {
 // ---------------------------------------------------------------------------
 // The maker's tab pages.
 
-// Only service access (2) shows more; administrator access sees what
-// customer access sees.
-constexpr auto kServiceAccess = eq(trans1_lock_access_status, 2);
+// Only service access shows more; administrator access sees what customer
+// access sees.
+using access_level::kServiceAccess;
 
 
 constexpr MenuItemRow kMeasuredValues[] = {

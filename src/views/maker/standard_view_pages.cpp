@@ -2,13 +2,13 @@
 // pages by topic, and the online reset dialog and pages.
 #include "calc/item_ids.h"
 #include "items/families.h"
-#include "views/conditions.h"
+#include "items/common/vocabulary.h"
 #include "views/texts.h"
 
 namespace {
 
 using namespace item;
-using views::kServiceAccess;
+using access_level::kServiceAccess;
 
 constexpr MenuItemRow Tab_s_VQ_Std_View_Online_items[] = {
     {Tab_s_VQ_Z61_Measured_Values_Online}, {Tab_s_VQ_Z61_System_Units_Online}, {Tab_s_VQ_Z61_Operation_Online},

@@ -5,13 +5,13 @@
 #include "items/common/write_locking.h"
 #include "items/families.h"
 #include "items/physical_block/texts.h"
-#include "views/conditions.h"
+#include "items/common/vocabulary.h"
 #include "views/texts.h"
 
 namespace {
 
 using namespace item;
-using views::kServiceAccess;
+using access_level::kServiceAccess;
 
 constexpr MenuItemRow Tab_s_input_items[] = {{Tab_s_trans1}};
 constexpr MenuItemRow Tab_m_input_items[] = {{Tab_m_trans1}};

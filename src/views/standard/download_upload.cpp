@@ -3,12 +3,12 @@
 // methods the host runs before and after.
 #include "calc/item_ids.h"
 #include "items/families.h"
-#include "views/conditions.h"
+#include "items/common/vocabulary.h"
 
 namespace {
 
 using namespace item;
-using views::kThirdAiBlock;
+using ident_number::kThirdAiBlock;
 
 // The sensor-geometry parameter that the measurement and the number of
 // traverses call for; at most one of the three holds.

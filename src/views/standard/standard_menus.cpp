@@ -6,14 +6,14 @@
 #include "calc/item_ids.h"
 #include "items/common/measured_variables.h"
 #include "items/families.h"
-#include "views/conditions.h"
+#include "items/common/vocabulary.h"
 #include "views/texts.h"
 
 namespace {
 
 using namespace item;
-using views::kMeasuring;
-using views::kThirdAiBlock;
+using sensor_measurement::kMeasuring;
+using ident_number::kThirdAiBlock;
 
 constexpr MenuItemRow Group_display_volume_flow_items[] = {
     {trans1_volume_flow_status_quality}, {trans1_volume_flow_status_limit},
