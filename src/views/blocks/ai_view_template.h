@@ -103,7 +103,8 @@ struct AiTabPages {
         if constexpr (t.maintenanceFailSafe == 0)
             return pages;
         else
-            return joined(pages, std::to_array<MenuRow>({tabPage(S, t.maintenanceFailSafe, kFailSafeMode, failSafeRo)}));
+            return joined(pages,
+                          std::to_array<MenuRow>({tabPage(S, t.maintenanceFailSafe, kFailSafeMode, failSafeRo)}));
     }();
 };
 
