@@ -2,8 +2,8 @@
 // reset, lock/unlock, diagnosis), which the host finds by the standard menu
 // names of the information object.
 #include "calc/item_ids.h"
-#include "items/families.h"
 #include "items/common/vocabulary.h"
+#include "items/families.h"
 
 namespace {
 

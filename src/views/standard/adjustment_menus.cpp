@@ -2,10 +2,10 @@
 // adjustment menu with its dialogs and step groups, the first pages of the
 // diagnosis window, the PROFIBUS reset dialog and the write-locking dialog.
 #include "calc/item_ids.h"
+#include "items/common/vocabulary.h"
 #include "items/common/write_locking.h"
 #include "items/families.h"
 #include "items/physical_block/texts.h"
-#include "items/common/vocabulary.h"
 #include "views/texts.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // from the device as one set, and those that it writes to it, with the
 // methods the host runs before and after.
 #include "calc/item_ids.h"
-#include "items/families.h"
 #include "items/common/vocabulary.h"
+#include "items/families.h"
 
 namespace {
 

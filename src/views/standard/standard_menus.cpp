@@ -5,8 +5,8 @@
 // transducer's display page, and the two main tables.
 #include "calc/item_ids.h"
 #include "items/common/measured_variables.h"
-#include "items/families.h"
 #include "items/common/vocabulary.h"
+#include "items/families.h"
 #include "views/texts.h"
 
 namespace {
