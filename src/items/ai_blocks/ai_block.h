@@ -16,10 +16,10 @@
 
 #include "calc/item_ids.h"
 #include "items/ai_blocks/instances.h"
+#include "items/ai_blocks/status_offers.h"
 #include "items/ai_blocks/texts.h"
 #include "items/ai_blocks/value_rules.h"
 #include "items/common/block_parameters.h"
-#include "items/common/status_codes.h"
 #include "items/common/unit_codes.h"
 #include "items/families.h"
 
@@ -30,26 +30,7 @@ inline constexpr std::size_t kMaxAiCommands = 49;
 
 template <const AiBlockInstance& I>
 struct AiBlock {
-    static constexpr auto kManMode = block_mode::manMode(I.standard.targetMode);
-    // A good or good-cascade quality admits only the limits OK and constant.
-    static constexpr auto kOutQualityConstant = status_quality::good(I.ids.outQuality);
-    static constexpr auto kSimulationQualityConstant = status_quality::good(I.ids.simulationQuality);
-
-    static constexpr EnumeratorStep kOutQualities[] = {
-        {.guard = {.when = kManMode, .then = 1, .otherwise = 1}},
-        {.entries = kManualQualities},
-        {.entries = status_codes::kQualities},
-    };
-    static constexpr EnumeratorStep kOutLimits[] = {
-        {.guard = {.when = kOutQualityConstant, .then = 1, .otherwise = 1}},
-        {.entries = kConstantLimits},
-        {.entries = status_codes::kLimits},
-    };
-    static constexpr EnumeratorStep kSimulationLimits[] = {
-        {.guard = {.when = kSimulationQualityConstant, .then = 1, .otherwise = 1}},
-        {.entries = kConstantLimits},
-        {.entries = status_codes::kLimits},
-    };
+    using ManMode = InManMode<I.standard.targetMode>;
 
     static constexpr EnumeratorRow kChannels[] = {{I.channel, I.label}};
 
@@ -137,8 +118,7 @@ constexpr RowArray<VariableRow, kMaxAiVariables> AiBlock<I>::variables() {
     const AiParameterIds& v = I.ids;
     const ClassFlags flag14 = {classFlag14};
     const ClassFlags simulation = {classFlag11, classFlag14};
-    // Written only in MAN mode, and then write before read.
-    const Choice<Handling> writableInMan = {.when = kManMode, .then = Handling::WriteRead, .otherwise = Handling::Read};
+    const Choice<Handling> writableInMan = ManMode::kWritable;
 
     VariableRow filterTime = scaleRow(v.filterTime, kFilterTime, intValue(0));
     filterTime.minimum = doubleValue(0.0);
@@ -162,13 +142,13 @@ constexpr RowArray<VariableRow, kMaxAiVariables> AiBlock<I>::variables() {
     // handling and is set, empty, outside MAN mode too.
     VariableRow outQuality = enumerationRow(v.outQuality, kOutQuality, {classDynamic, classFlag15}, 0, intValue(0), {});
     VariableRow outLimit = enumerationRow(v.outLimit, kOutLimit, {classDynamic, classFlag15}, 3, {}, {});
-    outQuality.enumeratorSteps = kOutQualities;
-    outLimit.enumeratorSteps = kOutLimits;
+    outQuality.enumeratorSteps = ManMode::kQualities;
+    outLimit.enumeratorSteps = LimitsOfQuality<I.ids.outQuality>::kLimits;
     for (VariableRow* status : {&outQuality, &outLimit}) {
         status->handling = Handling::None;
         status->handlingChoice = writableInMan;
         status->postEdit = item::method_set_status_limit_1;
-        status->postEditWhen = kManMode;
+        status->postEditWhen = ManMode::kCondition;
         status->order = StepOrder::ActionsBeforeHandling;
     }
 
@@ -198,7 +178,7 @@ constexpr RowArray<VariableRow, kMaxAiVariables> AiBlock<I>::variables() {
     VariableRow simulationQuality =
         enumerationRow(v.simulationQuality, kSimulationQuality, simulation, 0, intValue(0), kManualQualities);
     VariableRow simulationLimit = enumerationRow(v.simulationLimit, kSimulationLimit, simulation, 3, {}, {});
-    simulationLimit.enumeratorSteps = kSimulationLimits;
+    simulationLimit.enumeratorSteps = LimitsOfQuality<I.ids.simulationQuality>::kLimits;
     for (VariableRow* status : {&simulationQuality, &simulationLimit}) {
         status->postEdit = item::method_set_status_limit_1;
         status->order = StepOrder::ActionsBeforeHandling;

@@ -1,6 +1,6 @@
 // The totalizer's block item and variables.
+#include "items/ai_blocks/status_offers.h"
 #include "items/ai_blocks/texts.h"
-#include "items/common/status_codes.h"
 #include "items/common/vocabulary.h"
 #include "items/totalizer/totalizer.h"
 
@@ -16,10 +16,7 @@ constexpr const TotalizerIds& t = kTotalizer.ids;
 // the manufacturer-specific one (and any other value) function block 4.
 constexpr auto kProfileIdentNumber = eq(phys_ident_number, ident_number::kProfile);
 
-constexpr auto kManMode = block_mode::manMode(kTotalizer.standard.targetMode);
-
-// A good or good-cascade quality admits only the limits OK and constant.
-constexpr auto kGoodQuality = status_quality::good(t.totalQuality);
+using ManMode = ai_blocks::InManMode<kTotalizer.standard.targetMode>;
 
 // Channel 0 switches the totalizer off; the preset is then not written.
 constexpr auto kChannelOff = eq(t.channel, 0);
@@ -33,21 +30,6 @@ constexpr BlockRow kBlocks[] = {
      .type = blockTypeFunction,
      .numberChoice = {.when = kProfileIdentNumber, .then = 3, .otherwise = 4}},
 };
-
-constexpr EnumeratorStep kQualities[] = {
-    {.guard = {.when = kManMode, .then = 1, .otherwise = 1}},
-    {.entries = ai_blocks::kManualQualities},
-    {.entries = status_codes::kQualities},
-};
-
-constexpr EnumeratorStep kLimits[] = {
-    {.guard = {.when = kGoodQuality, .then = 1, .otherwise = 1}},
-    {.entries = ai_blocks::kConstantLimits},
-    {.entries = status_codes::kLimits},
-};
-
-// Written only in MAN mode, and then write before read.
-constexpr Choice<Handling> kWritableInMan = {.when = kManMode, .then = Handling::WriteRead, .otherwise = Handling::Read};
 
 constexpr VariableRow row(ItemId id, const Texts& texts, ClassFlags classes, enumDDVariableType type, int size,
                           RowValue defaultValue, Handling handling) {
@@ -75,9 +57,9 @@ constexpr VariableRow status(ItemId id, const Texts& texts, RowValue defaultValu
                              std::span<const EnumeratorStep> enumerators) {
     VariableRow r = enumerated(id, texts, {classDynamic, classFlag15}, 1, defaultValue, {}, Handling::None);
     r.enumeratorSteps = enumerators;
-    r.handlingChoice = kWritableInMan;
+    r.handlingChoice = ManMode::kWritable;
     r.postEdit = kTotalizer.statusCheck;
-    r.postEditWhen = kManMode;
+    r.postEditWhen = ManMode::kCondition;
     r.order = StepOrder::ActionsBeforeHandling;
     return r;
 }
@@ -103,7 +85,7 @@ constexpr RowArray<VariableRow, kVariables> kRows = [] {
 
     VariableRow totalValue =
         row(t.totalValue, kTotalValue, {classDynamic, classFlag15}, varTypeFloat, 0, doubleValue(0.0), {});
-    totalValue.handlingChoice = kWritableInMan;
+    totalValue.handlingChoice = ManMode::kWritable;
 
     VariableRow preset = row(t.preset, kPreset, flag14, varTypeFloat, 0, doubleValue(0.0), {});
     preset.handlingChoice = {.when = kChannelOff, .then = Handling::Read, .otherwise = Handling::WriteRead};
@@ -114,8 +96,8 @@ constexpr RowArray<VariableRow, kVariables> kRows = [] {
 
     const VariableRow own[] = {
         totalValue,
-        status(t.totalQuality, ai_blocks::kOutQuality, intValue(19), kQualities),
-        status(t.totalLimit, ai_blocks::kOutLimit, intValue(3), kLimits),
+        status(t.totalQuality, ai_blocks::kOutQuality, intValue(19), ManMode::kQualities),
+        status(t.totalLimit, ai_blocks::kOutLimit, intValue(3), ai_blocks::LimitsOfQuality<t.totalQuality>::kLimits),
         enumerated(t.unit, {kUnitText, kUnitText}, flag14, 2, intValue(totalizer_defaults::kVolumeUnit), kUnits, rw),
         enumerated(t.channel, ai_blocks::kChannel, flag14, 2, intValue(channels::kVolumeFlow), kChannels, rw),
         enumerated(t.channelDiagnostic, ai_blocks::kChannel, flag14, 2, intValue(channels::kVolumeFlow), kChannels,
