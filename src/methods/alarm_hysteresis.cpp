@@ -13,7 +13,9 @@ constexpr const char* kInvalidHysteresis =
     "l'elaborazione dell'allarme non è valida e viene, pertanto impostata al 5 % dei valori limite.  |es|La "
     "histéresis de la alarma no es válida, por lo que se ajustará al 5% de los límites de la alarma.";
 
-void checkHysteresis(MethodRun& run, const ai_blocks::AiBlockInstance& block) {
+}  // namespace
+
+void checkAlarmHysteresis(MethodRun& run, const ai_blocks::AiBlockInstance& block) {
     float hi_hi_lim = 0.0f;
     float lo_lo_lim = 0.0f;
     float hyst = 0.0f;
@@ -41,10 +43,3 @@ void checkHysteresis(MethodRun& run, const ai_blocks::AiBlockInstance& block) {
     run.saveValues();
 }
 
-}  // namespace
-
-void run_method_check_func1_AI_alarm_hys(MethodRun& run) { checkHysteresis(run, ai_blocks::kBlock1); }
-
-void run_method_check_func2_AI_alarm_hys(MethodRun& run) { checkHysteresis(run, ai_blocks::kBlock2); }
-
-void run_method_check_func3_AI_alarm_hys(MethodRun& run) { checkHysteresis(run, ai_blocks::kBlock3); }

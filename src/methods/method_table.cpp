@@ -16,6 +16,16 @@ using enum MethodStep;
 constexpr const char* kSetLabel = "Set";
 constexpr const char* kSetUnitToBusLabel = "Set unit to bus  |de|Setze Einheit";
 
+// The check of an analog-input block's alarm hysteresis and limits.
+template <const ai_blocks::AiBlockInstance& B>
+constexpr MethodRow alarmHysteresisCheck() {
+    return {.id = B.alarmHysteresisCheck,
+            .access = accessOffline,
+            .flag = methodClassFlag2,
+            .order = {Label, Access, Class},
+            .body = run_alarm_hysteresis_check<B>};
+}
+
 constexpr MethodRow kMethods[] = {
     {.id = meth_abort, .access = accessOffline, .flag = methodClassFlag14, .label = "Cancel",
      .order = {Access, Class, Label},
@@ -129,15 +139,9 @@ constexpr MethodRow kMethods[] = {
     {.id = convertphys_software_rev2integer, .access = accessOnline, .flag = methodClassFlag14,
      .order = {Label, Class, Access},
      .body = run_convertphys_software_rev2integer},
-    {.id = method_check_func1_AI_alarm_hys, .access = accessOffline, .flag = methodClassFlag2,
-     .order = {Label, Access, Class},
-     .body = run_method_check_func1_AI_alarm_hys},
-    {.id = method_check_func2_AI_alarm_hys, .access = accessOffline, .flag = methodClassFlag2,
-     .order = {Label, Access, Class},
-     .body = run_method_check_func2_AI_alarm_hys},
-    {.id = method_check_func3_AI_alarm_hys, .access = accessOffline, .flag = methodClassFlag2,
-     .order = {Label, Access, Class},
-     .body = run_method_check_func3_AI_alarm_hys},
+    alarmHysteresisCheck<ai_blocks::kBlock1>(),
+    alarmHysteresisCheck<ai_blocks::kBlock2>(),
+    alarmHysteresisCheck<ai_blocks::kBlock3>(),
     {.id = method_set_status_limit_1, .access = accessOffline, .flag = methodClassFlag2,
      .order = {Label, Access, Class},
      .body = run_method_set_status_limit_1},
