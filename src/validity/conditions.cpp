@@ -23,8 +23,7 @@ using access_level::kServiceAccess;
 // Sensor measurement (trans1_sensor_measurement: 0 off, 1 clamp-on, 2
 // insertion, 3 liquid's sound velocity, 4 pipe's sound velocity, 5 wall
 // thickness).
-constexpr auto kClampOn = eq(trans1_sensor_measurement, 1);
-constexpr auto kInsertion = eq(trans1_sensor_measurement, 2);
+using sensor_measurement::kInsertion;
 constexpr auto kLiquidSoundVelocity = eq(trans1_sensor_measurement, 3);
 constexpr auto kPipeSoundVelocity = eq(trans1_sensor_measurement, 4);
 constexpr auto kWallThickness = eq(trans1_sensor_measurement, 5);
@@ -36,21 +35,19 @@ constexpr auto kFlowOrWallThickness = kFlowMeasurement || kWallThickness;
 constexpr auto kPipeOrWallMeasurement = kPipeSoundVelocity || kWallThickness;
 // The liner's data: a flow measurement and a liner chosen.
 constexpr auto kLinedFlowMeasurement = kFlowMeasurement && ne(trans1_liner_material, 0);
-// Clamp-on sensors (trans1_sensor_config 0 to 3: one to four traverses): an
-// even number of traverses gives the position, an odd number the wire length.
-constexpr auto kEvenTraverses = kClampOn && (eq(trans1_sensor_config, 1) || eq(trans1_sensor_config, 3));
-constexpr auto kOddTraverses = kClampOn && (eq(trans1_sensor_config, 0) || eq(trans1_sensor_config, 2));
+using sensor_measurement::kEvenTraverses;
+using sensor_measurement::kOddTraverses;
 
 // ---------------------------------------------------------------------------
 // Device model (phys_measid: 16 Tarsival 61, 32 Tarsival 66). For every model
 // but 32 these are valid after the one read of the model; for model 32 the
 // sensor measurement decides.
-constexpr auto kModel66 = eq(phys_measid, 32);
+using device_model::kModel32;
 // Sensor type and cable length: any measurement but off.
-constexpr auto kSensorTypeApplies = !kModel66 || kMeasuring;
+constexpr auto kSensorTypeApplies = !kModel32 || kMeasuring;
 // Sensor configuration and distance: the flow measurements 1 to 3.
 constexpr auto kSensorConfigApplies =
-    !kModel66 || (eq(trans1_sensor_measurement, 1) || eq(trans1_sensor_measurement, 2) ||
+    !kModel32 || (eq(trans1_sensor_measurement, 1) || eq(trans1_sensor_measurement, 2) ||
                   eq(trans1_sensor_measurement, 3));
 
 // Display (phys_hmi_assign_line_1/2: 0 off, 1 volume flow, 2 volume flow in

@@ -1,8 +1,8 @@
 // The values and conditions that several parts of the device description
-// name: the access levels of the lock, the measuring state, the ident number
-// that brings analog-input block 3, the MAN mode of a block, the good
-// qualities of a status, the channels of the measured variables and the
-// totalizer's unit defaults. Each is defined here once; the item rows, the
+// name: the access levels of the lock, the sensor measurement, the device
+// model, the ident number that brings analog-input block 3, the MAN mode of a
+// block, the good qualities of a status, the channels of the measured
+// variables and the totalizer's unit defaults. Each is defined here once; the item rows, the
 // views, the validity conditions and the methods read them from here.
 #pragma once
 
@@ -26,12 +26,32 @@ inline constexpr auto kCustomerOrServiceAccess =
 
 }  // namespace access_level
 
-// The transducer measures: any measuring mode but off (0).
+// The sensor measurement (trans1_sensor_measurement: 0 off, 1 clamp-on, 2
+// insertion, 3 the liquid's sound velocity, 4 the pipe's sound velocity, 5
+// the wall thickness).
 namespace sensor_measurement {
 
+// The transducer measures: any measuring mode but off.
 inline constexpr auto kMeasuring = ne(item::trans1_sensor_measurement, 0);
+inline constexpr auto kClampOn = eq(item::trans1_sensor_measurement, 1);
+inline constexpr auto kInsertion = eq(item::trans1_sensor_measurement, 2);
+// Clamp-on sensors (trans1_sensor_config 0 to 3: one to four traverses): an
+// even number of traverses gives the sensor position, an odd number the
+// wire length.
+inline constexpr auto kEvenTraverses =
+    kClampOn && (eq(item::trans1_sensor_config, 1) || eq(item::trans1_sensor_config, 3));
+inline constexpr auto kOddTraverses =
+    kClampOn && (eq(item::trans1_sensor_config, 0) || eq(item::trans1_sensor_config, 2));
 
 }  // namespace sensor_measurement
+
+// The device model (phys_measid): 16 Tarsival 61, 32 Tarsival 66.
+namespace device_model {
+
+inline constexpr auto kModel16 = eq(item::phys_measid, 16);
+inline constexpr auto kModel32 = eq(item::phys_measid, 32);
+
+}  // namespace device_model
 
 // The values of phys_ident_number: the profile's and the manufacturer's.
 namespace ident_number {

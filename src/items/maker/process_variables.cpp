@@ -50,7 +50,7 @@ constexpr EnumeratorRow kBlocksOfTheMakersModel[] = {
 
 // The further blocks exist with the maker's own ident number on device
 // model 32 only; the model is not asked for under the profile ident number.
-constexpr auto kMakersModel = eq(phys_ident_number, 1) && eq(phys_measid, 32);
+constexpr auto kMakersModel = eq(phys_ident_number, ident_number::kManufacturer) && device_model::kModel32;
 
 constexpr EnumeratorStep kBlockSelection[] = {
     {.entries = kBlocksAlways},

@@ -23,10 +23,10 @@ using namespace item;
 // ---------------------------------------------------------------------------
 // Conditions.
 
-constexpr auto kModel32 = eq(phys_measid, 32);
-constexpr auto kModel16 = eq(phys_measid, 16);
-constexpr auto kClampOn = eq(trans1_sensor_measurement, 1);
-constexpr auto kInsertion = eq(trans1_sensor_measurement, 2);
+using device_model::kModel16;
+using device_model::kModel32;
+using sensor_measurement::kClampOn;
+using sensor_measurement::kInsertion;
 constexpr auto kSoundVelocityLiquid = eq(trans1_sensor_measurement, 3);
 constexpr auto kSoundVelocityPipeOrWallThickness =
     eq(trans1_sensor_measurement, 4) || eq(trans1_sensor_measurement, 5);
