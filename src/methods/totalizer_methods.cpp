@@ -10,10 +10,9 @@ namespace {
 
 constexpr const totalizer::TotalizerIds& t = totalizer::kTotalizer.ids;
 
-// Codes of the control parameter.
-constexpr ddlong kTotalize = 0;
-constexpr ddlong kReset = 1;
-constexpr ddlong kPreset = 2;
+using totalizer::control::kPreset;
+using totalizer::control::kReset;
+using totalizer::control::kTotalize;
 
 struct Pulse {
     const char* prompt;

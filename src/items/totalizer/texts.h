@@ -93,10 +93,17 @@ inline constexpr Texts kSetTotal = {
     "|it|Avvio, reset o preimpostazione del contatore",
 };
 
+// The codes of the control parameter.
+namespace control {
+inline constexpr int kTotalize = 0;
+inline constexpr int kReset = 1;
+inline constexpr int kPreset = 2;
+}  // namespace control
+
 inline constexpr EnumeratorRow kSetTotals[] = {
-    {0, "Totalize  |de|Zählen  |fr|Compter  |it|Contatore"},
-    {1, "Reset  |de|Rücksetzen  |fr|Remise à zéro  |it|Reset  |es|Reset"},
-    {2, "Preset  |de|Vorladen  |fr|Initialiser  |it|Preimposta  |es|Predeterminar"},
+    {control::kTotalize, "Totalize  |de|Zählen  |fr|Compter  |it|Contatore"},
+    {control::kReset, "Reset  |de|Rücksetzen  |fr|Remise à zéro  |it|Reset  |es|Reset"},
+    {control::kPreset, "Preset  |de|Vorladen  |fr|Initialiser  |it|Preimposta  |es|Predeterminar"},
 };
 
 inline constexpr Texts kTotalizerMode = {
