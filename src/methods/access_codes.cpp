@@ -3,6 +3,7 @@
 // the variable whose edit action it is and, with the suffix _PEA, for a
 // local entry variable.
 #include "calc/item_ids.h"
+#include "items/common/vocabulary.h"
 #include "methods/bodies.h"
 #include "methods/service_code.h"
 
@@ -10,21 +11,16 @@ namespace {
 
 using namespace item;
 
-// Values of trans1_lock_access_status.
-constexpr ddlong kLocked = 0;
-constexpr ddlong kCustomerAccess = 1;
-constexpr ddlong kServiceAccess = 2;
-
 // Compares the access code just set with the private code, then with the
 // service code, sets the status and saves.
 void setAccessStatus(MethodRun& run) {
     const ddlong privateCode = run.getLong(trans1_lock_private_code);
     if (run.getLong(trans1_lock_access_code) == privateCode)
-        run.putLong(trans1_lock_access_status, kCustomerAccess);
+        run.putLong(trans1_lock_access_status, access_level::kCustomer);
     else if (run.getLong(trans1_lock_access_code) == serviceCode())
-        run.putLong(trans1_lock_access_status, kServiceAccess);
+        run.putLong(trans1_lock_access_status, access_level::kService);
     else
-        run.putLong(trans1_lock_access_status, kLocked);
+        run.putLong(trans1_lock_access_status, access_level::kLocked);
     run.saveValues();
 }
 

@@ -1,32 +1,10 @@
 // The alarm hysteresis of an analog-input block stays inside the span of its
 // outer alarm limits: a negative hysteresis, or one not smaller than the
 // span, becomes 5 percent of the span and the user is told so.
-#include "calc/item_ids.h"
+#include "items/ai_blocks/instances.h"
 #include "methods/bodies.h"
 
 namespace {
-
-using namespace item;
-
-struct AlarmLimits {
-    ItemId hysteresis;
-    ItemId upperUpper;
-    ItemId lowerLower;
-    ItemId unit;
-};
-
-constexpr AlarmLimits kBlock1 = {.hysteresis = func1_AI_alarm_hys,
-                                 .upperUpper = func1_AI_hi_hi_lim,
-                                 .lowerLower = func1_AI_lo_lo_lim,
-                                 .unit = func1_AI_out_unit};
-constexpr AlarmLimits kBlock2 = {.hysteresis = func2_AI_alarm_hys,
-                                 .upperUpper = func2_AI_hi_hi_lim,
-                                 .lowerLower = func2_AI_lo_lo_lim,
-                                 .unit = func2_AI_out_unit};
-constexpr AlarmLimits kBlock3 = {.hysteresis = func3_AI_alarm_hys,
-                                 .upperUpper = func3_AI_hi_hi_lim,
-                                 .lowerLower = func3_AI_lo_lo_lim,
-                                 .unit = func3_AI_out_unit};
 
 constexpr const char* kInvalidHysteresis =
     "The error signal hysteresis is invalid and will be set to 5 percent of the alarm limit value.  "
@@ -35,7 +13,9 @@ constexpr const char* kInvalidHysteresis =
     "l'elaborazione dell'allarme non è valida e viene, pertanto impostata al 5 % dei valori limite.  |es|La "
     "histéresis de la alarma no es válida, por lo que se ajustará al 5% de los límites de la alarma.";
 
-void checkHysteresis(MethodRun& run, const AlarmLimits& block) {
+}  // namespace
+
+void checkAlarmHysteresis(MethodRun& run, const ai_blocks::AiBlockInstance& block) {
     float hi_hi_lim = 0.0f;
     float lo_lo_lim = 0.0f;
     float hyst = 0.0f;
@@ -43,18 +23,18 @@ void checkHysteresis(MethodRun& run, const AlarmLimits& block) {
     float fDiff = 0.0f;
     ddlong var_id[2] = {};
 
-    hi_hi_lim = run.getFloat(block.upperUpper);
-    lo_lo_lim = run.getFloat(block.lowerLower);
+    hi_hi_lim = run.getFloat(block.ids.upperAlarmLimit);
+    lo_lo_lim = run.getFloat(block.ids.lowerAlarmLimit);
     fDiff = hi_hi_lim - lo_lo_lim;
-    hyst = run.getFloat(block.hysteresis);
+    hyst = run.getFloat(block.ids.alarmHysteresis);
     if (fDiff < 0.0f) fDiff = -fDiff;
     // Valid is 0 <= hyst < fDiff; a hysteresis that is not a number is
     // invalid, and a span that is not a number refuses no hysteresis.
     if (!(hyst >= 0.0f) || hyst >= fDiff) {
         hyst_new = static_cast<float>(fDiff * 0.05);
-        run.putFloat(block.hysteresis, hyst_new);
-        var_id[0] = run.getItemId(block.hysteresis);
-        var_id[1] = run.getItemId(block.unit);
+        run.putFloat(block.ids.alarmHysteresis, hyst_new);
+        var_id[0] = run.getItemId(block.ids.alarmHysteresis);
+        var_id[1] = run.getItemId(block.ids.outUnit);
         run.handOver({MethodLocal::real("hi_hi_lim", hi_hi_lim), MethodLocal::real("lo_lo_lim", lo_lo_lim),
                       MethodLocal::real("hyst", hyst), MethodLocal::real("hyst_new", hyst_new),
                       MethodLocal::real("fDiff", fDiff), MethodLocal::ids("var_id", var_id, 2)});
@@ -63,10 +43,3 @@ void checkHysteresis(MethodRun& run, const AlarmLimits& block) {
     run.saveValues();
 }
 
-}  // namespace
-
-void run_method_check_func1_AI_alarm_hys(MethodRun& run) { checkHysteresis(run, kBlock1); }
-
-void run_method_check_func2_AI_alarm_hys(MethodRun& run) { checkHysteresis(run, kBlock2); }
-
-void run_method_check_func3_AI_alarm_hys(MethodRun& run) { checkHysteresis(run, kBlock3); }

@@ -3,6 +3,7 @@
 // differ by their data.
 #pragma once
 
+#include "items/ai_blocks/instances.h"
 #include "methods/method_builder.h"
 #include "methods/method_run.h"
 
@@ -50,10 +51,12 @@ void run_method_phys_factory_reset_warm(MethodRun& run);
 void run_method_phys_factory_reset_address(MethodRun& run);
 void run_method_phys_factory_reset_device_specific(MethodRun& run);
 
-// Alarm hysteresis.
-void run_method_check_func1_AI_alarm_hys(MethodRun& run);
-void run_method_check_func2_AI_alarm_hys(MethodRun& run);
-void run_method_check_func3_AI_alarm_hys(MethodRun& run);
+// Alarm hysteresis: the check method of each analog-input block.
+void checkAlarmHysteresis(MethodRun& run, const ai_blocks::AiBlockInstance& block);
+template <const ai_blocks::AiBlockInstance& B>
+void run_alarm_hysteresis_check(MethodRun& run) {
+    checkAlarmHysteresis(run, B);
+}
 
 // Status limits.
 void run_method_set_status_limit_1(MethodRun& run);

@@ -13,16 +13,15 @@ CDDObject* buildMethod(CAttributeCalculation& calc, CalculationContext context, 
     // An object of another class than the item's cannot take a method's
     // attributes; it comes back as it was handed in.
     if (method == nullptr) return object;
-    for (char step : row.order) {
+    for (MethodStep step : row.order) {
         switch (step) {
-            case 'A': method->putAccess(row.access); break;
-            case 'C':
+            case MethodStep::Access: method->putAccess(row.access); break;
+            case MethodStep::Class:
                 resetMethodClass(method->getClass());
                 method->getClass()->putClassInfo(row.flag, true);
                 break;
-            case 'L': method->putLabel(CStrPP(row.label)); break;
-            case 'H': method->putHelp(CStrPP(row.help)); break;
-            default: break;
+            case MethodStep::Label: method->putLabel(CStrPP(row.label)); break;
+            case MethodStep::Help: method->putHelp(CStrPP(row.help)); break;
         }
     }
     IAttributeCalculation& self = calc;

@@ -1,12 +1,12 @@
-// An edited PA status carries no limit bits with the qualities 32 and 48:
-// the limit part of a simulation status, and of an output or total status
-// while the block's target mode is 16, is cleared then.
-#include "calc/item_ids.h"
+// An edited PA status carries no limit bits with a good quality: the limit
+// part of a simulation status, and of an output or total status while the
+// block is in MAN mode, is cleared then.
+#include "items/ai_blocks/instances.h"
+#include "items/common/vocabulary.h"
+#include "items/totalizer/totalizer.h"
 #include "methods/bodies.h"
 
 namespace {
-
-using namespace item;
 
 // The status variables of one block.
 struct BlockStatus {
@@ -18,31 +18,17 @@ struct BlockStatus {
     ItemId simulateLimit = 0;
 };
 
-constexpr BlockStatus kAnalogInputs[] = {
-    {.targetMode = func1_AI_target_mode,
-     .outQuality = func1_AI_out_status_quality,
-     .outLimit = func1_AI_out_status_limit,
-     .simulateQuality = func1_AI_simulate_status_quality,
-     .simulateLimit = func1_AI_simulate_status_limit},
-    {.targetMode = func2_AI_target_mode,
-     .outQuality = func2_AI_out_status_quality,
-     .outLimit = func2_AI_out_status_limit,
-     .simulateQuality = func2_AI_simulate_status_quality,
-     .simulateLimit = func2_AI_simulate_status_limit},
-    {.targetMode = func3_AI_target_mode,
-     .outQuality = func3_AI_out_status_quality,
-     .outLimit = func3_AI_out_status_limit,
-     .simulateQuality = func3_AI_simulate_status_quality,
-     .simulateLimit = func3_AI_simulate_status_limit},
-};
+constexpr BlockStatus statusOf(const ai_blocks::AiBlockInstance& block) {
+    return {.targetMode = block.standard.targetMode,
+            .outQuality = block.ids.outQuality,
+            .outLimit = block.ids.outLimit,
+            .simulateQuality = block.ids.simulationQuality,
+            .simulateLimit = block.ids.simulationLimit};
+}
 
-constexpr BlockStatus kTotalizer = {.targetMode = func11_TOT_target_mode,
-                                    .outQuality = func11_TOT_total_status_quality,
-                                    .outLimit = func11_TOT_total_status_limit};
-
-constexpr ddlong kTargetModeChecked = 16;
-
-bool carriesNoLimit(ddlong quality) { return quality == 32 || quality == 48; }
+constexpr BlockStatus kTotalizer = {.targetMode = totalizer::kTotalizer.standard.targetMode,
+                                    .outQuality = totalizer::kTotalizer.ids.totalQuality,
+                                    .outLimit = totalizer::kTotalizer.ids.totalLimit};
 
 // Every value is read, in this order, also when an earlier test failed.
 void clearLimits(MethodRun& run, const BlockStatus& block) {
@@ -50,11 +36,11 @@ void clearLimits(MethodRun& run, const BlockStatus& block) {
     ddlong mode = 0;
     if (block.simulateQuality != 0) {
         quality = run.getLong(block.simulateQuality);
-        if (carriesNoLimit(quality)) run.putLong(block.simulateLimit, 0);
+        if (status_quality::isGood(quality)) run.putLong(block.simulateLimit, 0);
     }
     mode = run.getLong(block.targetMode);
     quality = run.getLong(block.outQuality);
-    if (mode == kTargetModeChecked && carriesNoLimit(quality)) run.putLong(block.outLimit, 0);
+    if (mode == block_mode::kMan && status_quality::isGood(quality)) run.putLong(block.outLimit, 0);
 }
 
 }  // namespace
@@ -64,7 +50,7 @@ void clearLimits(MethodRun& run, const BlockStatus& block) {
 // corrected in turn, and a block changes only where its status breaks the
 // rule.
 void run_method_set_status_limit_1(MethodRun& run) {
-    for (const BlockStatus& block : kAnalogInputs) clearLimits(run, block);
+    for (const ai_blocks::AiBlockInstance* block : ai_blocks::kBlocks) clearLimits(run, statusOf(*block));
     run.saveValues();
 }
 

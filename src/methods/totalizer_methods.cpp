@@ -2,17 +2,17 @@
 // remembered totalizer units of mass flow and volume flow.
 #include <cstring>
 
-#include "calc/item_ids.h"
+#include "items/common/vocabulary.h"
+#include "items/totalizer/totalizer.h"
 #include "methods/bodies.h"
 
 namespace {
 
-using namespace item;
+constexpr const totalizer::TotalizerIds& t = totalizer::kTotalizer.ids;
 
-// Codes of func11_TOT_set_tot.
-constexpr ddlong kTotalize = 0;
-constexpr ddlong kReset = 1;
-constexpr ddlong kPreset = 2;
+using totalizer::control::kPreset;
+using totalizer::control::kReset;
+using totalizer::control::kTotalize;
 
 struct Pulse {
     const char* prompt;
@@ -33,26 +33,20 @@ void pulse(MethodRun& run, const Pulse& pulse) {
     std::strncpy(sz, pulse.prompt, iLen);
     run.handOver({MethodLocal::text("sz", sz), MethodLocal::integer("iLen", iLen)});
     run.acknowledge(sz, nullptr);
-    run.putLong(func11_TOT_set_tot, pulse.code);
+    run.putLong(t.setTotal, pulse.code);
     try {
-        run.writeCommand(write_func11_TOT_set_tot);
+        run.writeCommand(item::write_func11_TOT_set_tot);
         run.handOver({MethodLocal::text("sz", sz), MethodLocal::integer("iLen", iLen)});
         run.delay(1, sz, nullptr);
     } catch (MethodAbort) {
-        run.putLong(func11_TOT_set_tot, kTotalize);
-        run.writeCommandWithoutCheck(write_func11_TOT_set_tot);
+        run.putLong(t.setTotal, kTotalize);
+        run.writeCommandWithoutCheck(item::write_func11_TOT_set_tot);
         throw;
     }
-    run.putLong(func11_TOT_set_tot, kTotalize);
-    run.writeCommand(write_func11_TOT_set_tot);
+    run.putLong(t.setTotal, kTotalize);
+    run.writeCommand(item::write_func11_TOT_set_tot);
     run.saveValues();
 }
-
-// func11_TOT_channel.
-constexpr ddlong kVolumeFlow = 273;
-constexpr ddlong kMassFlow = 277;
-// func11_TOT_channel_new before any channel was recorded.
-constexpr ddlong kNoChannelRecorded = 1;
 
 }  // namespace
 
@@ -65,18 +59,18 @@ void run_func11_preset_totalizer(MethodRun& run) { pulse(run, kPresetPulse); }
 // reverse for mass flow. The first recorded channel swaps nothing: the unit
 // in use was configured for it.
 void run_method_save_and_restore_tot1_units(MethodRun& run) {
-    const ddlong channel = run.getLong(func11_TOT_channel);
-    const ddlong recorded = run.getLong(func11_TOT_channel_new);
+    const ddlong channel = run.getLong(t.channel);
+    const ddlong recorded = run.getLong(t.channelNew);
     if (channel != recorded) {
-        run.putLong(func11_TOT_channel_new, run.getLong(func11_TOT_channel));
-        if (recorded != kNoChannelRecorded) {
-            if (run.getLong(func11_TOT_channel) == kVolumeFlow) {
-                run.putLong(local_tot1_unit_massflow, run.getLong(func11_TOT_unit_tot));
-                run.putLong(func11_TOT_unit_tot, run.getLong(local_tot1_unit_volflow));
+        run.putLong(t.channelNew, run.getLong(t.channel));
+        if (recorded != totalizer_defaults::kNoChannelRecorded) {
+            if (run.getLong(t.channel) == channels::kVolumeFlow) {
+                run.putLong(t.massFlowUnit, run.getLong(t.unit));
+                run.putLong(t.unit, run.getLong(t.volumeFlowUnit));
             }
-            if (run.getLong(func11_TOT_channel) == kMassFlow) {
-                run.putLong(local_tot1_unit_volflow, run.getLong(func11_TOT_unit_tot));
-                run.putLong(func11_TOT_unit_tot, run.getLong(local_tot1_unit_massflow));
+            if (run.getLong(t.channel) == channels::kMassFlow) {
+                run.putLong(t.volumeFlowUnit, run.getLong(t.unit));
+                run.putLong(t.unit, run.getLong(t.massFlowUnit));
             }
         }
     }

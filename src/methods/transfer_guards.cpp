@@ -2,16 +2,14 @@
 // an upload, service access during a download, the ident-number guard before
 // an upload, and the message after an aborted process.
 #include "calc/item_ids.h"
+#include "items/common/vocabulary.h"
+#include "items/common/write_locking.h"
 #include "methods/bodies.h"
 
 namespace {
 
 using namespace item;
 
-// Values of phys_write_locking.
-constexpr ddlong kWriteLockingOff = 2457;
-// trans1_lock_access_status: service access.
-constexpr ddlong kServiceAccess = 2;
 
 constexpr const char* kAbortedPrompt =
     "Process was aborted,\nsettings are possibly not completed.   |de|Vorgang wurde abgebrochen,\nEinstellungen "
@@ -38,7 +36,7 @@ void run_meth_abort(MethodRun& run) {
 
 void run_meth_pre_write_lock(MethodRun& run) {
     run.putLong(phys_write_locking_BACKUP, run.getLong(phys_write_locking_DIAGNOSTIC));
-    run.putLong(phys_write_locking, kWriteLockingOff);
+    run.putLong(phys_write_locking, write_locking::kUnlocked);
     run.writeCommand(write_phys_write_locking);
     run.saveValues();
 }
@@ -50,7 +48,7 @@ void run_meth_post_write_lock(MethodRun& run) {
 
 void run_pre_read_download_variables(MethodRun& run) {
     run.putLong(trans1_lock_access_status_backup, run.getLong(trans1_lock_access_status));
-    run.putLong(trans1_lock_access_status, kServiceAccess);
+    run.putLong(trans1_lock_access_status, access_level::kService);
     run.saveValues();
 }
 

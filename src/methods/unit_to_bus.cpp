@@ -3,76 +3,40 @@
 // physical block's command and reading the scales back. Block 3 takes part
 // only while phys_ident_number is not 0.
 #include "calc/item_ids.h"
+#include "items/ai_blocks/instances.h"
 #include "methods/bodies.h"
 
 namespace {
 
-using namespace item;
+using ai_blocks::AiBlockInstance;
 
-struct BlockScale {
-    ItemId unitFrom;
-    ItemId unitTo;
-    ItemId lowerFrom;
-    ItemId lowerTo;
-    ItemId upperFrom;
-    ItemId upperTo;
-    // The reads of the output scale: unit and decimal point, then the range.
-    ItemId readUnit;
-    ItemId readRange;
-};
-
-constexpr BlockScale kBlocks[] = {
-    {.unitFrom = trans1_volume_flow_units,
-     .unitTo = func1_AI_out_unit,
-     .lowerFrom = func1_AI_pv_lower_range_value,
-     .lowerTo = func1_AI_out_lower_range_value,
-     .upperFrom = func1_AI_pv_upper_range_value,
-     .upperTo = func1_AI_out_upper_range_value,
-     .readUnit = read_func1_AI_out_scale_2,
-     .readRange = read_func1_AI_out_scale},
-    {.unitFrom = trans1_sound_velocity_units,
-     .unitTo = func2_AI_out_unit,
-     .lowerFrom = func2_AI_pv_lower_range_value,
-     .lowerTo = func2_AI_out_lower_range_value,
-     .upperFrom = func2_AI_pv_upper_range_value,
-     .upperTo = func2_AI_out_upper_range_value,
-     .readUnit = read_func2_AI_out_scale_2,
-     .readRange = read_func2_AI_out_scale},
-    {.unitFrom = trans1_sound_velocity_units,
-     .unitTo = func3_AI_out_unit,
-     .lowerFrom = func3_AI_pv_lower_range_value,
-     .lowerTo = func3_AI_out_lower_range_value,
-     .upperFrom = func3_AI_pv_upper_range_value,
-     .upperTo = func3_AI_out_upper_range_value,
-     .readUnit = read_func3_AI_out_scale_2,
-     .readRange = read_func3_AI_out_scale},
-};
-
-const BlockScale& kBlock3 = kBlocks[2];
-
-void copyScale(MethodRun& run, const BlockScale& block) {
-    run.putLong(block.unitTo, run.getLong(block.unitFrom));
-    run.putFloat(block.lowerTo, run.getFloat(block.lowerFrom));
-    run.putFloat(block.upperTo, run.getFloat(block.upperFrom));
+// The output scale takes the unit of the process value and the PV scale.
+void copyScale(MethodRun& run, const AiBlockInstance& block) {
+    run.putLong(block.ids.outUnit, run.getLong(block.pvUnit));
+    run.putFloat(block.ids.outLowerRange, run.getFloat(block.ids.pvLowerRange));
+    run.putFloat(block.ids.outUpperRange, run.getFloat(block.ids.pvUpperRange));
 }
 
-void readScale(MethodRun& run, const BlockScale& block) {
-    run.readCommand(block.readUnit);
-    run.readCommand(block.readRange);
+// The reads of the output scale: unit and decimal point, then the range.
+void readScale(MethodRun& run, const AiBlockInstance& block) {
+    run.readCommand(block.commands.readOutScale2);
+    run.readCommand(block.commands.readOutScale);
 }
+
+bool withBlock3(MethodRun& run) { return run.getLong(item::phys_ident_number) != ident_number::kProfile; }
 
 }  // namespace
 
 void run_set_unit_to_bus_offline_post_edit(MethodRun& run) {
-    copyScale(run, kBlocks[0]);
-    copyScale(run, kBlocks[1]);
-    if (run.getLong(phys_ident_number) != 0) copyScale(run, kBlock3);
+    copyScale(run, ai_blocks::kBlock1);
+    copyScale(run, ai_blocks::kBlock2);
+    if (withBlock3(run)) copyScale(run, ai_blocks::kBlock3);
     run.saveValues();
 }
 
 void run_set_unit_to_bus_online_post_edit(MethodRun& run) {
-    run.writeCommand(write_phys_pa_set_unit_to_bus);
-    readScale(run, kBlocks[0]);
-    readScale(run, kBlocks[1]);
-    if (run.getLong(phys_ident_number) != 0) readScale(run, kBlock3);
+    run.writeCommand(item::write_phys_pa_set_unit_to_bus);
+    readScale(run, ai_blocks::kBlock1);
+    readScale(run, ai_blocks::kBlock2);
+    if (withBlock3(run)) readScale(run, ai_blocks::kBlock3);
 }

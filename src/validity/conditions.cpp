@@ -4,6 +4,9 @@
 // right with short-circuit, so the order of the operands is the order of the
 // host reads. Every other variable, method and menu item is always valid.
 #include "calc/item_ids.h"
+#include "items/ai_blocks/instances.h"
+#include "items/common/vocabulary.h"
+#include "items/totalizer/totalizer.h"
 #include "validity/validity_conditions.h"
 
 namespace {
@@ -11,22 +14,20 @@ namespace {
 using namespace item;
 
 // ---------------------------------------------------------------------------
-// Access level (trans1_lock_access_status: 0 locked, 1 customer, 2 service,
-// 3 administrator). The service values and tabs need service access; the
+// Access level. The service values and tabs need service access; the
 // administrator level does not make them valid.
-constexpr auto kServiceAccess = eq(trans1_lock_access_status, 2);
-constexpr auto kCustomerOrServiceAccess = eq(trans1_lock_access_status, 1) || eq(trans1_lock_access_status, 2);
+using access_level::kCustomerOrServiceAccess;
+using access_level::kServiceAccess;
 
 // ---------------------------------------------------------------------------
 // Sensor measurement (trans1_sensor_measurement: 0 off, 1 clamp-on, 2
 // insertion, 3 liquid's sound velocity, 4 pipe's sound velocity, 5 wall
 // thickness).
-constexpr auto kClampOn = eq(trans1_sensor_measurement, 1);
-constexpr auto kInsertion = eq(trans1_sensor_measurement, 2);
+using sensor_measurement::kInsertion;
 constexpr auto kLiquidSoundVelocity = eq(trans1_sensor_measurement, 3);
 constexpr auto kPipeSoundVelocity = eq(trans1_sensor_measurement, 4);
 constexpr auto kWallThickness = eq(trans1_sensor_measurement, 5);
-constexpr auto kMeasuring = ne(trans1_sensor_measurement, 0);
+using sensor_measurement::kMeasuring;
 // Pipe data: the flow measurements 1 to 3.
 constexpr auto kFlowMeasurement = ge(trans1_sensor_measurement, 1) && le(trans1_sensor_measurement, 3);
 // The wall thickness also for its own measurement (5).
@@ -34,21 +35,19 @@ constexpr auto kFlowOrWallThickness = kFlowMeasurement || kWallThickness;
 constexpr auto kPipeOrWallMeasurement = kPipeSoundVelocity || kWallThickness;
 // The liner's data: a flow measurement and a liner chosen.
 constexpr auto kLinedFlowMeasurement = kFlowMeasurement && ne(trans1_liner_material, 0);
-// Clamp-on sensors (trans1_sensor_config 0 to 3: one to four traverses): an
-// even number of traverses gives the position, an odd number the wire length.
-constexpr auto kEvenTraverses = kClampOn && (eq(trans1_sensor_config, 1) || eq(trans1_sensor_config, 3));
-constexpr auto kOddTraverses = kClampOn && (eq(trans1_sensor_config, 0) || eq(trans1_sensor_config, 2));
+using sensor_measurement::kEvenTraverses;
+using sensor_measurement::kOddTraverses;
 
 // ---------------------------------------------------------------------------
 // Device model (phys_measid: 16 Tarsival 61, 32 Tarsival 66). For every model
 // but 32 these are valid after the one read of the model; for model 32 the
 // sensor measurement decides.
-constexpr auto kModel66 = eq(phys_measid, 32);
+using device_model::kModel32;
 // Sensor type and cable length: any measurement but off.
-constexpr auto kSensorTypeApplies = !kModel66 || kMeasuring;
+constexpr auto kSensorTypeApplies = !kModel32 || kMeasuring;
 // Sensor configuration and distance: the flow measurements 1 to 3.
 constexpr auto kSensorConfigApplies =
-    !kModel66 || (eq(trans1_sensor_measurement, 1) || eq(trans1_sensor_measurement, 2) ||
+    !kModel32 || (eq(trans1_sensor_measurement, 1) || eq(trans1_sensor_measurement, 2) ||
                   eq(trans1_sensor_measurement, 3));
 
 // Display (phys_hmi_assign_line_1/2: 0 off, 1 volume flow, 2 volume flow in
@@ -83,22 +82,24 @@ constexpr auto kLowFlowCutoffAssigned = ne(trans1_low_flow_cutoff_assign, 0);
 // Block items.
 
 // Analog-input block 3 follows the physical block's ident number: its pages
-// exist only with the manufacturer-specific one (1).
-constexpr auto kManufacturerIdent = eq(phys_ident_number, 1);
+// exist only with the manufacturer-specific one.
+using ident_number::kThirdAiBlock;
+constexpr const ai_blocks::AiBlockInstance& kBlock1 = ai_blocks::kBlock1;
+constexpr const ai_blocks::AiBlockInstance& kBlock2 = ai_blocks::kBlock2;
+constexpr const ai_blocks::AiBlockInstance& kBlock3 = ai_blocks::kBlock3;
 // The fail-safe default value counts only when fail-safe type 0 puts it out;
 // each block reads its own type.
-constexpr auto kBlock1FailSafeValue = eq(func1_AI_FSafeType, 0);
-constexpr auto kBlock2FailSafeValue = eq(func2_AI_FSafeType, 0);
-constexpr auto kBlock3FailSafeValue = eq(func3_AI_FSafeType, 0);
+template <const ai_blocks::AiBlockInstance& B>
+constexpr auto kFailSafeValueCounts = eq(B.ids.failSafeMode, 0);
 // The totalizer's unit needs a channel (0 is off).
-constexpr auto kTotalizerChannel = ne(func11_TOT_channel, 0);
+constexpr auto kTotalizerChannel = ne(totalizer::kTotalizer.ids.channel, 0);
 
 // In ascending ItemId.
 constexpr ConditionRow kConditions[] = {
     {Tab_s_VQ_Z61_Service_Analyse_Online, kServiceAccess},
     {Tab_s_VQ_Z61_Amp_Operation_Online, kServiceAccess},
-    {Tab_s_func3_Online, kManufacturerIdent},
-    {Page_display_func3_online, kManufacturerIdent},
+    {kBlock3.views.onlineTabs.specialist, kThirdAiBlock},
+    {kBlock3.views.onlineDisplay, kThirdAiBlock},
     {local_sensor_type_2, kSensorTypeApplies},
     {local_sensor_config_2, kSensorConfigApplies},
     {meth_trans1_store_sound_velo_pipe, kPipeSoundVelocity},
@@ -151,17 +152,17 @@ constexpr ConditionRow kConditions[] = {
     {trans1_store_sound_velo_pipe, kPipeSoundVelocity},
     {trans1_store_wall_thickness, kWallThickness},
     {trans1_store_sound_velo_liquid, kLiquidSoundVelocity},
-    {func1_AI_FSafeValue, kBlock1FailSafeValue},
-    {func2_AI_FSafeValue, kBlock2FailSafeValue},
-    {Page_diagnosis_func3, kManufacturerIdent},
-    {OnlineWindow_S_alarm_func3, kManufacturerIdent},
-    {OnlineWindow_M_alarm_func3, kManufacturerIdent},
-    {Page_display_func3, kManufacturerIdent},
-    {OnlineDialog_simulation_func3, kManufacturerIdent},
-    {Tab_s_func3, kManufacturerIdent},
-    {Tab_m_func3, kManufacturerIdent},
-    {func3_AI_FSafeValue, kBlock3FailSafeValue},
-    {func11_TOT_unit_tot, kTotalizerChannel},
+    {kBlock1.ids.failSafeValue, kFailSafeValueCounts<kBlock1>},
+    {kBlock2.ids.failSafeValue, kFailSafeValueCounts<kBlock2>},
+    {kBlock3.views.diagnosis, kThirdAiBlock},
+    {kBlock3.views.alarms.windowS, kThirdAiBlock},
+    {kBlock3.views.alarms.windowM, kThirdAiBlock},
+    {kBlock3.views.display, kThirdAiBlock},
+    {kBlock3.views.simulation, kThirdAiBlock},
+    {kBlock3.views.tabs.specialist, kThirdAiBlock},
+    {kBlock3.views.tabs.maintenance, kThirdAiBlock},
+    {kBlock3.ids.failSafeValue, kFailSafeValueCounts<kBlock3>},
+    {totalizer::kTotalizer.ids.unit, kTotalizerChannel},
     {trans1_low_flow_cutoff, kLowFlowCutoffAssigned},
     {Tab_s_VQ_Z61_Service_Analyse, kServiceAccess},
     {Tab_s_VQ_Z61_Amp_Operation, kServiceAccess},

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/item_ids.h"
+#include "items/ai_blocks/instances.h"
 #include "items/common/block_parameters.h"
 
 namespace {
@@ -29,32 +30,17 @@ constexpr VariableRow kOwnClass[] = {
     {.id = func2_AI_blk_class, .label = "own", .type = varTypeUnsigned, .size = 1, .handling = Handling::Read},
 };
 
+// Block 2, which has no strategy, without its batch record either.
+constexpr StandardParameterIds kWithoutBatch = [] {
+    StandardParameterIds ids = ai_blocks::kBlock2.standard;
+    ids.batchId = ids.batchUnit = ids.batchOperation = ids.batchPhase = 0;
+    return ids;
+}();
+
 // A block without strategy and batch, with one row of its own.
 constexpr StandardParameters kPartial = {
     .block = function_block_2,
-    .ids = {.reserve = func2_AI_blk_reserve,
-            .object = func2_AI_blk_object,
-            .parentClass = func2_AI_blk_parent_class,
-            .blockClass = func2_AI_blk_class,
-            .ddReference = func2_AI_blk_dd_reference,
-            .ddRevision = func2_AI_blk_dd_rev,
-            .profile = func2_AI_blk_profile,
-            .profileRevision = func2_AI_blk_profile_rev,
-            .executionTime = func2_AI_blk_execution_time,
-            .numParameters = func2_AI_blk_num_parameters,
-            .indexView1 = func2_AI_blk_index_view_1,
-            .numViewLists = func2_AI_blk_num_view_lists,
-            .staticRevision = func2_AI_st_rev,
-            .tag = func2_AI_tag_desc,
-            .alertKey = func2_AI_alert_key,
-            .targetMode = func2_AI_target_mode,
-            .actualMode = func2_AI_actual_mode,
-            .permittedMode = func2_AI_permitted_mode,
-            .normalMode = func2_AI_normal_mode,
-            .currentAlarmSum = func2_AI_current_state_alarm_sum,
-            .unacknowledgedAlarmSum = func2_AI_unacknowledged_state_alarm_sum,
-            .unreportedAlarmSum = func2_AI_unreported_state_alarm_sum,
-            .disabledAlarmSum = func2_AI_disabled_state_alarm_sum},
+    .ids = kWithoutBatch,
     // A strategy command without a strategy variable is left out as well.
     .commands = {.readHeader = read_func2_AI_blk,
                  .readStaticRevision = read_func2_AI_st_rev,

@@ -195,6 +195,39 @@ TEST_F(BlockViews, BlockThreeDiffersInThreeViews) {
     EXPECT_EQ(menu(Page_diagnosis_func2)->access(), accessOffline);
 }
 
+// The totalizer's alarm views are block 1's, with the totalizer's items,
+// every one offline with its access first, and the overview without help.
+TEST_F(BlockViews, TheTotalizersAlarmViewsAreBlockOnesOfflineAndTheirOverviewHasNoHelp) {
+    const std::pair<ItemId, ItemId> views[] = {
+        {OnlineWindow_S_alarm_func1, OnlineWindow_S_alarm_func11},
+        {OnlineWindow_M_alarm_func1, OnlineWindow_M_alarm_func11},
+        {Page_alarm_overview_func1, Page_alarm_overview_func11},
+        {Page_alarm_hi_hi_alm_func1, Page_alarm_hi_hi_alm_func11},
+        {Page_alarm_hi_alm_func1, Page_alarm_hi_alm_func11},
+        {Page_alarm_lo_alm_func1, Page_alarm_lo_alm_func11},
+        {Page_alarm_lo_lo_alm_func1, Page_alarm_lo_lo_alm_func11},
+        {Page_alarm_sum_func1, Page_alarm_sum_func11},
+    };
+    for (const auto& [block1, totalizer] : views) {
+        auto ai = menu(block1);
+        auto tot = menu(totalizer);
+        const std::string name = calc.definition(totalizer)->name().str();
+        std::vector<std::string> expected;
+        for (const std::string& item : items(*ai))
+            expected.push_back(replaceAll(replaceAll(item, "func1_AI_", "func11_TOT_"), "_func1", "_func11"));
+        EXPECT_EQ(items(*tot), expected) << name;
+        EXPECT_EQ(tot->access(), accessOffline) << name;
+        EXPECT_EQ(calls(*tot).front(), std::string("putAccess")) << name;
+        EXPECT_FALSE(tot->help().has_value()) << name;
+        if (block1 == OnlineWindow_S_alarm_func1 || block1 == OnlineWindow_M_alarm_func1)
+            EXPECT_EQ(*tot->label(), "Totalizer 1  |de|Summenzähler 1");
+        else
+            EXPECT_EQ(*tot->label(), *ai->label()) << name;
+    }
+    EXPECT_TRUE(menu(Page_alarm_overview_func1)->help().has_value());
+    EXPECT_THAT(host.protocolErrors(), IsEmpty());
+}
+
 // ---------------------------------------------------------------------------
 // A table of menus per view family.
 

@@ -1,9 +1,8 @@
 // The method table and the frame where the host gives no method context.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <set>
-#include <string>
+#include <vector>
 
 #include "calc/calculation.h"
 #include "calc/item_catalogue.h"
@@ -23,13 +22,30 @@ TEST(MethodTable, HoldsEveryMethodItemOnce) {
         EXPECT_GT(row.id, previous);
         previous = row.id;
         EXPECT_TRUE(seen.insert(row.id).second);
-        // Every order sets access, class and label once; help only with a text.
-        std::string order(row.order);
-        for (char step : {'A', 'C', 'L'}) EXPECT_EQ(std::count(order.begin(), order.end(), step), 1) << order;
-        EXPECT_EQ(order.find('H') != std::string::npos, row.help != nullptr);
         EXPECT_NE(row.label, nullptr);
     });
     EXPECT_EQ(seen.size(), static_cast<std::size_t>(itemCount(objectKindMethod)));
+}
+
+// The check that a method row's order must pass to compile: access, class
+// and label once each, help at most once, in any order.
+TEST(MethodTable, OrderTakesAccessClassAndLabelOnceAndHelpAtMostOnce) {
+    using enum MethodStep;
+    struct Case {
+        std::vector<MethodStep> steps;
+        bool valid;
+    };
+    const Case cases[] = {
+        {{Access, Class, Label}, true},
+        {{Label, Class, Access}, true},
+        {{Help, Class, Label, Access}, true},
+        {{Access, Class}, false},
+        {{Access, Label, Label, Class}, false},
+        {{Access, Class, Label, Help, Help}, false},
+        {{Access, Class, Access, Label}, false},
+        {{}, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MethodOrder::isValid(c.steps), c.valid) << c.steps.size() << " steps";
 }
 
 // A host that gives no method context: every method answers -1, and the

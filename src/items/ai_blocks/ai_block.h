@@ -1,15 +1,13 @@
 // The analog-input block template.
 //
-// The device has three analog-input function blocks built alike. An
-// `AiBlockInstance` names one block's items (its own ItemIds, which do
-// not follow one offset from block to block) and holds what differs between
-// the blocks; `AiBlock<instance>` generates, at compile time, the block's
-// rows: the block item, every variable and every command. Attributes that
-// follow current values (MAN mode, the status quality, the decimal point,
-// the output scale, the user's unit text) are conditions and hooks of the
-// template that name the instance's own items.
+// The device has three analog-input function blocks built alike. Each has
+// its record (`AiBlockInstance`, instances.h), which names the block's items
+// and holds what differs between the blocks; `AiBlock<record>` generates, at
+// compile time, the block's rows: the block item, every variable and every
+// command. Attributes that follow current values (MAN mode, the status
+// quality, the decimal point, the output scale, the user's unit text) are
+// conditions and hooks of the template that name the record's own items.
 //
-//     constexpr AiBlockInstance kBlock1 = {...};
 //     Family aiBlock1Family() { return aiBlockFamily<kBlock1>("analog-input block 1"); }
 #pragma once
 
@@ -17,146 +15,24 @@
 #include <span>
 
 #include "calc/item_ids.h"
+#include "items/ai_blocks/instances.h"
+#include "items/ai_blocks/status_offers.h"
 #include "items/ai_blocks/texts.h"
 #include "items/ai_blocks/value_rules.h"
 #include "items/common/block_parameters.h"
-#include "items/common/status_codes.h"
 #include "items/common/unit_codes.h"
 #include "items/families.h"
 
 namespace ai_blocks {
-
-// The block's variables beyond its standard parameters and alarm records.
-struct AiParameterIds {
-    ItemId filterTime = 0;
-    ItemId channel = 0;
-    ItemId outValue = 0;
-    ItemId outQuality = 0;
-    ItemId outLimit = 0;
-    ItemId pvUpperRange = 0;
-    ItemId pvLowerRange = 0;
-    ItemId outUpperRange = 0;
-    ItemId outLowerRange = 0;
-    ItemId outUnit = 0;
-    ItemId decimalPoint = 0;
-    ItemId linearisation = 0;
-    ItemId failSafeMode = 0;
-    ItemId failSafeValue = 0;
-    ItemId alarmHysteresis = 0;
-    ItemId upperAlarmLimit = 0;
-    ItemId upperWarningLimit = 0;
-    ItemId lowerWarningLimit = 0;
-    ItemId lowerAlarmLimit = 0;
-    ItemId simulationValue = 0;
-    ItemId simulationQuality = 0;
-    ItemId simulationLimit = 0;
-    ItemId simulationEnabled = 0;
-    ItemId outUnitText = 0;
-    // The fillers that take the fields the two reads of the output scale
-    // leave alone.
-    ItemId filler2Bytes = 0;
-    ItemId filler1Byte = 0;
-    ItemId fillerFloat = 0;
-};
-
-// The commands of those variables, by relative index.
-struct AiCommandIds {
-    ItemId readOut = 0;  // 10
-    ItemId writeOut = 0;
-    ItemId readPvScale = 0;  // 11
-    ItemId writePvScale = 0;
-    ItemId readOutScale = 0;  // 12: range values, fillers for unit and decimal point
-    ItemId readOutScale2 = 0;  // 12: fillers for the range values, unit and decimal point
-    ItemId writeOutScale = 0;
-    ItemId readLinearisation = 0;  // 13
-    ItemId writeLinearisation = 0;
-    ItemId readChannel = 0;  // 14
-    ItemId writeChannel = 0;
-    ItemId readFilterTime = 0;  // 16
-    ItemId writeFilterTime = 0;
-    ItemId readFailSafeMode = 0;  // 17
-    ItemId writeFailSafeMode = 0;
-    ItemId readFailSafeValue = 0;  // 18
-    ItemId writeFailSafeValue = 0;
-    ItemId readAlarmHysteresis = 0;  // 19
-    ItemId writeAlarmHysteresis = 0;
-    ItemId readUpperAlarmLimit = 0;  // 21
-    ItemId writeUpperAlarmLimit = 0;
-    ItemId readUpperWarningLimit = 0;  // 23
-    ItemId writeUpperWarningLimit = 0;
-    ItemId readLowerWarningLimit = 0;  // 25
-    ItemId writeLowerWarningLimit = 0;
-    ItemId readLowerAlarmLimit = 0;  // 27
-    ItemId writeLowerAlarmLimit = 0;
-    ItemId readSimulation = 0;  // 34
-    ItemId writeSimulation = 0;
-    ItemId readOutUnitText = 0;  // 35
-    ItemId writeOutUnitText = 0;
-};
-
-// One analog-input block: its items and what sets it apart.
-struct AiBlockInstance {
-    ItemId block = 0;
-    int number = 0;
-    StandardParameterIds standard = {};
-    StandardCommandIds standardCommands = {};
-    // Upper alarm, upper warning, lower warning, lower alarm (indices 30 to 33).
-    AlarmRecordIds alarmRecords[4] = {};
-    AiParameterIds ids = {};
-    AiCommandIds commands = {};
-    // The block's own check method, the post-edit action of its hysteresis
-    // and limits.
-    ItemId alarmHysteresisCheck = 0;
-
-    // The channel value, default and only enumerator of the channel, and the
-    // measured variable that describes it.
-    int channel = 0;
-    const char* measuredVariable = "";
-    // The OUT value's label: the measured variable on channel 1.
-    const char* outValueLabel = "";
-    RowValue outUpperRangeDefault = {};
-    // The type of the alarm records' time stamps, and its size (0: none).
-    enumDDVariableType alarmTimeStampType = varType18;
-    int alarmTimeStampSize = 0;
-    // The output unit: the symbol of code 1303, whether the device's own
-    // volume-flow codes follow the profile's, the largest code and the
-    // default.
-    const char* unit1303 = "";
-    bool deviceUnitCodes = false;
-    ddlong unitMaxIndex = 0;
-    RowValue unitDefault = {};
-};
 
 inline constexpr std::size_t kMaxAiVariables = 80;
 inline constexpr std::size_t kMaxAiCommands = 49;
 
 template <const AiBlockInstance& I>
 struct AiBlock {
-    // MAN mode: the target mode is 16.
-    static constexpr auto kManMode = eq(I.standard.targetMode, 16);
-    // A good (32) or good-cascade (48) quality admits only the limits OK and
-    // constant.
-    static constexpr auto kOutQualityConstant = eq(I.ids.outQuality, 32) || eq(I.ids.outQuality, 48);
-    static constexpr auto kSimulationQualityConstant =
-        eq(I.ids.simulationQuality, 32) || eq(I.ids.simulationQuality, 48);
+    using ManMode = InManMode<I.standard.targetMode>;
 
-    static constexpr EnumeratorStep kOutQualities[] = {
-        {.guard = {.when = kManMode, .then = 1, .otherwise = 1}},
-        {.entries = kManualQualities},
-        {.entries = status_codes::kQualities},
-    };
-    static constexpr EnumeratorStep kOutLimits[] = {
-        {.guard = {.when = kOutQualityConstant, .then = 1, .otherwise = 1}},
-        {.entries = kConstantLimits},
-        {.entries = status_codes::kLimits},
-    };
-    static constexpr EnumeratorStep kSimulationLimits[] = {
-        {.guard = {.when = kSimulationQualityConstant, .then = 1, .otherwise = 1}},
-        {.entries = kConstantLimits},
-        {.entries = status_codes::kLimits},
-    };
-
-    static constexpr EnumeratorRow kChannels[] = {{I.channel, I.measuredVariable}};
+    static constexpr EnumeratorRow kChannels[] = {{I.channel, I.label}};
 
     static constexpr EnumeratorRow kUnit1303[] = {{1303, I.unit1303, unit_codes::kUnit1303Help}};
     static constexpr EnumeratorRow kUnitText[] = {
@@ -242,8 +118,7 @@ constexpr RowArray<VariableRow, kMaxAiVariables> AiBlock<I>::variables() {
     const AiParameterIds& v = I.ids;
     const ClassFlags flag14 = {classFlag14};
     const ClassFlags simulation = {classFlag11, classFlag14};
-    // Written only in MAN mode, and then write before read.
-    const Choice<Handling> writableInMan = {.when = kManMode, .then = Handling::WriteRead, .otherwise = Handling::Read};
+    const Choice<Handling> writableInMan = ManMode::kWritable;
 
     VariableRow filterTime = scaleRow(v.filterTime, kFilterTime, intValue(0));
     filterTime.minimum = doubleValue(0.0);
@@ -267,13 +142,13 @@ constexpr RowArray<VariableRow, kMaxAiVariables> AiBlock<I>::variables() {
     // handling and is set, empty, outside MAN mode too.
     VariableRow outQuality = enumerationRow(v.outQuality, kOutQuality, {classDynamic, classFlag15}, 0, intValue(0), {});
     VariableRow outLimit = enumerationRow(v.outLimit, kOutLimit, {classDynamic, classFlag15}, 3, {}, {});
-    outQuality.enumeratorSteps = kOutQualities;
-    outLimit.enumeratorSteps = kOutLimits;
+    outQuality.enumeratorSteps = ManMode::kQualities;
+    outLimit.enumeratorSteps = LimitsOfQuality<I.ids.outQuality>::kLimits;
     for (VariableRow* status : {&outQuality, &outLimit}) {
         status->handling = Handling::None;
         status->handlingChoice = writableInMan;
         status->postEdit = item::method_set_status_limit_1;
-        status->postEditWhen = kManMode;
+        status->postEditWhen = ManMode::kCondition;
         status->order = StepOrder::ActionsBeforeHandling;
     }
 
@@ -303,7 +178,7 @@ constexpr RowArray<VariableRow, kMaxAiVariables> AiBlock<I>::variables() {
     VariableRow simulationQuality =
         enumerationRow(v.simulationQuality, kSimulationQuality, simulation, 0, intValue(0), kManualQualities);
     VariableRow simulationLimit = enumerationRow(v.simulationLimit, kSimulationLimit, simulation, 3, {}, {});
-    simulationLimit.enumeratorSteps = kSimulationLimits;
+    simulationLimit.enumeratorSteps = LimitsOfQuality<I.ids.simulationQuality>::kLimits;
     for (VariableRow* status : {&simulationQuality, &simulationLimit}) {
         status->postEdit = item::method_set_status_limit_1;
         status->order = StepOrder::ActionsBeforeHandling;

@@ -2,6 +2,7 @@
 // code and their locals), the write-locking copies that the upload keeps
 // around its write, the totalizer's overflow and the methods' abort flag.
 #include "calc/item_ids.h"
+#include "items/common/vocabulary.h"
 #include "items/common/write_locking.h"
 #include "items/families.h"
 
@@ -10,7 +11,7 @@ namespace {
 using namespace item;
 
 // The factory private code of model 16; every other model has its own.
-constexpr auto kModel16 = eq(phys_measid, 16);
+using device_model::kModel16;
 
 constexpr EnumeratorRow kAccessLevels[] = {
     {0, "Locked  |de|Verriegelt  |fr|Verrouillé  |it|Bloccato"},

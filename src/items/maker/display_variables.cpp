@@ -10,6 +10,7 @@
 #include "items/common/joined.h"
 #include "items/common/measured_variables.h"
 #include "items/common/switch_texts.h"
+#include "items/common/vocabulary.h"
 #include "items/families.h"
 
 namespace {
@@ -17,7 +18,7 @@ namespace {
 using namespace item;
 
 // Model 32 speaks six more languages.
-constexpr auto kModel32 = eq(phys_measid, 32);
+using device_model::kModel32;
 
 constexpr EnumeratorRow kLanguages[] = {
     {0, "English"}, {1, "Deutsch"}, {2, "Français"},          {3, "Español"},

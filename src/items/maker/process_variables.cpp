@@ -13,6 +13,7 @@
 #include "items/common/status_codes.h"
 #include "items/common/switch_texts.h"
 #include "items/common/unit_codes.h"
+#include "items/common/vocabulary.h"
 #include "items/families.h"
 #include "items/maker/texts.h"
 #include "items/transducer_block/measured_values.h"
@@ -49,7 +50,7 @@ constexpr EnumeratorRow kBlocksOfTheMakersModel[] = {
 
 // The further blocks exist with the maker's own ident number on device
 // model 32 only; the model is not asked for under the profile ident number.
-constexpr auto kMakersModel = eq(phys_ident_number, 1) && eq(phys_measid, 32);
+constexpr auto kMakersModel = eq(phys_ident_number, ident_number::kManufacturer) && device_model::kModel32;
 
 constexpr EnumeratorStep kBlockSelection[] = {
     {.entries = kBlocksAlways},
@@ -159,7 +160,7 @@ constexpr EnumeratorRow kServiceResets[] = {
 
 // Restoring the original data is offered with service access only (not to
 // the administrator).
-constexpr auto kServiceAccess = eq(trans1_lock_access_status, 2);
+using access_level::kServiceAccess;
 
 constexpr EnumeratorStep kSystemReset[] = {
     {.entries = kResets},

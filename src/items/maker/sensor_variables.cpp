@@ -11,6 +11,7 @@
 #include "calc/item_ids.h"
 #include "items/common/measured_variables.h"
 #include "items/common/switch_texts.h"
+#include "items/common/vocabulary.h"
 #include "items/families.h"
 #include "items/maker/nominal_diameters.h"
 #include "items/maker/texts.h"
@@ -22,10 +23,10 @@ using namespace item;
 // ---------------------------------------------------------------------------
 // Conditions.
 
-constexpr auto kModel32 = eq(phys_measid, 32);
-constexpr auto kModel16 = eq(phys_measid, 16);
-constexpr auto kClampOn = eq(trans1_sensor_measurement, 1);
-constexpr auto kInsertion = eq(trans1_sensor_measurement, 2);
+using device_model::kModel16;
+using device_model::kModel32;
+using sensor_measurement::kClampOn;
+using sensor_measurement::kInsertion;
 constexpr auto kSoundVelocityLiquid = eq(trans1_sensor_measurement, 3);
 constexpr auto kSoundVelocityPipeOrWallThickness =
     eq(trans1_sensor_measurement, 4) || eq(trans1_sensor_measurement, 5);
@@ -33,8 +34,8 @@ constexpr auto kClampOnOrSoundVelocityLiquid =
     eq(trans1_sensor_measurement, 1) || eq(trans1_sensor_measurement, 3);
 // Revision 2.00.01 of the I/O module does not know sensor 15.
 constexpr auto kKnowsSensor15 = ne(phys_sw_rev_io_integer, 20001);
-constexpr auto kServiceAccess = eq(trans1_lock_access_status, 2);
-constexpr auto kAdministratorAccess = eq(trans1_lock_access_status, 3);
+using access_level::kAdministratorAccess;
+using access_level::kServiceAccess;
 
 // ---------------------------------------------------------------------------
 // Measurement mode.

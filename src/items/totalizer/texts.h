@@ -8,6 +8,7 @@
 #include "items/common/measured_variables.h"
 #include "items/common/switch_texts.h"
 #include "items/common/unit_codes.h"
+#include "items/common/vocabulary.h"
 
 namespace totalizer {
 
@@ -82,7 +83,7 @@ inline constexpr EnumeratorRow kUnits[] = {
 // The totalizer is either off or counts the volume flow.
 inline constexpr EnumeratorRow kChannels[] = {
     {0, switch_texts::kOffClosed},
-    {273, measured_variables::kVolumeFlow},
+    {channels::kVolumeFlow, measured_variables::kVolumeFlow},
 };
 
 inline constexpr Texts kSetTotal = {
@@ -92,10 +93,17 @@ inline constexpr Texts kSetTotal = {
     "|it|Avvio, reset o preimpostazione del contatore",
 };
 
+// The codes of the control parameter.
+namespace control {
+inline constexpr int kTotalize = 0;
+inline constexpr int kReset = 1;
+inline constexpr int kPreset = 2;
+}  // namespace control
+
 inline constexpr EnumeratorRow kSetTotals[] = {
-    {0, "Totalize  |de|Zählen  |fr|Compter  |it|Contatore"},
-    {1, "Reset  |de|Rücksetzen  |fr|Remise à zéro  |it|Reset  |es|Reset"},
-    {2, "Preset  |de|Vorladen  |fr|Initialiser  |it|Preimposta  |es|Predeterminar"},
+    {control::kTotalize, "Totalize  |de|Zählen  |fr|Compter  |it|Contatore"},
+    {control::kReset, "Reset  |de|Rücksetzen  |fr|Remise à zéro  |it|Reset  |es|Reset"},
+    {control::kPreset, "Preset  |de|Vorladen  |fr|Initialiser  |it|Preimposta  |es|Predeterminar"},
 };
 
 inline constexpr Texts kTotalizerMode = {

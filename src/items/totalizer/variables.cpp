@@ -1,6 +1,7 @@
 // The totalizer's block item and variables.
+#include "items/ai_blocks/status_offers.h"
 #include "items/ai_blocks/texts.h"
-#include "items/common/status_codes.h"
+#include "items/common/vocabulary.h"
 #include "items/totalizer/totalizer.h"
 
 namespace totalizer {
@@ -9,44 +10,26 @@ namespace {
 
 using namespace item;
 
+constexpr const TotalizerIds& t = kTotalizer.ids;
+
 // The profile-specific ident number makes the totalizer function block 3,
 // the manufacturer-specific one (and any other value) function block 4.
-constexpr auto kProfileIdentNumber = eq(phys_ident_number, 0);
+constexpr auto kProfileIdentNumber = eq(phys_ident_number, ident_number::kProfile);
 
-// MAN mode: the target mode is 16.
-constexpr auto kManMode = eq(func11_TOT_target_mode, 16);
-
-// A good (32) or good-cascade (48) quality admits only the limits OK and
-// constant.
-constexpr auto kGoodQuality = eq(func11_TOT_total_status_quality, 32) || eq(func11_TOT_total_status_quality, 48);
+using ManMode = ai_blocks::InManMode<kTotalizer.standard.targetMode>;
 
 // Channel 0 switches the totalizer off; the preset is then not written.
-constexpr auto kChannelOff = eq(func11_TOT_channel, 0);
+constexpr auto kChannelOff = eq(t.channel, 0);
 
 // A limit beyond nine digits is shown with two significant digits.
 template <ItemId Limit>
 constexpr auto kBeyondNineDigits = gt(Limit, 999999999) || lt(Limit, -999999999);
 
 constexpr BlockRow kBlocks[] = {
-    {.id = function_block_11,
+    {.id = kTotalizer.block,
      .type = blockTypeFunction,
      .numberChoice = {.when = kProfileIdentNumber, .then = 3, .otherwise = 4}},
 };
-
-constexpr EnumeratorStep kQualities[] = {
-    {.guard = {.when = kManMode, .then = 1, .otherwise = 1}},
-    {.entries = ai_blocks::kManualQualities},
-    {.entries = status_codes::kQualities},
-};
-
-constexpr EnumeratorStep kLimits[] = {
-    {.guard = {.when = kGoodQuality, .then = 1, .otherwise = 1}},
-    {.entries = ai_blocks::kConstantLimits},
-    {.entries = status_codes::kLimits},
-};
-
-// Written only in MAN mode, and then write before read.
-constexpr Choice<Handling> kWritableInMan = {.when = kManMode, .then = Handling::WriteRead, .otherwise = Handling::Read};
 
 constexpr VariableRow row(ItemId id, const Texts& texts, ClassFlags classes, enumDDVariableType type, int size,
                           RowValue defaultValue, Handling handling) {
@@ -74,9 +57,9 @@ constexpr VariableRow status(ItemId id, const Texts& texts, RowValue defaultValu
                              std::span<const EnumeratorStep> enumerators) {
     VariableRow r = enumerated(id, texts, {classDynamic, classFlag15}, 1, defaultValue, {}, Handling::None);
     r.enumeratorSteps = enumerators;
-    r.handlingChoice = kWritableInMan;
-    r.postEdit = method_set_status_limit_func11_TOT;
-    r.postEditWhen = kManMode;
+    r.handlingChoice = ManMode::kWritable;
+    r.postEdit = kTotalizer.statusCheck;
+    r.postEditWhen = ManMode::kCondition;
     r.order = StepOrder::ActionsBeforeHandling;
     return r;
 }
@@ -101,44 +84,44 @@ constexpr RowArray<VariableRow, kVariables> kRows = [] {
     const Handling rw = Handling::ReadWrite;
 
     VariableRow totalValue =
-        row(func11_TOT_total_value, kTotalValue, {classDynamic, classFlag15}, varTypeFloat, 0, doubleValue(0.0), {});
-    totalValue.handlingChoice = kWritableInMan;
+        row(t.totalValue, kTotalValue, {classDynamic, classFlag15}, varTypeFloat, 0, doubleValue(0.0), {});
+    totalValue.handlingChoice = ManMode::kWritable;
 
-    VariableRow preset = row(func11_TOT_preset_tot, kPreset, flag14, varTypeFloat, 0, doubleValue(0.0), {});
+    VariableRow preset = row(t.preset, kPreset, flag14, varTypeFloat, 0, doubleValue(0.0), {});
     preset.handlingChoice = {.when = kChannelOff, .then = Handling::Read, .otherwise = Handling::WriteRead};
 
     VariableRow hysteresis =
-        row(func11_TOT_alarm_hys, ai_blocks::kAlarmHysteresis, flag14, varTypeFloat, 0, intValue(1), rw);
+        row(t.alarmHysteresis, ai_blocks::kAlarmHysteresis, flag14, varTypeFloat, 0, intValue(1), rw);
     hysteresis.displayFormat = ".2f";
 
     const VariableRow own[] = {
         totalValue,
-        status(func11_TOT_total_status_quality, ai_blocks::kOutQuality, intValue(19), kQualities),
-        status(func11_TOT_total_status_limit, ai_blocks::kOutLimit, intValue(3), kLimits),
-        enumerated(func11_TOT_unit_tot, {kUnitText, kUnitText}, flag14, 2, intValue(1034), kUnits, rw),
-        enumerated(func11_TOT_channel, ai_blocks::kChannel, flag14, 2, intValue(273), kChannels, rw),
-        enumerated(func11_TOT_channel_DIAGNOSTIC, ai_blocks::kChannel, flag14, 2, intValue(273), kChannels,
+        status(t.totalQuality, ai_blocks::kOutQuality, intValue(19), ManMode::kQualities),
+        status(t.totalLimit, ai_blocks::kOutLimit, intValue(3), ai_blocks::LimitsOfQuality<t.totalQuality>::kLimits),
+        enumerated(t.unit, {kUnitText, kUnitText}, flag14, 2, intValue(totalizer_defaults::kVolumeUnit), kUnits, rw),
+        enumerated(t.channel, ai_blocks::kChannel, flag14, 2, intValue(channels::kVolumeFlow), kChannels, rw),
+        enumerated(t.channelDiagnostic, ai_blocks::kChannel, flag14, 2, intValue(channels::kVolumeFlow), kChannels,
                    Handling::Read),
-        enumerated(func11_TOT_set_tot, kSetTotal, dynamic, 1, intValue(0), kSetTotals, rw),
-        enumerated(func11_TOT_mode_tot, kTotalizerMode, dynamic, 1, intValue(0), kTotalizerModes, rw),
-        enumerated(func11_TOT_fail_tot, kFailSafe, flag14, 1, intValue(0), kFailSafeModes, rw),
+        enumerated(t.setTotal, kSetTotal, dynamic, 1, intValue(0), kSetTotals, rw),
+        enumerated(t.mode, kTotalizerMode, dynamic, 1, intValue(0), kTotalizerModes, rw),
+        enumerated(t.failSafe, kFailSafe, flag14, 1, intValue(0), kFailSafeModes, rw),
         preset,
         hysteresis,
-        limit<func11_TOT_hi_hi_lim>(ai_blocks::kUpperAlarmLimit, 3.4e38),
-        limit<func11_TOT_hi_lim>(ai_blocks::kUpperWarningLimit, 3.4e38),
-        limit<func11_TOT_lo_lim>(ai_blocks::kLowerWarningLimit, -3.4e38),
-        limit<func11_TOT_lo_lo_lim>(ai_blocks::kLowerAlarmLimit, -3.4e38),
+        limit<t.upperAlarmLimit>(ai_blocks::kUpperAlarmLimit, 3.4e38),
+        limit<t.upperWarningLimit>(ai_blocks::kUpperWarningLimit, 3.4e38),
+        limit<t.lowerWarningLimit>(ai_blocks::kLowerWarningLimit, -3.4e38),
+        limit<t.lowerAlarmLimit>(ai_blocks::kLowerAlarmLimit, -3.4e38),
         // The last channel seen and the saved mass-flow and volume-flow units
         // of up to three totalizers; the device has one.
-        local(func11_TOT_channel_new, 1),
-        local(local_tot1_unit_massflow, 1092),
-        local(local_tot1_unit_volflow, 1034),
-        local(func12_TOT_channel_new, 1),
-        local(local_tot2_unit_massflow, 1092),
-        local(local_tot2_unit_volflow, 1034),
-        local(func13_TOT_channel_new, 1),
-        local(local_tot3_unit_massflow, 1092),
-        local(local_tot3_unit_volflow, 1034),
+        local(t.channelNew, totalizer_defaults::kNoChannelRecorded),
+        local(t.massFlowUnit, totalizer_defaults::kMassUnit),
+        local(t.volumeFlowUnit, totalizer_defaults::kVolumeUnit),
+        local(func12_TOT_channel_new, totalizer_defaults::kNoChannelRecorded),
+        local(local_tot2_unit_massflow, totalizer_defaults::kMassUnit),
+        local(local_tot2_unit_volflow, totalizer_defaults::kVolumeUnit),
+        local(func13_TOT_channel_new, totalizer_defaults::kNoChannelRecorded),
+        local(local_tot3_unit_massflow, totalizer_defaults::kMassUnit),
+        local(local_tot3_unit_volflow, totalizer_defaults::kVolumeUnit),
     };
 
     RowArray<VariableRow, kVariables> out;

@@ -1,29 +1,57 @@
 // The unit relations of the device description: for each unit variable, the
 // variables that the host re-reads when the unit changes, in the order given.
+// The blocks' relations read the blocks' records.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
 #include "calc/item_ids.h"
+#include "items/ai_blocks/instances.h"
+#include "items/common/joined.h"
 #include "items/families.h"
+#include "items/totalizer/totalizer.h"
 
 namespace {
 
 using namespace item;
+using ai_blocks::AiBlockInstance;
+using totalizer::kTotalizer;
+
+// The PV scale (upper, lower) and the simulation value of every analog-input
+// block whose process value is given in the transducer's unit `Unit`, in
+// block order.
+template <ItemId Unit>
+constexpr auto processValuesIn() {
+    constexpr std::size_t kBlocks = static_cast<std::size_t>(std::count_if(
+        std::begin(ai_blocks::kBlocks), std::end(ai_blocks::kBlocks),
+        [](const AiBlockInstance* block) { return block->pvUnit == Unit; }));
+    std::array<ItemId, 3 * kBlocks> ids{};
+    std::size_t k = 0;
+    for (const AiBlockInstance* block : ai_blocks::kBlocks) {
+        if (block->pvUnit != Unit) continue;
+        ids[k++] = block->ids.pvUpperRange;
+        ids[k++] = block->ids.pvLowerRange;
+        ids[k++] = block->ids.simulationValue;
+    }
+    return ids;
+}
 
 constexpr ItemId kSimValue[] = {trans1_sim_value};
 constexpr ItemId kSimValueFlow[] = {trans1_sim_value_flow};
 
-constexpr ItemId kVolumeFlow[] = {
-    trans1_volume_flow_value,      trans1_volume_flow_lower_limit, trans1_volume_flow_upper_limit,
-    func1_AI_pv_upper_range_value, func1_AI_pv_lower_range_value,  func1_AI_simulate_value,
-    trans1_low_flow_cutoff,        phys_hmi_100pc_value,
-};
+constexpr auto kVolumeFlow = joined(
+    std::to_array<ItemId>({trans1_volume_flow_value, trans1_volume_flow_lower_limit, trans1_volume_flow_upper_limit}),
+    processValuesIn<trans1_volume_flow_units>(),
+    std::to_array<ItemId>({trans1_low_flow_cutoff, phys_hmi_100pc_value}));
 
-constexpr ItemId kSoundVelocity[] = {
-    trans1_sound_velocity_value,      trans1_flow_velocity_value,       trans1_sound_velocity_pipe,
-    trans1_sound_velocity_pipe_long,  trans1_sound_velocity_liner,      trans1_liquid_sound_velocity,
-    trans1_min_sound_velocity_liquid, trans1_max_sound_velocity_liquid, trans1_disp_sound_velo_pipe,
-    trans1_disp_sound_velo_liquid,    func2_AI_pv_upper_range_value,    func2_AI_pv_lower_range_value,
-    func2_AI_simulate_value,          func3_AI_pv_upper_range_value,    func3_AI_pv_lower_range_value,
-    func3_AI_simulate_value,
-};
+constexpr auto kSoundVelocity = joined(
+    std::to_array<ItemId>({
+        trans1_sound_velocity_value, trans1_flow_velocity_value, trans1_sound_velocity_pipe,
+        trans1_sound_velocity_pipe_long, trans1_sound_velocity_liner, trans1_liquid_sound_velocity,
+        trans1_min_sound_velocity_liquid, trans1_max_sound_velocity_liquid, trans1_disp_sound_velo_pipe,
+        trans1_disp_sound_velo_liquid,
+    }),
+    processValuesIn<trans1_sound_velocity_units>());
 
 // The PROFIBUS output value is in the volume-flow unit while the output
 // goes to analog input 2 (selection 1), else in the sound-velocity unit.
@@ -34,27 +62,25 @@ constexpr ItemId kTemperature[] = {trans1_liquid_temperature};
 
 // The output value, the output scale, the hysteresis, the four limits, the
 // values of the four limit alarms and the fail-safe value of a block.
-constexpr ItemId kAi1OutScale[] = {
-    func1_AI_out_value, func1_AI_out_upper_range_value, func1_AI_out_lower_range_value, func1_AI_alarm_hys,
-    func1_AI_hi_hi_lim, func1_AI_hi_lim, func1_AI_lo_lim, func1_AI_lo_lo_lim, func1_AI_hi_hi_alm_value,
-    func1_AI_hi_alm_value, func1_AI_lo_alm_value, func1_AI_lo_lo_alm_value, func1_AI_FSafeValue,
+template <const AiBlockInstance& B>
+constexpr ItemId kOutScale[] = {
+    B.ids.outValue,          B.ids.outUpperRange,     B.ids.outLowerRange,     B.ids.alarmHysteresis,
+    B.ids.upperAlarmLimit,   B.ids.upperWarningLimit, B.ids.lowerWarningLimit, B.ids.lowerAlarmLimit,
+    B.alarmRecords[0].value, B.alarmRecords[1].value, B.alarmRecords[2].value, B.alarmRecords[3].value,
+    B.ids.failSafeValue,
 };
 
-constexpr ItemId kAi2OutScale[] = {
-    func2_AI_out_value, func2_AI_out_upper_range_value, func2_AI_out_lower_range_value, func2_AI_alarm_hys,
-    func2_AI_hi_hi_lim, func2_AI_hi_lim, func2_AI_lo_lim, func2_AI_lo_lo_lim, func2_AI_hi_hi_alm_value,
-    func2_AI_hi_alm_value, func2_AI_lo_alm_value, func2_AI_lo_lo_alm_value, func2_AI_FSafeValue,
-};
+template <const AiBlockInstance& B>
+constexpr UnitRelationRow outScaleRelation() {
+    return {.id = B.unitRelation, .unitVariable = B.ids.outUnit, .reread = kOutScale<B>};
+}
 
-constexpr ItemId kAi3OutScale[] = {
-    func3_AI_out_value, func3_AI_out_upper_range_value, func3_AI_out_lower_range_value, func3_AI_alarm_hys,
-    func3_AI_hi_hi_lim, func3_AI_hi_lim, func3_AI_lo_lim, func3_AI_lo_lo_lim, func3_AI_hi_hi_alm_value,
-    func3_AI_hi_alm_value, func3_AI_lo_alm_value, func3_AI_lo_lo_alm_value, func3_AI_FSafeValue,
-};
-
-constexpr ItemId kTotalizer[] = {
-    func11_TOT_total_value, func11_TOT_preset_tot, func11_TOT_lo_lo_lim, func11_TOT_lo_lim,
-    func11_TOT_hi_lim,      func11_TOT_hi_hi_lim,  func11_TOT_alarm_hys,
+// The total, the preset, the four limits (lower alarm first) and the
+// hysteresis.
+constexpr ItemId kTotal[] = {
+    kTotalizer.ids.totalValue,        kTotalizer.ids.preset,          kTotalizer.ids.lowerAlarmLimit,
+    kTotalizer.ids.lowerWarningLimit, kTotalizer.ids.upperWarningLimit, kTotalizer.ids.upperAlarmLimit,
+    kTotalizer.ids.alarmHysteresis,
 };
 
 constexpr ItemId kNominalSize[] = {
@@ -78,10 +104,10 @@ constexpr UnitRelationRow kUnitRelations[] = {
      .reread = kProfibusOutValue},
     {.id = unitrelation_trans1_viscosity_units, .unitVariable = trans1_viscosity_units, .reread = kViscosity},
     {.id = unitrelation_trans1_temp_units, .unitVariable = trans1_temp_units, .reread = kTemperature},
-    {.id = AI_1_OUT_SCALE_UNIT, .unitVariable = func1_AI_out_unit, .reread = kAi1OutScale},
-    {.id = AI_2_OUT_SCALE_UNIT, .unitVariable = func2_AI_out_unit, .reread = kAi2OutScale},
-    {.id = AI_3_OUT_SCALE_UNIT, .unitVariable = func3_AI_out_unit, .reread = kAi3OutScale},
-    {.id = func11_tot_unit_relation, .unitVariable = func11_TOT_unit_tot, .reread = kTotalizer},
+    outScaleRelation<ai_blocks::kBlock1>(),
+    outScaleRelation<ai_blocks::kBlock2>(),
+    outScaleRelation<ai_blocks::kBlock3>(),
+    {.id = kTotalizer.unitRelation, .unitVariable = kTotalizer.ids.unit, .reread = kTotal},
     {.id = unitrelation_trans1_nominal_size, .unitVariable = trans1_nominal_size_units, .reread = kNominalSize},
     {.id = unitrelation_trans1_zero_point, .unitVariable = trans1_zero_point_units, .reread = kZeroPoint},
 };

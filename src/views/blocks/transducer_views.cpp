@@ -5,8 +5,10 @@
 // the host's standard-view collection.
 #include "calc/item_ids.h"
 #include "items/common/measured_variables.h"
+#include "items/common/vocabulary.h"
 #include "items/families.h"
 #include "views/common/menu_builder.h"
+#include "views/blocks/standard_view_tabs.h"
 #include "views/texts.h"
 
 namespace {
@@ -100,52 +102,9 @@ constexpr MenuItemRow kStandardView[] = {
 // ---------------------------------------------------------------------------
 // The maker's tab pages.
 
-// Only service access (2) shows more; administrator access sees what
-// customer access sees.
-constexpr auto kServiceAccess = eq(trans1_lock_access_status, 2);
-
-
-constexpr MenuItemRow kMeasuredValues[] = {
-    memberOf(stdView, "trans1_volume_flow_value"),
-    {trans1_sound_velocity_value},
-    {trans1_flow_velocity_value},
-    {trans1_signalstrength},
-};
-
-constexpr MenuItemRow kSystemUnits[] = {
-    memberOf(stdView, "trans1_volume_flow_units"),
-    {trans1_temp_units},
-    {trans1_viscosity_units},
-    memberOf(stdView, "trans1_nominal_size_units"),
-    memberOf(stdView, "trans1_sound_velocity_units"),
-};
-
-constexpr MenuItemRow kOperation[] = {
-    {phys_hmi_language},
-    {local_access_code},
-    {local_lock_private_code},
-    readOnly(trans1_lock_access_status),
-};
-
-constexpr MenuItemRow kUserInterface[] = {
-    {phys_hmi_assign_line_1},
-    {phys_hmi_assign_line_2},
-    {phys_hmi_100pc_value},
-    {phys_hmi_format},
-    {phys_hmi_damping},
-    {phys_hmi_lcd_contrast},
-    memberOf(stdView, "phys_test_display"),
-};
-
-constexpr MenuItemRow kTotalizer[] = {
-    {func11_TOT_total_value},
-    readOnly(func11_TOT_overflow),
-    {func11_TOT_channel},
-    {func11_TOT_unit_tot},
-    memberOf(stdView, "func11_TOT_set_tot"),
-    memberOf(stdView, "func11_TOT_preset_tot"),
-    memberOf(stdView, "func11_TOT_mode_tot"),
-};
+// Only service access shows more; administrator access sees what customer
+// access sees.
+using access_level::kServiceAccess;
 
 constexpr MenuItemRow kCommunication[] = {
     memberOf(stdView, "phys_tag_desc"),
@@ -234,37 +193,6 @@ constexpr MenuItemRow kSimulationSystem[] = {
     readOnly(trans1_sim_value_flow),
 };
 
-constexpr MenuItemRow kSensorVersion[] = {
-    memberOf(stdView, "phys_device_ser_num"),
-};
-
-constexpr MenuItemRow kAmplifierVersion[] = {
-    ifElse(kServiceAccess, 11, 3),
-    readOnly(phys_hw_rev_amp),
-    readOnly(phys_hw_ident_amp),
-    readOnly(phys_sw_rev_amp),
-    readOnly(phys_sw_ident_amp),
-    readOnly(phys_prod_num_amp),
-    readOnly(phys_io_type),
-    readOnly(phys_hw_rev_io),
-    readOnly(phys_hw_ident_io),
-    readOnly(phys_sw_rev_io),
-    readOnly(phys_sw_ident_io),
-    readOnly(phys_prod_num_io),
-    // any other status
-    readOnly(phys_sw_rev_amp),
-    readOnly(phys_io_type),
-    readOnly(phys_sw_rev_io),
-};
-
-constexpr MenuItemRow kServiceAnalyse[] = {
-    {trans1_srv_delta_t},
-    {trans1_srv_act_transit_time},
-    {trans1_srv_nom_transit_time},
-    {trans1_srv_time_flight_min},
-    {trans1_srv_time_flight_max},
-};
-
 constexpr MenuItemRow kAmpOperation[] = {
     readOnly(trans1_srv_burst_frequency),
     readOnly(trans1_srv_rcv_frequency),
@@ -296,15 +224,15 @@ constexpr MenuRow kMenus[] = {
      .items = kStandardView},
 
     {.id = Tab_s_VQ_Z61_Measured_Values, .access = accessOffline, .accessPlace = kFirst,
-     .label = views::kMeasuringValuesLabel, .items = kMeasuredValues},
+     .label = views::kMeasuringValuesLabel, .items = standard_view::kMeasuredValues},
     {.id = Tab_s_VQ_Z61_System_Units, .access = accessOffline, .accessPlace = kFirst,
-     .label = views::kSystemUnitsLabel, .items = kSystemUnits},
+     .label = views::kSystemUnitsLabel, .items = standard_view::kSystemUnits},
     {.id = Tab_s_VQ_Z61_Operation, .access = accessOffline, .accessPlace = kFirst,
-     .label = views::kOperationLabel, .items = kOperation},
+     .label = views::kOperationLabel, .items = standard_view::kOperation},
     {.id = Tab_s_VQ_Z61_User_Interface, .access = accessOffline, .accessPlace = kFirst,
-     .label = views::kUserInterfaceLabel, .items = kUserInterface},
+     .label = views::kUserInterfaceLabel, .items = standard_view::kUserInterface},
     {.id = Tab_s_VQ_Z61_Totalizer, .access = accessOffline, .accessPlace = kFirst,
-     .label = views::kTotalizerLabel, .items = kTotalizer},
+     .label = views::kTotalizerLabel, .items = standard_view::kTotalizer},
     {.id = Tab_s_VQ_Z61_Communication, .access = accessOffline, .accessPlace = kFirst,
      .label = views::kCommunicationLabel, .items = kCommunication},
     {.id = Tab_s_VQ_Z61_Process_Parameter, .access = accessOffline, .accessPlace = kFirst,
@@ -324,11 +252,11 @@ constexpr MenuRow kMenus[] = {
     {.id = Tab_s_VQ_Z61_Simulation_System, .access = accessOffline, .accessPlace = kFirst,
      .label = views::kSimulationSystemLabel, .items = kSimulationSystem},
     {.id = Tab_s_VQ_Z61_Sensor_Version, .access = accessOffline, .accessPlace = kFirst,
-     .label = views::kSensorVersionLabel, .items = kSensorVersion},
+     .label = views::kSensorVersionLabel, .items = standard_view::kSensorVersion},
     {.id = Tab_s_VQ_Z61_Amplifier_Version, .access = accessOffline, .accessPlace = kFirst,
-     .label = views::kAmplifierVersionLabel, .items = kAmplifierVersion},
+     .label = views::kAmplifierVersionLabel, .items = standard_view::kAmplifierVersion},
     {.id = Tab_s_VQ_Z61_Service_Analyse, .access = accessOffline, .accessPlace = kFirst,
-     .label = views::kServiceAnalysisLabel, .items = kServiceAnalyse},
+     .label = views::kServiceAnalysisLabel, .items = standard_view::kServiceAnalyse},
     {.id = Tab_s_VQ_Z61_Amp_Operation, .access = accessOffline, .accessPlace = kFirst,
      .label = views::kAmplifierOperationLabel, .items = kAmpOperation},
 };

@@ -3,26 +3,30 @@
 // block and the totalizer's total.
 #include "calc/item_ids.h"
 #include "items/families.h"
-#include "views/maker/ai_block_views.h"
+#include "items/ai_blocks/instances.h"
+#include "items/common/joined.h"
+#include "items/totalizer/totalizer.h"
+#include "views/common/menu_builder.h"
 #include "views/texts.h"
 
 namespace {
 
 using namespace item;
-using views::AiBlockViews;
 
 // The display page of one analog-input block: online, placed last, under the
 // block's measured quantity, six read-only items.
-template <const AiBlockViews& B>
+template <const ai_blocks::AiBlockInstance& B>
 struct AiDisplayPage {
     static constexpr MenuItemRow items[] = {
-        readOnly(B.out_value),        readOnly(B.actual_mode), readOnly(B.out_status_quality),
-        readOnly(B.out_status_limit), readOnly(B.channel),     readOnly(B.simulation_enabled),
+        readOnly(B.ids.outValue), readOnly(B.standard.actualMode), readOnly(B.ids.outQuality),
+        readOnly(B.ids.outLimit), readOnly(B.ids.channel),         readOnly(B.ids.simulationEnabled),
     };
     static constexpr auto rows = std::to_array<MenuRow>({
-        {.id = B.display, .accessPlace = AccessPlace::Last, .label = B.label, .items = items},
+        {.id = B.views.onlineDisplay, .accessPlace = AccessPlace::Last, .label = B.label, .items = items},
     });
 };
+
+constexpr const totalizer::TotalizerInstance& kTotalizer = totalizer::kTotalizer;
 
 constexpr MenuItemRow Page_display_trans1_online_items[] = {
     readOnly(trans1_volume_flow_value), readOnly(trans1_sound_velocity_value), readOnly(trans1_flow_velocity_value),
@@ -34,7 +38,7 @@ constexpr MenuItemRow Page_display_ao_online_items[] = {
     {trans1_profibus_out_value_status_quality}, {trans1_profibus_out_value_status_limit},
 };
 constexpr MenuItemRow Page_display_func11_online_items[] = {
-    readOnly(func11_TOT_total_value), readOnly(func11_TOT_actual_mode), readOnly(func11_TOT_channel),
+    readOnly(kTotalizer.ids.totalValue), readOnly(kTotalizer.standard.actualMode), readOnly(kTotalizer.ids.channel),
 };
 
 // The transducer's pages put their access first, the totalizer's after its
@@ -53,10 +57,10 @@ constexpr auto kMenus = std::to_array<MenuRow>({
         .items = Page_display_ao_online_items,
     },
     {
-        .id = Page_display_func11_online,
+        .id = kTotalizer.views.onlineDisplay,
         .access = accessOnline,
         .accessPlace = AccessPlace::Last,
-        .label = views::kTotalizer1Label,
+        .label = kTotalizer.label,
         .items = Page_display_func11_online_items,
     },
 });
@@ -65,7 +69,7 @@ constexpr auto kMenus = std::to_array<MenuRow>({
 
 Family displayPagesFamily() {
     static constexpr auto kAll =
-        views::joined(kMenus, AiDisplayPage<views::kAiBlock1>::rows, AiDisplayPage<views::kAiBlock2>::rows,
-                      AiDisplayPage<views::kAiBlock3>::rows);
+        joined(kMenus, AiDisplayPage<ai_blocks::kBlock1>::rows, AiDisplayPage<ai_blocks::kBlock2>::rows,
+               AiDisplayPage<ai_blocks::kBlock3>::rows);
     return {.name = "display pages", .menus = kAll};
 }

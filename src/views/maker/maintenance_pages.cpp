@@ -3,57 +3,12 @@
 // and the two offline profile roots.
 #include "calc/item_ids.h"
 #include "items/families.h"
-#include "views/maker/ai_block_views.h"
+#include "views/maker/online_tab_pages.h"
 #include "views/texts.h"
 
 namespace {
 
 using namespace item;
-using views::AiBlockViews;
-
-// The maintenance pages of one analog-input block, online, placed last. They
-// borrow the specialist batch and interface pages, and every block page
-// carries block 1's label.
-template <const AiBlockViews& B>
-struct MaintenanceBlockPages {
-    static constexpr auto block = [] {
-        if constexpr (B.shortMaintenancePage)
-            return std::to_array<MenuItemRow>({
-                {B.st_rev}, readOnly(B.pv_ftime), {B.tab_m_pv_range}, {B.tab_m_outscale}, {B.tab_m_limits},
-                {B.tab_s_interface},
-            });
-        else
-            return std::to_array<MenuItemRow>({
-                {B.st_rev}, readOnly(B.channel), readOnly(B.out_unit), readOnly(B.out_unit_text),
-                readOnly(B.pv_ftime), {B.tab_s_batch}, {B.tab_m_pv_range}, {B.tab_m_outscale}, {B.tab_m_limits},
-                {B.tab_m_FSafe}, {B.tab_s_interface},
-            });
-    }();
-    static constexpr MenuItemRow pvRange[] = {readOnly(B.pv_lower_range_value), readOnly(B.pv_upper_range_value)};
-    static constexpr MenuItemRow outScale[] = {readOnly(B.out_lower_range_value), readOnly(B.out_upper_range_value)};
-    static constexpr MenuItemRow limits[] = {
-        readOnly(B.lo_lo_lim), readOnly(B.lo_lim), readOnly(B.hi_lim), readOnly(B.hi_hi_lim), readOnly(B.alarm_hys),
-    };
-    static constexpr MenuItemRow failSafe[] = {readOnly(B.FSafeType), readOnly(B.FSafeValue)};
-
-    static constexpr auto pages = std::to_array<MenuRow>({
-        {.id = B.tab_m, .accessPlace = AccessPlace::Last, .label = views::kAiBlock1.label, .items = block},
-        {.id = B.tab_m_pv_range, .accessPlace = AccessPlace::Last, .label = views::kProcessValueScaleLabel,
-         .items = pvRange},
-        {.id = B.tab_m_outscale, .accessPlace = AccessPlace::Last, .label = views::kOutputScaleLabel,
-         .items = outScale},
-        {.id = B.tab_m_limits, .accessPlace = AccessPlace::Last, .label = views::kOutputLimitsLabel, .items = limits},
-    });
-    static constexpr auto rows = [] {
-        if constexpr (B.shortMaintenancePage)
-            return pages;
-        else
-            return views::joined(pages, std::to_array<MenuRow>({
-                                            {.id = B.tab_m_FSafe, .accessPlace = AccessPlace::Last,
-                                             .label = views::kFailSafeModeLabel, .items = failSafe},
-                                        }));
-    }();
-};
 
 constexpr MenuItemRow Tab_m_PA_Profil_Online_items[] = {
     {Tab_m_ident_Online}, {Tab_m_input_Online}, {Tab_m_output_Online},
@@ -71,16 +26,15 @@ constexpr MenuItemRow Tab_m_trans1_Online_items[] = {
     readOnly(trans1_nominal_size_units), readOnly(trans1_volume_flow_lower_limit),
     readOnly(trans1_volume_flow_upper_limit),
 };
+// The totalizer's entry is its offline maintenance page.
 constexpr MenuItemRow Tab_m_output_Online_items[] = {
-    {Tab_m_func1_Online}, {Tab_m_func2_Online}, {Tab_m_func3_Online}, {Tab_m_func11},
+    {ai_blocks::kBlock1.views.onlineTabs.maintenance},
+    {ai_blocks::kBlock2.views.onlineTabs.maintenance},
+    {ai_blocks::kBlock3.views.onlineTabs.maintenance},
+    {totalizer::kTotalizer.views.tabs.maintenance},
 };
 constexpr MenuItemRow Tab_s_PA_Profil_items[] = {{Tab_s_ident}, {Tab_s_input}, {Tab_s_output}, {Tab_s_certificates}};
 constexpr MenuItemRow Tab_m_PA_Profil_items[] = {{Tab_m_ident}, {Tab_m_input}, {Tab_m_output}};
-constexpr MenuItemRow Tab_m_func11_Online_items[] = {
-    {func11_TOT_st_rev}, readOnly(func11_TOT_channel), readOnly(func11_TOT_unit_tot), readOnly(func11_TOT_mode_tot),
-    readOnly(func11_TOT_fail_tot), {Tab_s_func11_tot_batch_info_Online}, {Tab_s_func11_tot_limits_Online},
-};
-
 // The online pages put their access after their items; the certificates
 // page puts it after its (empty) label, the offline roots first.
 constexpr auto kMenus = std::to_array<MenuRow>({
@@ -134,13 +88,6 @@ constexpr auto kMenus = std::to_array<MenuRow>({
         .items = Tab_m_output_Online_items,
     },
     {
-        .id = Tab_m_func11_Online,
-        .access = accessOnline,
-        .accessPlace = AccessPlace::Last,
-        .label = views::kAiBlock1.label,
-        .items = Tab_m_func11_Online_items,
-    },
-    {
         .id = Tab_m_certificates,
         .access = accessOffline,
         .accessPlace = AccessPlace::AfterLabel,
@@ -163,8 +110,8 @@ constexpr auto kMenus = std::to_array<MenuRow>({
 }  // namespace
 
 Family maintenancePagesFamily() {
-    static constexpr auto kAll = views::joined(kMenus, MaintenanceBlockPages<views::kAiBlock1>::rows,
-                                               MaintenanceBlockPages<views::kAiBlock2>::rows,
-                                               MaintenanceBlockPages<views::kAiBlock3>::rows);
+    using namespace online_pages;
+    static constexpr auto kAll = joined(kMenus, Block1Tabs::maintenancePages, Block2Tabs::maintenancePages,
+                                        Block3Tabs::maintenancePages, TotalizerTabs::maintenancePages);
     return {.name = "maintenance pages", .menus = kAll};
 }

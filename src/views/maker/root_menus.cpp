@@ -2,15 +2,15 @@
 // reset, lock/unlock, diagnosis), which the host finds by the standard menu
 // names of the information object.
 #include "calc/item_ids.h"
+#include "items/common/vocabulary.h"
 #include "items/families.h"
 #include "views/common/menu_builder.h"
-#include "views/conditions.h"
 
 namespace {
 
 using namespace item;
-using views::kMeasuring;
-using views::kThirdAiBlock;
+using sensor_measurement::kMeasuring;
+using ident_number::kThirdAiBlock;
 
 constexpr MenuItemRow DTM_offline_root_menu_items[] = {{Tab_s_VQ_Std_View}, {Tab_s_PA_Profil}};
 constexpr MenuItemRow DTM_online_root_menu_items[] = {{Tab_s_VQ_Std_View_Online}, {Tab_s_PA_Profil_Online}};

@@ -1,15 +1,16 @@
 // The maker's standard view for online work: the tab container, its 18 tab
 // pages by topic, and the online reset dialog and pages.
 #include "calc/item_ids.h"
+#include "items/common/vocabulary.h"
 #include "items/families.h"
 #include "views/common/menu_builder.h"
-#include "views/conditions.h"
+#include "views/blocks/standard_view_tabs.h"
 #include "views/texts.h"
 
 namespace {
 
 using namespace item;
-using views::kServiceAccess;
+using access_level::kServiceAccess;
 
 constexpr MenuItemRow Tab_s_VQ_Std_View_Online_items[] = {
     {Tab_s_VQ_Z61_Measured_Values_Online}, {Tab_s_VQ_Z61_System_Units_Online}, {Tab_s_VQ_Z61_Operation_Online},
@@ -19,26 +20,6 @@ constexpr MenuItemRow Tab_s_VQ_Std_View_Online_items[] = {
     {Tab_s_VQ_Z61_Supervision_Online}, {Tab_s_VQ_Z61_Simulation_System_Online}, {Tab_s_VQ_Z61_Sensor_Version_Online},
     {Tab_s_VQ_Z61_Amplifier_Version_Online}, {Tab_s_VQ_Z61_Amp_Operation_Online},
     {Tab_s_VQ_Z61_Service_Analyse_Online},
-};
-constexpr MenuItemRow Tab_s_VQ_Z61_Measured_Values_Online_items[] = {
-    memberOf(stdView, "trans1_volume_flow_value"), {trans1_sound_velocity_value}, {trans1_flow_velocity_value},
-    {trans1_signalstrength},
-};
-constexpr MenuItemRow Tab_s_VQ_Z61_System_Units_Online_items[] = {
-    memberOf(stdView, "trans1_volume_flow_units"), {trans1_temp_units}, {trans1_viscosity_units},
-    memberOf(stdView, "trans1_nominal_size_units"), memberOf(stdView, "trans1_sound_velocity_units"),
-};
-constexpr MenuItemRow Tab_s_VQ_Z61_Operation_Online_items[] = {
-    {phys_hmi_language}, {local_access_code}, {local_lock_private_code}, readOnly(trans1_lock_access_status),
-};
-constexpr MenuItemRow Tab_s_VQ_Z61_User_Interface_Online_items[] = {
-    {phys_hmi_assign_line_1}, {phys_hmi_assign_line_2}, {phys_hmi_100pc_value}, {phys_hmi_format}, {phys_hmi_damping},
-    {phys_hmi_lcd_contrast}, memberOf(stdView, "phys_test_display"),
-};
-constexpr MenuItemRow Tab_s_VQ_Z61_Totalizer_Online_items[] = {
-    {func11_TOT_total_value}, readOnly(func11_TOT_overflow), {func11_TOT_channel}, {func11_TOT_unit_tot},
-    memberOf(stdView, "func11_TOT_set_tot"), memberOf(stdView, "func11_TOT_preset_tot"),
-    memberOf(stdView, "func11_TOT_mode_tot"),
 };
 constexpr MenuItemRow Tab_s_VQ_Z61_Communication_Online_items[] = {
     memberOf(stdView, "phys_tag_desc"), {phys_dev_bus_addr}, memberOf(stdView, "phys_hw_write_protection"),
@@ -93,20 +74,6 @@ constexpr MenuItemRow Page_system_reset_Online_items[] = {{trans1_system_reset}}
 constexpr MenuItemRow Tab_s_VQ_Z61_Simulation_System_Online_items[] = {
     {trans1_sim_fsafe_mode}, {trans1_sim_measurand}, {trans1_sim_value}, {trans1_sim_value_flow},
 };
-constexpr MenuItemRow Tab_s_VQ_Z61_Sensor_Version_Online_items[] = {memberOf(stdView, "phys_device_ser_num")};
-// The full set at service access, else three items; all read-only.
-constexpr MenuItemRow Tab_s_VQ_Z61_Amplifier_Version_Online_items[] = {
-    ifElse(kServiceAccess, 11, 3),
-    readOnly(phys_hw_rev_amp), readOnly(phys_hw_ident_amp), readOnly(phys_sw_rev_amp), readOnly(phys_sw_ident_amp),
-    readOnly(phys_prod_num_amp), readOnly(phys_io_type), readOnly(phys_hw_rev_io), readOnly(phys_hw_ident_io),
-    readOnly(phys_sw_rev_io), readOnly(phys_sw_ident_io), readOnly(phys_prod_num_io),
-    // else
-    readOnly(phys_sw_rev_amp), readOnly(phys_io_type), readOnly(phys_sw_rev_io),
-};
-constexpr MenuItemRow Tab_s_VQ_Z61_Service_Analyse_Online_items[] = {
-    {trans1_srv_delta_t}, {trans1_srv_act_transit_time}, {trans1_srv_nom_transit_time}, {trans1_srv_time_flight_min},
-    {trans1_srv_time_flight_max},
-};
 constexpr MenuItemRow Tab_s_VQ_Z61_Amp_Operation_Online_items[] = {
     {trans1_srv_burst_frequency}, {trans1_srv_rcv_frequency}, {trans1_srv_reson_frequency},
     {trans1_srv_burst_voltage}, {trans1_srv_gain_amp}, {trans1_srv_status_amp},
@@ -126,35 +93,35 @@ constexpr MenuRow kMenus[] = {
         .access = accessOnline,
         .accessPlace = AccessPlace::Last,
         .label = views::kMeasuringValuesLabel,
-        .items = Tab_s_VQ_Z61_Measured_Values_Online_items,
+        .items = standard_view::kMeasuredValues,
     },
     {
         .id = Tab_s_VQ_Z61_System_Units_Online,
         .access = accessOnline,
         .accessPlace = AccessPlace::Last,
         .label = views::kSystemUnitsLabel,
-        .items = Tab_s_VQ_Z61_System_Units_Online_items,
+        .items = standard_view::kSystemUnits,
     },
     {
         .id = Tab_s_VQ_Z61_Operation_Online,
         .access = accessOnline,
         .accessPlace = AccessPlace::Last,
         .label = views::kOperationLabel,
-        .items = Tab_s_VQ_Z61_Operation_Online_items,
+        .items = standard_view::kOperation,
     },
     {
         .id = Tab_s_VQ_Z61_User_Interface_Online,
         .access = accessOnline,
         .accessPlace = AccessPlace::Last,
         .label = views::kUserInterfaceLabel,
-        .items = Tab_s_VQ_Z61_User_Interface_Online_items,
+        .items = standard_view::kUserInterface,
     },
     {
         .id = Tab_s_VQ_Z61_Totalizer_Online,
         .access = accessOnline,
         .accessPlace = AccessPlace::Last,
         .label = views::kTotalizerLabel,
-        .items = Tab_s_VQ_Z61_Totalizer_Online_items,
+        .items = standard_view::kTotalizer,
     },
     {
         .id = Tab_s_VQ_Z61_Communication_Online,
@@ -247,21 +214,21 @@ constexpr MenuRow kMenus[] = {
         .access = accessOnline,
         .accessPlace = AccessPlace::Last,
         .label = views::kSensorVersionLabel,
-        .items = Tab_s_VQ_Z61_Sensor_Version_Online_items,
+        .items = standard_view::kSensorVersion,
     },
     {
         .id = Tab_s_VQ_Z61_Amplifier_Version_Online,
         .access = accessOnline,
         .accessPlace = AccessPlace::Last,
         .label = views::kAmplifierVersionLabel,
-        .items = Tab_s_VQ_Z61_Amplifier_Version_Online_items,
+        .items = standard_view::kAmplifierVersion,
     },
     {
         .id = Tab_s_VQ_Z61_Service_Analyse_Online,
         .access = accessOnline,
         .accessPlace = AccessPlace::Last,
         .label = views::kServiceAnalysisLabel,
-        .items = Tab_s_VQ_Z61_Service_Analyse_Online_items,
+        .items = standard_view::kServiceAnalyse,
     },
     {
         .id = Tab_s_VQ_Z61_Amp_Operation_Online,

@@ -2,17 +2,17 @@
 // adjustment menu with its dialogs and step groups, the first pages of the
 // diagnosis window, the PROFIBUS reset dialog and the write-locking dialog.
 #include "calc/item_ids.h"
+#include "items/common/vocabulary.h"
 #include "items/common/write_locking.h"
 #include "items/families.h"
 #include "views/common/menu_builder.h"
 #include "items/physical_block/texts.h"
-#include "views/conditions.h"
 #include "views/texts.h"
 
 namespace {
 
 using namespace item;
-using views::kServiceAccess;
+using access_level::kServiceAccess;
 
 constexpr MenuItemRow Tab_s_input_items[] = {{Tab_s_trans1}};
 constexpr MenuItemRow Tab_m_input_items[] = {{Tab_m_trans1}};

@@ -2,22 +2,20 @@
 // from the device as one set, and those that it writes to it, with the
 // methods the host runs before and after.
 #include "calc/item_ids.h"
+#include "items/common/vocabulary.h"
 #include "items/families.h"
 #include "views/common/menu_builder.h"
-#include "views/conditions.h"
 
 namespace {
 
 using namespace item;
-using views::kThirdAiBlock;
+using ident_number::kThirdAiBlock;
 
 // The sensor-geometry parameter that the measurement and the number of
 // traverses call for; at most one of the three holds.
-constexpr auto kClampOnOddTraverses =
-    eq(trans1_sensor_measurement, 1) && (eq(trans1_sensor_config, 1) || eq(trans1_sensor_config, 3));
-constexpr auto kClampOnEvenTraverses =
-    eq(trans1_sensor_measurement, 1) && (eq(trans1_sensor_config, 0) || eq(trans1_sensor_config, 2));
-constexpr auto kInsertion = eq(trans1_sensor_measurement, 2);
+using sensor_measurement::kEvenTraverses;
+using sensor_measurement::kInsertion;
+using sensor_measurement::kOddTraverses;
 // Software revision 2.00.01 takes no output scale of blocks 2 and 3.
 constexpr auto kOutputScaleWritable = ne(phys_software_rev_integer, 20001);
 
@@ -46,9 +44,9 @@ constexpr MenuItemRow kDownloadItems[] = {
     {trans1_min_sound_velocity_liquid}, {trans1_max_sound_velocity_liquid}, {trans1_system_flow_damping},
     {trans1_system_positive_zero_return}, {trans1_sensor_measurement}, {trans1_sensor_type}, {trans1_sensor_config},
     {trans1_sensor_cable_length}, {trans1_sensor_distance},
-    onlyIf(kClampOnOddTraverses, 1),
+    onlyIf(kEvenTraverses, 1),
     {trans1_sensor_position},
-    onlyIf(kClampOnEvenTraverses, 1),
+    onlyIf(kOddTraverses, 1),
     {trans1_sensor_wire_length},
     onlyIf(kInsertion, 1),
     {trans1_sensor_path_length},

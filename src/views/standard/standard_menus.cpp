@@ -5,16 +5,16 @@
 // transducer's display page, and the two main tables.
 #include "calc/item_ids.h"
 #include "items/common/measured_variables.h"
+#include "items/common/vocabulary.h"
 #include "items/families.h"
 #include "views/common/menu_builder.h"
-#include "views/conditions.h"
 #include "views/texts.h"
 
 namespace {
 
 using namespace item;
-using views::kMeasuring;
-using views::kThirdAiBlock;
+using sensor_measurement::kMeasuring;
+using ident_number::kThirdAiBlock;
 
 constexpr MenuItemRow Group_display_volume_flow_items[] = {
     {trans1_volume_flow_status_quality}, {trans1_volume_flow_status_limit},
