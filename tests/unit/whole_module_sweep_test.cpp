@@ -23,28 +23,13 @@
 #include "calc/item_catalogue.h"
 #include "dtmhost/reference_host.h"
 #include "null_host.h"
+#include "sweep_support.h"
 
 namespace {
 
-std::string describe(const CDDObject& object) {
-    JsonWriter out;
-    out.beginObject();
-    object.describe(out);
-    out.endObject();
-    return out.take();
-}
-
-bool hasValidity(enumDDObjectKind kind) {
-    return kind == objectKindVariable || kind == objectKindMenu || kind == objectKindMethod;
-}
-
-bool validity(IAttributeCalculation& calc, CalculationContext context, CDDObject* object) {
-    switch (object->getcDefinition()->getKind()) {
-        case objectKindVariable: return calc.calculateVariableValidity(context, object);
-        case objectKindMenu: return calc.calculateMenuValidity(context, object);
-        default: return calc.calculateMethodValidity(context, object);
-    }
-}
+using test::describe;
+using test::hasValidity;
+using test::validity;
 
 class Sweep : public ::testing::Test {
 protected:
