@@ -29,23 +29,9 @@ namespace {
 using test::describe;
 using test::hasValidity;
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define DTM_TEST_SANITIZED 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define DTM_TEST_SANITIZED 1
-#endif
-
-// Every position in the release build; under the sanitizers, which make
-// each run many times slower, every position of the requests and every
-// seventh of defineItems.
-#ifdef DTM_TEST_SANITIZED
-constexpr int kDefineItemsStride = 7;
-#else
-constexpr int kDefineItemsStride = 1;
-#endif
+// Every position in the release build; under the sanitizers every position
+// of the requests and every seventh of defineItems.
+constexpr int kDefineItemsStride = test::kSanitized ? 7 : 1;
 
 enum class Reentry { defineItems, detach, attachOther };
 constexpr Reentry kReentries[] = {Reentry::defineItems, Reentry::detach, Reentry::attachOther};

@@ -8,6 +8,20 @@
 
 namespace test {
 
+// Whether this build runs under AddressSanitizer, which makes every run many
+// times slower: the longest sweeps then take a sample of their positions.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kSanitized = true;
+#else
+inline constexpr bool kSanitized = false;
+#endif
+#else
+inline constexpr bool kSanitized = false;
+#endif
+
 inline std::string describe(const CDDObject& object) {
     JsonWriter out;
     out.beginObject();
