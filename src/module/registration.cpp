@@ -1,6 +1,8 @@
 // Registration of the module: its key and values in the registry.
 #include "module/registration.h"
 
+#include <string_view>
+
 #include "dtm/module.h"
 #include "module/module_texts.h"
 #include "win/debug_output.h"
@@ -42,6 +44,10 @@ extern "C" __attribute__((visibility("default"))) std::int32_t DllRegisterServer
     // A host finds the module by its path: without a complete one there is
     // nothing to register.
     if (modulePath.IsEmpty()) return failed("DllRegisterServer", "the module's own path is not known");
+    // The registry file holds a value on one line; a path with a line break
+    // cannot be stored, and is refused before the file is touched.
+    if (modulePath.view().find_first_of("\r\n") != std::string_view::npos)
+        return failed("DllRegisterServer", "the module's path holds a line break, which the registry cannot store");
     win::RegistryStore store(win::RegistryStore::defaultFile());
     const std::string key = moduleRegistryKey();
     std::string error;
