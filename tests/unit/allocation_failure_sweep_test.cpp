@@ -1,6 +1,6 @@
 // Sweeps of allocations that fail: the nth allocation throws std::bad_alloc,
 // at every position of every attribute and validity request of every item,
-// of every method run and of defineItems. At each position the failure
+// of every method run and of defineItems, and of the registration functions. At each position the failure
 // reaches the caller (or the request completes with its usual answer),
 // nothing that the request made is left behind (the objects alive before and
 // after are counted; the sanitizer build checks for leaks too), and the next
@@ -11,6 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,7 +24,9 @@
 
 #include "calc/calculation.h"
 #include "calc/item_catalogue.h"
+#include "dtm/module.h"
 #include "dtmhost/reference_host.h"
+#include "module/registration.h"
 #include "null_host.h"
 #include "sweep_support.h"
 
@@ -222,6 +228,72 @@ TEST_F(AllocationFailures, AtEveryAllocationOfDefineItems) {
         ASSERT_FALSE(HasFailure());
     }
     RecordProperty("positions", std::to_string(swept));
+}
+
+std::optional<std::string> contentsOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The registration functions answer a failed allocation with their error
+// code, throw nothing, and leave the registry file as it was or complete.
+TEST(AllocationFailuresOfRegistration, AnswerWithTheErrorCodeAndLeaveTheFileWhole) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "dtm-alloc-reg-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path directory = pattern;
+    const std::filesystem::path file = directory / "registry.reg";
+    std::optional<std::string> saved;
+    if (const char* old = std::getenv("DTM_REGISTRY_FILE")) saved = old;
+    setenv("DTM_REGISTRY_FILE", file.c_str(), 1);
+
+    const std::string unregistered = "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Elsewhere]\n\"Name\"=\"text\"\n\n";
+    std::ofstream(file, std::ios::binary) << unregistered;
+    ASSERT_EQ(DllRegisterServer(), 0);
+    const std::optional<std::string> registered = contentsOf(file);
+    ASSERT_TRUE(registered.has_value());
+    // Unregistering keeps the keys above the module's own.
+    ASSERT_EQ(DllUnregisterServer(), 0);
+    const std::optional<std::string> unregisteredAgain = contentsOf(file);
+    ASSERT_TRUE(unregisteredAgain.has_value());
+
+    struct Function {
+        const char* name;
+        DllRegisterServerFn call;
+        const std::string& from;
+        const std::string& to;
+    };
+    const Function functions[] = {{"DllRegisterServer", &DllRegisterServer, unregistered, *registered},
+                                  {"DllUnregisterServer", &DllUnregisterServer, *registered, *unregisteredAgain}};
+    for (const Function& function : functions) {
+        std::ofstream(file, std::ios::binary) << function.from;
+        const long long positions = allocationsOf([&] { function.call(); });
+        ASSERT_GT(positions, 0);
+        for (long long n = 1; n <= positions; ++n) {
+            SCOPED_TRACE(std::string(function.name) + ": allocation " + std::to_string(n));
+            std::ofstream(file, std::ios::binary) << function.from;
+            std::int32_t result = 0;
+            testing::internal::CaptureStderr();
+            allocations::failAt = n;
+            EXPECT_NO_THROW(result = function.call());
+            allocations::failAt = 0;
+            testing::internal::GetCapturedStderr();
+            const std::optional<std::string> after = contentsOf(file);
+            if (result == 0) {
+                EXPECT_EQ(after, function.to);
+            } else {
+                EXPECT_EQ(result, kRegistrationFailed);
+                EXPECT_EQ(after, function.from);
+            }
+            ASSERT_FALSE(HasFailure());
+        }
+    }
+
+    if (saved) setenv("DTM_REGISTRY_FILE", saved->c_str(), 1);
+    else unsetenv("DTM_REGISTRY_FILE");
+    std::filesystem::remove_all(directory);
 }
 
 }  // namespace
