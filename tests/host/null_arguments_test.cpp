@@ -56,9 +56,10 @@ TEST(NullArguments, EveryEntryPointAnswersAsForANegativeItemId) {
         {"calculateAttributes26", &IAttributeCalculation::calculateAttributes26},
     };
     std::vector<EntryPoint> entries;
-    for (const auto& [name, slot] : slots) {
+    for (const auto& named : slots) {
+        const Slot slot = named.second;
         // The object comes back as it was handed in.
-        entries.push_back({name,
+        entries.push_back({named.first,
                            [&calc, context, slot](CDDObject* object) {
                                return std::string((calc.*slot)(context, object) == object ? "same" : "other");
                            },
