@@ -7,8 +7,9 @@
 // module keeps a definition of the table, the host or its server across a
 // host call: definitions are looked up by ItemId where they are used, and
 // the host and its server are asked for afresh before each operation on
-// them (host(), server(), errorLog()). Two further rules keep what the host
-// holds sound:
+// them (host(), server(), errorLog()); only the dependency registration
+// keeps its server, for as long as the same host stays attached. Two
+// further rules keep what the host holds sound:
 // - A definition lent to the host stays alive until the host's operation
 //   returns: a defineItems run inside another request of the module keeps
 //   the definitions it replaces until the outermost request ends.
