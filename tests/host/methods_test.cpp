@@ -103,6 +103,12 @@ std::vector<std::string> operator+(std::vector<std::string> a, const std::vector
     return a;
 }
 
+// `text` with every occurrence of `part` taken out.
+std::string withoutText(std::string text, const std::string& part) {
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
+    return text;
+}
+
 // A registry file of the test's own, with or without a ServiceCode value.
 class RegistryFile {
 public:
@@ -639,13 +645,42 @@ TEST(AccessCodeMethods, TheServiceCodeIsASettingThatNothingShows) {
                 << errors[0];
             EXPECT_NE(errors[0].find(c.reported), std::string::npos) << errors[0];
         }
-        // A configured code that the user did not enter appears nowhere.
+        // A configured code that the user did not enter appears nowhere
+        // (the registry file's name aside, which may hold any digits).
         for (const char* code : {"4711", "1234"}) {
             if (std::to_string(c.entered) == code) continue;
             for (const auto& call : runs.session.host().calls())
-                EXPECT_EQ(call.argument.find(code), std::string::npos) << call.argument;
+                EXPECT_EQ(withoutText(call.argument, registry.path().string()).find(code), std::string::npos)
+                    << call.argument;
         }
     }
+}
+
+// A host without an error log: the reason goes to the debug output.
+TEST(AccessCodeMethods, AnUnreadableServiceCodeIsToldWithoutAnErrorLog) {
+    class WithoutErrorLog : public IAttributeCalculationHost {
+    public:
+        explicit WithoutErrorLog(dtmhost::ReferenceHost& inner) : inner_(inner) {}
+        MethodContext* createMethodContext(CalculationContext c) override { return inner_.createMethodContext(c); }
+        AttributeServer* getServer() override { return inner_.getServer(); }
+        ErrorLog* getErrorLog() override { return nullptr; }
+
+    private:
+        dtmhost::ReferenceHost& inner_;
+    };
+    RegistryFile registry;
+    registry.write("\"ServiceCode\"=dword:000004d2\n\"Broken\"=something");
+    MethodRuns runs;
+    runs.set("local_access_code=9617");
+    WithoutErrorLog host(runs.session.host());
+    runs.session.calculation().attach(&host);
+    testing::internal::CaptureStderr();
+    runs.run("enter_access_code_PEA");
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(runs.session.host().currentValue("trans1_lock_access_status").getLong(), 0);
+    EXPECT_THAT(told, ::testing::HasSubstr("the service code cannot be read, service access by code is refused: " +
+                                           registry.path().string() + ": line 5: "));
+    EXPECT_EQ(withoutText(told, registry.path().string()).find("1234"), std::string::npos) << told;
 }
 
 // ---------------------------------------------------------------------------
