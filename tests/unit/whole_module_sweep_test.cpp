@@ -10,6 +10,10 @@
 // - seeded random values of every variable (every kind, extremes, NaN, long
 //   and non-ASCII texts) under every conditional builder and validity
 //   condition: each request answers, and answers the same when repeated.
+// Two further sweeps of every item have files of their own: a host that
+// calls the module again from inside its operations
+// (reentry_sweep_test.cpp), and allocations that fail
+// (allocation_failure_sweep_test.cpp, which replaces operator new).
 #include <gtest/gtest.h>
 
 #include <cmath>
