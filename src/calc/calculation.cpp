@@ -14,15 +14,49 @@ CAttributeCalculation::~CAttributeCalculation() {
     for (int k = 0; k < kItemTableSize; ++k) delete definitionTable_[k];
 }
 
+CAttributeCalculation::Request::~Request() {
+    // The host's operations have all returned: nothing lent is held any
+    // more.
+    if (--calc_.requests_ == 0) calc_.replaced_.clear();
+}
+
 void CAttributeCalculation::attach(IAttributeCalculationHost* host) {
     host_ = host;
+    ++attachments_;
     fillBuilderTable();
     afterAttach();
 }
 
 bool CAttributeCalculation::isAvailable() { return true; }
 
-void CAttributeCalculation::detach() { host_ = nullptr; }
+void CAttributeCalculation::detach() {
+    host_ = nullptr;
+    ++attachments_;
+}
+
+AttributeServer* CAttributeCalculation::server() const {
+    if (host_ == nullptr) return nullptr;
+    const unsigned attachment = attachments_;
+    AttributeServer* server = host_->getServer();
+    return attachment == attachments_ ? server : nullptr;
+}
+
+ErrorLog* CAttributeCalculation::errorLog() const {
+    if (host_ == nullptr) return nullptr;
+    const unsigned attachment = attachments_;
+    ErrorLog* log = host_->getErrorLog();
+    return attachment == attachments_ ? log : nullptr;
+}
+
+std::unique_ptr<MethodContext> CAttributeCalculation::newMethodContext(CalculationContext context) const {
+    if (host_ == nullptr) return nullptr;
+    const unsigned attachment = attachments_;
+    std::unique_ptr<MethodContext> made(host_->createMethodContext(context));
+    // A context of a host that is gone from the module is the module's to
+    // delete, and serves no run.
+    if (attachment != attachments_) made.reset();
+    return made;
+}
 
 void CAttributeCalculation::fillBuilderTable() {
     const ItemBuilder* builders = itemBuilders();
@@ -30,12 +64,15 @@ void CAttributeCalculation::fillBuilderTable() {
 }
 
 CDDObject* CAttributeCalculation::calculateAttributes(CalculationContext context, CDDObject* object) {
+    // No object, an object without a definition, identifiers outside the
+    // catalogue, and any request while no host is attached have no builder
+    // to run: the object comes back unchanged.
+    if (object == nullptr || object->getcDefinition() == nullptr) return object;
     ItemId id = object->getcDefinition()->getID();
-    // Identifiers outside the catalogue, and any request while no host is
-    // attached, have no builder to run: the object comes back unchanged.
     if (!isItemId(id) || host_ == nullptr) return object;
-    const ItemBuilder& build = builderTable_[id];
+    const ItemBuilder build = builderTable_[id];
     if (build.empty()) return object;
+    Request request(*this);
     return build(*this, context, object);
 }
 
@@ -62,7 +99,9 @@ CDDCommonVariant* CAttributeCalculation::readVariableValue(CalculationContext co
     // Nothing can be read without a host, a server or the variable's
     // definition (before defineItems has defined it).
     if (host_ == nullptr || !isItemId(variable) || definitionTable_[variable] == nullptr) return nullptr;
-    AttributeServer* server = host_->getServer();
-    if (server == nullptr) return nullptr;
+    AttributeServer* server = this->server();
+    // The definition as it is after getServer, which may have defined the
+    // items anew.
+    if (server == nullptr || definitionTable_[variable] == nullptr) return nullptr;
     return server->getVariableValue(context, definitionTable_[variable]);
 }

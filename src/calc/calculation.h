@@ -1,7 +1,25 @@
 // CAttributeCalculation: the module's one working object. It holds the host
 // interface, one builder per ItemId and one definition per ItemId, and answers
 // every attribute, validity and method request of the host.
+//
+// A host may call the module again from inside any of its own operations:
+// defineItems, detach, or attach of another host. Therefore nothing in the
+// module keeps a definition of the table, the host or its server across a
+// host call: definitions are looked up by ItemId where they are used, and
+// the host and its server are asked for afresh before each operation on
+// them (host(), server(), errorLog()); only the dependency registration
+// keeps its server, for as long as the same host stays attached. Two
+// further rules keep what the host holds sound:
+// - A definition lent to the host stays alive until the host's operation
+//   returns: a defineItems run inside another request of the module keeps
+//   the definitions it replaces until the outermost request ends.
+// - An answer of a host that the module is no longer attached to when the
+//   answer comes (the host detached or attached another host meanwhile) is
+//   not used: no operation reaches a host after it detached.
 #pragma once
+
+#include <memory>
+#include <vector>
 
 #include "calc/item_builder.h"
 #include "calc/item_id.h"
@@ -45,6 +63,13 @@ public:
 
     // What builders, conditions and methods use of the object.
     IAttributeCalculationHost* host() const { return host_; }
+    // The attached host's attribute server and error log, asked for now;
+    // null without a host, when the host gives none, or when the host
+    // detached (or attached another host) while it was asked.
+    AttributeServer* server() const;
+    ErrorLog* errorLog() const;
+    // A new method context of the attached host for one run; null as above.
+    std::unique_ptr<MethodContext> newMethodContext(CalculationContext context) const;
     // The definition of item `id`, as defineItems stored it; null before,
     // and for an ItemId outside the catalogue.
     CDDDefinition* definition(ItemId id) const { return isItemId(id) ? definitionTable_[id] : nullptr; }
@@ -58,6 +83,20 @@ public:
     // The last steps of defineItems.
     void defineTransactions();
     void defineDependencies();
+
+    // Marks one request of the host (attributes, validity, method run,
+    // defineItems) for its length; requests nest when the host calls the
+    // module from inside one of its operations.
+    class Request {
+    public:
+        explicit Request(CAttributeCalculation& calc) : calc_(calc) { ++calc_.requests_; }
+        Request(const Request&) = delete;
+        Request& operator=(const Request&) = delete;
+        ~Request();
+
+    private:
+        CAttributeCalculation& calc_;
+    };
 
 private:
     // The one behaviour of all eighteen attribute slots.
@@ -110,4 +149,12 @@ private:
     IAttributeCalculationHost* host_ = nullptr;
     ItemBuilder builderTable_[kItemTableSize];
     CDDDefinition* definitionTable_[kItemTableSize];
+    // Counts attach and detach, so that an answer can be told from one of a
+    // host that was replaced while it answered.
+    unsigned attachments_ = 0;
+    // The requests in progress, the outermost included.
+    int requests_ = 0;
+    // Definitions replaced while an outer request was in progress, deleted
+    // when the outermost request ends.
+    std::vector<std::unique_ptr<CDDDefinition>> replaced_;
 };

@@ -10,6 +10,7 @@ void CAttributeCalculation::defineItems() {
     // Every registration goes through the host; without one there is nobody
     // to tell, and the definitions stay as they are.
     if (host_ == nullptr) return;
+    Request request(*this);
     defineVariableLists();
     defineBlocks();
     defineConnections();
@@ -80,17 +81,25 @@ void CAttributeCalculation::defineRelations() {
 CDDDefinition& CAttributeCalculation::newDefinition(ItemId id, const CStrPP& name, enumDDObjectKind kind) {
     auto definition = std::make_unique<CDDDefinition>(id, name, kind);
     // A repeated definition run replaces the earlier definition; nothing
-    // that was defined is lost or kept twice.
-    delete definitionTable_[id];
+    // that was defined is lost or kept twice. A run inside another request
+    // (the host called defineItems from one of its operations) may replace
+    // a definition that the host holds as an argument of that operation:
+    // it stays until the outermost request ends.
+    if (definitionTable_[id] != nullptr && requests_ > 1) {
+        replaced_.emplace_back();
+        replaced_.back().reset(definitionTable_[id]);
+    } else {
+        delete definitionTable_[id];
+    }
     definitionTable_[id] = definition.release();
     return *definitionTable_[id];
 }
 
 void CAttributeCalculation::registerSkeleton(CDDObject* skeleton) {
     std::unique_ptr<CDDObject> owned(skeleton);
-    // A host without a server cannot take registrations; the module still
-    // knows its definitions.
-    if (AttributeServer* server = host_->getServer()) server->registerObject(owned.get());
+    // A host without a server cannot take registrations, and a host that
+    // detached takes none any more; the module still knows its definitions.
+    if (AttributeServer* server = this->server()) server->registerObject(owned.get());
 }
 
 template <class Skeleton>

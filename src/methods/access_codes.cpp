@@ -6,10 +6,27 @@
 #include "items/common/vocabulary.h"
 #include "methods/bodies.h"
 #include "methods/service_code.h"
+#include "win/debug_output.h"
 
 namespace {
 
 using namespace item;
+
+// Whether `entered` is the service code. A service code that cannot be read
+// matches nothing, and the reason is reported through the host's error log
+// (through the debug output when there is no log to tell).
+bool isServiceCode(MethodRun& run, ddlong entered) {
+    const ServiceCode service = serviceCode();
+    if (service.code.has_value()) return entered == *service.code;
+    const std::string reason = "the service code cannot be read, service access by code is refused: " + service.problem;
+    CStrPP message(":   0,  0 : ");
+    message += reason.c_str();
+    if (ErrorLog* log = run.call().calc.errorLog())
+        log->reportError(message);
+    else
+        win::debugOutput(reason);
+    return false;
+}
 
 // Compares the access code just set with the private code, then with the
 // service code, sets the status and saves.
@@ -17,7 +34,7 @@ void setAccessStatus(MethodRun& run) {
     const ddlong privateCode = run.getLong(trans1_lock_private_code);
     if (run.getLong(trans1_lock_access_code) == privateCode)
         run.putLong(trans1_lock_access_status, access_level::kCustomer);
-    else if (run.getLong(trans1_lock_access_code) == serviceCode())
+    else if (isServiceCode(run, run.getLong(trans1_lock_access_code)))
         run.putLong(trans1_lock_access_status, access_level::kService);
     else
         run.putLong(trans1_lock_access_status, access_level::kLocked);

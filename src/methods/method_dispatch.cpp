@@ -25,15 +25,17 @@ const MethodRow* methodRow(ItemId id) {
 
 int CAttributeCalculation::executeMethod(CalculationContext context, CDDObject* method, void* hostData,
                                          bool suppressAbort) {
-    if (method == nullptr) return -1;
+    // No object, or one without a definition, names no method: answered
+    // like a negative ItemId, -1 and unreported.
+    if (method == nullptr || method->getcDefinition() == nullptr) return -1;
     ItemId id = method->getcDefinition()->getID();
     if (id < 0) return -1;
+    Request request(*this);
     if (const MethodRow* row = methodRow(id)) {
         const MethodCall call{*this, context, method, hostData, suppressAbort};
         return row->entry != nullptr ? row->entry(call) : runMethod(call, row->body);
     }
     // Without a host there is no error log to tell.
-    if (host_ == nullptr) return -1;
-    if (ErrorLog* log = host_->getErrorLog()) log->reportError(CStrPP(":   0,  0 : illegal method ID (execute)"));
+    if (ErrorLog* log = errorLog()) log->reportError(CStrPP(":   0,  0 : illegal method ID (execute)"));
     return -1;
 }

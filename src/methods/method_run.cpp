@@ -110,15 +110,14 @@ void MethodRun::handOver(std::initializer_list<MethodLocal> locals) {
 }
 
 int runMethod(const MethodCall& call, MethodStatements statements) {
-    IAttributeCalculationHost* host = call.calc.host();
-    if (host == nullptr) return -1;
     CDDCommonVariant expressionValue;
     TempObjectList temps;
     // Declared after the list, so that the context is deleted first on every
     // path, also while an exception passes.
-    std::unique_ptr<MethodContext> context(host->createMethodContext(call.context));
+    std::unique_ptr<MethodContext> context = call.calc.newMethodContext(call.context);
     if (context == nullptr) return -1;
-    context->beginMethod(call.context, host, call.methodObject->getcDefinition(), call.hostData);
+    // The host as attached now: the one that made the context.
+    context->beginMethod(call.context, call.calc.host(), call.methodObject->getcDefinition(), call.hostData);
     if (!statements.empty()) {
         MethodRun run(call, *context, temps, expressionValue);
         try {

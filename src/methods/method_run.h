@@ -136,8 +136,10 @@ private:
 };
 
 // Runs `statements` in the frame (empty statements: the frame alone) and answers the context's result, -2 after
-// an abort. Without a host, or when the host gives no context, nothing runs
-// and the answer is -1. The context is deleted on every path; an exception
-// other than the abort passes to the caller.
+// an abort. Without a host, when the host gives no context, or when it
+// detached (or attached another host) while it made the context, nothing
+// runs and the answer is -1. The context is deleted on every path; an
+// exception other than the abort passes to the caller. A host that detaches
+// during a run does not end it: the run goes on with its context.
 int runMethod(const MethodCall& call, MethodStatements statements);
 

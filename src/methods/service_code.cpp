@@ -1,20 +1,20 @@
 #include "methods/service_code.h"
 
-#include <string>
-
 #include "module/registration.h"
 #include "win/registry.h"
 
-ddlong serviceCode() {
-    win::RegistryStore store(win::RegistryStore::defaultFile());
+ServiceCode serviceCode() {
+    const std::string file = win::RegistryStore::defaultFile();
+    if (file.empty()) return {.code = kDefaultServiceCode, .problem = {}};
     win::RegistryContents contents;
-    // The reason of a failed read is dropped with the rest: the default
-    // applies, and nothing about the setting leaves the module.
     std::string error;
-    if (!store.read(contents, error)) return kDefaultServiceCode;
+    // A file that does not exist reads as an empty registry.
+    if (!win::RegistryStore(file).read(contents, error)) return {.code = std::nullopt, .problem = error};
     const win::RegistryKey* key = contents.findKey(moduleRegistryKey());
-    if (key == nullptr) return kDefaultServiceCode;
+    if (key == nullptr) return {.code = kDefaultServiceCode, .problem = {}};
     const win::RegistryValue* value = key->findValue("ServiceCode");
-    if (value == nullptr || value->type != win::regDword || value->data.size() != 4) return kDefaultServiceCode;
-    return static_cast<ddlong>(value->dword());
+    if (value == nullptr) return {.code = kDefaultServiceCode, .problem = {}};
+    if (value->type != win::regDword || value->data.size() != 4)
+        return {.code = std::nullopt, .problem = "the value ServiceCode of " + file + " is no 32-bit value"};
+    return {.code = static_cast<ddlong>(value->dword()), .problem = {}};
 }

@@ -58,12 +58,10 @@ struct SyncParameter {
 };
 
 void reportParameters(const MethodCall& call, const char* what) {
-    IAttributeCalculationHost* host = call.calc.host();
-    if (host == nullptr) return;
     CStrPP message(":   0,  0 : ");
     message += what;
     message += call.methodObject->getcDefinition()->getName();
-    if (ErrorLog* log = host->getErrorLog()) log->reportError(message);
+    if (ErrorLog* log = call.calc.errorLog()) log->reportError(message);
 }
 
 bool isVariable(ddlong id) { return isItemId(id) && kItemCatalogue[id].kind == objectKindVariable; }

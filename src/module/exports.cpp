@@ -9,7 +9,8 @@
 
 DTM_EXPORT IAttributeCalculation* GetAttributeCalculation() { return new (std::nothrow) CAttributeCalculation; }
 
+// A null output is left out; the other is still given.
 DTM_EXPORT void GetAttributeCalcDataCategory(const std::int16_t** table, std::int32_t* length) {
-    *table = dataCategoryTable();
-    *length = kItemTableSize;
+    if (table != nullptr) *table = dataCategoryTable();
+    if (length != nullptr) *length = kItemTableSize;
 }

@@ -1,6 +1,9 @@
 // Registration of the module: its key and values in the registry.
 #include "module/registration.h"
 
+#include <exception>
+#include <string_view>
+
 #include "dtm/module.h"
 #include "module/module_texts.h"
 #include "win/debug_output.h"
@@ -34,14 +37,48 @@ std::int32_t failed(const char* function, const std::string& reason) {
     return kRegistrationFailed;
 }
 
+// Runs the work of a registration function. An exception (no memory, a
+// failing file system) is a failure like any other: nothing crosses the
+// module's C interface.
+template <class Work>
+std::int32_t guarded(const char* function, Work work) noexcept {
+    try {
+        return work();
+    } catch (const std::exception& e) {
+        try {
+            return failed(function, e.what());
+        } catch (...) {
+        }
+    } catch (...) {
+    }
+    return kRegistrationFailed;
+}
+
+std::int32_t registerModule();
+std::int32_t unregisterModule();
+
 }  // namespace
 
 std::string moduleRegistryKey() { return std::string(kModulesKey) + "\\" + moduletext::deviceDescription.str(); }
 
 extern "C" __attribute__((visibility("default"))) std::int32_t DllRegisterServer() {
+    return guarded("DllRegisterServer", registerModule);
+}
+
+extern "C" __attribute__((visibility("default"))) std::int32_t DllUnregisterServer() {
+    return guarded("DllUnregisterServer", unregisterModule);
+}
+
+namespace {
+
+std::int32_t registerModule() {
     // A host finds the module by its path: without a complete one there is
     // nothing to register.
     if (modulePath.IsEmpty()) return failed("DllRegisterServer", "the module's own path is not known");
+    // The registry file holds a value on one line; a path with a line break
+    // cannot be stored, and is refused before the file is touched.
+    if (modulePath.view().find_first_of("\r\n") != std::string_view::npos)
+        return failed("DllRegisterServer", "the module's path holds a line break, which the registry cannot store");
     win::RegistryStore store(win::RegistryStore::defaultFile());
     const std::string key = moduleRegistryKey();
     std::string error;
@@ -57,7 +94,7 @@ extern "C" __attribute__((visibility("default"))) std::int32_t DllRegisterServer
     return done ? 0 : failed("DllRegisterServer", error);
 }
 
-extern "C" __attribute__((visibility("default"))) std::int32_t DllUnregisterServer() {
+std::int32_t unregisterModule() {
     win::RegistryStore store(win::RegistryStore::defaultFile());
     const std::string key = moduleRegistryKey();
     std::string error;
@@ -70,3 +107,5 @@ extern "C" __attribute__((visibility("default"))) std::int32_t DllUnregisterServ
         error);
     return done ? 0 : failed("DllUnregisterServer", error);
 }
+
+}  // namespace

@@ -23,8 +23,8 @@ void CAttributeCalculation::defineTransactions() {
         auto reference = std::make_unique<CDDTransactionRef>(0, *definitionTable_[row.id]);
         auto request = variablesOf(*this, row.requestItems());
         auto reply = variablesOf(*this, row.replyItems());
-        if (AttributeServer* server = host_->getServer()) server->registerRequest(reference.get(), request.get());
-        if (AttributeServer* server = host_->getServer()) server->registerReply(reference.get(), reply.get());
+        if (AttributeServer* server = this->server()) server->registerRequest(reference.get(), request.get());
+        if (AttributeServer* server = this->server()) server->registerReply(reference.get(), reply.get());
         // Deleted in the order request, reply, reference.
         request.reset();
         reply.reset();

@@ -17,10 +17,14 @@ struct ConditionTable {
     }
 };
 
-bool dispatch(const CAttributeCalculation& calc, CalculationContext context, CDDObject* object,
-              enumDDObjectKind kind, const char* errorText) {
+bool dispatch(CAttributeCalculation& calc, CalculationContext context, CDDObject* object, enumDDObjectKind kind,
+              const char* errorText) {
+    // No object, or one without a definition, names no item: answered like
+    // a negative ItemId, false and unreported.
+    if (object == nullptr || object->getcDefinition() == nullptr) return false;
     ItemId id = object->getcDefinition()->getID();
     if (id < 0) return false;
+    CAttributeCalculation::Request request(calc);
     if (isItemId(id) && kItemCatalogue[id].kind == kind) {
         const Condition& condition = validityConditions()[id];
         // A condition that reads values needs the host; without one only
@@ -30,14 +34,13 @@ bool dispatch(const CAttributeCalculation& calc, CalculationContext context, CDD
         ValueReads reads(calc, context, temps);
         return condition.holds(reads);
     }
-    // Without a host there is no error log to tell.
-    if (calc.host() == nullptr) return false;
     CStrPP name = object->getcDefinition()->getName();
     CStrPP message(":   0,  0 : ");
     message += errorText;
     message += name;
-    // A host without an error log leaves the error unreported.
-    if (ErrorLog* log = calc.host()->getErrorLog()) log->reportError(message);
+    // Without a host, or a host without an error log, the error goes
+    // unreported.
+    if (ErrorLog* log = calc.errorLog()) log->reportError(message);
     return false;
 }
 

@@ -104,6 +104,12 @@ std::vector<std::string> operator+(std::vector<std::string> a, const std::vector
     return a;
 }
 
+// `text` with every occurrence of `part` taken out.
+std::string withoutText(std::string text, const std::string& part) {
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
+    return text;
+}
+
 // A registry file of the test's own, with or without a ServiceCode value.
 class RegistryFile {
 public:
@@ -123,6 +129,7 @@ public:
         file << "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Morrowgen\\PB\\DTMs\\E15\\Tarsival Flow / 61 / PA / V2.00.01...V2.02.02]\n"
              << valueLine << "\n\n";
     }
+    const std::filesystem::path& path() const { return path_; }
 
 private:
     static inline int counter_ = 0;
@@ -579,41 +586,102 @@ TEST(AccessCodeMethods, TheEditedPrivateCodeIsKept) {
            .action = "trans1_lock_private_code"});
 }
 
+// The service code is the ServiceCode value of the module's registry key,
+// 9617 without that setting. A setting that exists but cannot be read gives
+// no service code at all: the reason is reported, the code never.
 TEST(AccessCodeMethods, TheServiceCodeIsASettingThatNothingShows) {
-    auto statusAfter = [](ddlong entered, std::vector<std::string>* calls = nullptr) {
-        MethodRuns runs;
-        runs.set("local_access_code=" + std::to_string(entered));
-        runs.set("trans1_lock_private_code=1111");
-        Outcome outcome = runs.run("enter_access_code_PEA");
-        if (calls) *calls = outcome.calls;
-        EXPECT_THAT(runs.session.host().errors(), IsEmpty());
-        return runs.session.host().currentValue("trans1_lock_access_status").getLong();
+    enum class Store { unnamed, none, file, folder };
+    struct ServiceCase {
+        const char* what;
+        Store store;
+        std::string valueLines;
+        ddlong entered;
+        ddlong status;
+        // A part of the one error reported; empty: nothing reported.
+        std::string reported = {};
     };
-    {
-        RegistryFile registry;  // no file at all
-        EXPECT_EQ(statusAfter(9617), 2);
-    }
-    {
+    const std::string damaged = "\"ServiceCode\"=dword:000004d2\n\"Broken\"=something";  // 1234
+    const ServiceCase cases[] = {
+        {"no registry file named", Store::unnamed, "", 9617, 2},
+        {"no registry file", Store::none, "", 9617, 2},
+        {"no ServiceCode value", Store::file, "\"Other\"=dword:00000001", 9617, 2},
+        {"a configured code", Store::file, "\"ServiceCode\"=dword:00001267", 4711, 2},  // 4711
+        {"the default beside a configured code", Store::file, "\"ServiceCode\"=dword:00001267", 9617, 0},
+        {"a code that matches nothing", Store::file, "\"ServiceCode\"=dword:00001267", 1234, 0},
+        {"a damaged line and the default", Store::file, damaged, 9617, 0, "line 5: only text and dword values"},
+        {"a damaged line and the configured code", Store::file, damaged, 1234, 0, "line 5: only text and dword values"},
+        {"a damaged line and the private code", Store::file, damaged, 1111, 1},
+        {"a ServiceCode that is no 32-bit value", Store::file, "\"ServiceCode\"=\"4711\"", 9617, 0,
+         "the value ServiceCode of "},
+        {"a ServiceCode text and its number", Store::file, "\"ServiceCode\"=\"4711\"", 4711, 0, "no 32-bit value"},
+        {"a folder in the file's place", Store::folder, "", 9617, 0, "is a folder"},
+    };
+    for (const ServiceCase& c : cases) {
+        SCOPED_TRACE(c.what);
         RegistryFile registry;
-        registry.write("\"ServiceCode\"=dword:00001267");  // 4711
-        EXPECT_EQ(statusAfter(4711), 2);
-        EXPECT_EQ(statusAfter(9617), 0);
-        // A code that matches nothing: the configured code appears nowhere.
-        std::vector<std::string> calls;
-        EXPECT_EQ(statusAfter(1234, &calls), 0);
-        for (const auto& call : calls) EXPECT_EQ(call.find("4711"), std::string::npos) << call;
+        if (c.store == Store::file) registry.write(c.valueLines);
+        if (c.store == Store::folder) std::filesystem::create_directory(registry.path());
+        // Neither the setting nor the places it falls back to name a file.
+        std::vector<std::pair<std::string, std::string>> unset;
+        if (c.store == Store::unnamed) {
+            for (const char* name : {"DTM_REGISTRY_FILE", "XDG_CONFIG_HOME", "HOME"}) {
+                if (const char* value = std::getenv(name)) unset.emplace_back(name, value);
+                unsetenv(name);
+            }
+        }
+        MethodRuns runs;
+        runs.set("local_access_code=" + std::to_string(c.entered));
+        runs.set("trans1_lock_private_code=1111");
+        const Outcome outcome = runs.run("enter_access_code_PEA");
+        for (const auto& [name, value] : unset) setenv(name.c_str(), value.c_str(), 1);
+        EXPECT_EQ(outcome.result, 0);
+        EXPECT_EQ(runs.session.host().currentValue("trans1_lock_access_status").getLong(), c.status);
+        const std::vector<std::string>& errors = runs.session.host().errors();
+        if (c.reported.empty()) {
+            EXPECT_THAT(errors, IsEmpty());
+        } else {
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_EQ(errors[0].rfind(":   0,  0 : the service code cannot be read, service access by code is refused: ", 0),
+                      0u)
+                << errors[0];
+            EXPECT_NE(errors[0].find(c.reported), std::string::npos) << errors[0];
+        }
+        // A configured code that the user did not enter appears nowhere
+        // (the registry file's name aside, which may hold any digits).
+        for (const char* code : {"4711", "1234"}) {
+            if (std::to_string(c.entered) == code) continue;
+            for (const auto& call : runs.session.host().calls())
+                EXPECT_EQ(withoutText(call.argument, registry.path().string()).find(code), std::string::npos)
+                    << call.argument;
+        }
     }
-    {
-        RegistryFile registry;
-        registry.write("\"ServiceCode\"=\"4711\"");  // not a 32-bit value
-        EXPECT_EQ(statusAfter(9617), 2);
-        EXPECT_EQ(statusAfter(4711), 0);
-    }
-    {
-        RegistryFile registry;
-        registry.write("this is no registry file");
-        EXPECT_EQ(statusAfter(9617), 2);
-    }
+}
+
+// A host without an error log: the reason goes to the debug output.
+TEST(AccessCodeMethods, AnUnreadableServiceCodeIsToldWithoutAnErrorLog) {
+    class WithoutErrorLog : public IAttributeCalculationHost {
+    public:
+        explicit WithoutErrorLog(dtmhost::ReferenceHost& inner) : inner_(inner) {}
+        MethodContext* createMethodContext(CalculationContext c) override { return inner_.createMethodContext(c); }
+        AttributeServer* getServer() override { return inner_.getServer(); }
+        ErrorLog* getErrorLog() override { return nullptr; }
+
+    private:
+        dtmhost::ReferenceHost& inner_;
+    };
+    RegistryFile registry;
+    registry.write("\"ServiceCode\"=dword:000004d2\n\"Broken\"=something");
+    MethodRuns runs;
+    runs.set("local_access_code=9617");
+    WithoutErrorLog host(runs.session.host());
+    runs.session.calculation().attach(&host);
+    testing::internal::CaptureStderr();
+    runs.run("enter_access_code_PEA");
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(runs.session.host().currentValue("trans1_lock_access_status").getLong(), 0);
+    EXPECT_THAT(told, ::testing::HasSubstr("the service code cannot be read, service access by code is refused: " +
+                                           registry.path().string() + ": line 5: "));
+    EXPECT_EQ(withoutText(told, registry.path().string()).find("1234"), std::string::npos) << told;
 }
 
 // ---------------------------------------------------------------------------

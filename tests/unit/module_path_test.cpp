@@ -6,15 +6,19 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "dtm/module.h"
 #include "module/module_path.h"
 #include "module/module_texts.h"
+#include "module/registration.h"
+#include "win/registry.h"
 #include "win/module_file.h"
 
 namespace {
@@ -80,8 +84,11 @@ std::map<std::string, std::string> without(std::map<std::string, std::string> na
 }
 
 TEST(ModulePath, WalkReplacesEachComponentByTheNameFound) {
-    const std::string longPath259 = "C:\\" + std::string(252, 'a') + ".dll";
-    const std::string longPath260 = "C:\\" + std::string(253, 'a') + ".dll";
+    // Paths of a given length: "C:\", the name, ".dll".
+    auto pathOf = [](std::size_t length) { return "C:\\" + std::string(length - 7, 'a') + ".dll"; };
+    const std::string longPath260 = pathOf(260);
+    const std::string longestPath = pathOf(win::kMaxPath - 1);
+    const std::string tooLongPath = pathOf(win::kMaxPath);
     const PathCase cases[] = {
         {"short names on a drive", '\\', "C:\\PROGRA~1\\MORROW~1.DTM\\MGXVQP~1.DLL", kShortNames,
          "C:\\Program Files\\Morrowgen.DTMs\\MGXVQPB152F0101.dll", "C:\\Program Files\\Morrowgen.DTMs\\MGXVQPB152F0101"},
@@ -104,8 +111,9 @@ TEST(ModulePath, WalkReplacesEachComponentByTheNameFound) {
         {"a path of this system", '/', "/opt/dtm/lib/module.so",
          {{"/opt/dtm", "DTM"}, {"/opt/dtm/lib", "lib"}, {"/opt/dtm/lib/module.so", "module.so"}},
          "/opt/DTM/lib/module.so", "/opt/DTM/lib/module"},
-        {"259 characters fit", '\\', longPath259, {{longPath259, "b.dll"}}, "C:\\b.dll", "C:\\b"},
-        {"260 characters do not fit", '\\', longPath260, {{longPath260, "b.dll"}}, "", ""},
+        {"260 characters fit", '\\', longPath260, {{longPath260, "b.dll"}}, "C:\\b.dll", "C:\\b"},
+        {"the system's limit fits", '\\', longestPath, {{longestPath, "b.dll"}}, "C:\\b.dll", "C:\\b"},
+        {"beyond the system's limit", '\\', tooLongPath, {{tooLongPath, "b.dll"}}, "", ""},
     };
     for (const PathCase& c : cases) {
         FakeFileSystem fileSystem(c.separator, c.fileName, c.names);
@@ -204,6 +212,114 @@ TEST(ModulePath, LoadingTheModuleRecordsItsRealPath) {
         EXPECT_EQ(info->getModuleBasePath().str(), moduleFile.substr(0, moduleFile.size() - 3));  // without ".so"
     }
     dlclose(module);
+#endif
+}
+
+// A copy of the module file in `folder`, loaded; closed at the end.
+class ModuleCopy {
+public:
+    explicit ModuleCopy(const std::filesystem::path& folder) {
+#ifdef DTM_MODULE_FILE
+        std::filesystem::create_directories(folder);
+        path_ = folder / "module.so";
+        std::filesystem::copy_file(DTM_MODULE_FILE, path_);
+        handle_ = dlopen(path_.c_str(), RTLD_NOW | RTLD_LOCAL);
+#endif
+    }
+    ~ModuleCopy() {
+        if (handle_ != nullptr) dlclose(handle_);
+    }
+    const std::filesystem::path& path() const { return path_; }
+    bool loaded() const { return handle_ != nullptr; }
+    template <class Function>
+    Function function(const char* name) const {
+        return reinterpret_cast<Function>(dlsym(handle_, name));
+    }
+    std::string modulePath() const {
+        std::unique_ptr<IModuleInformation> info(function<GetInformationFn>("GetInformation")());
+        return info->getModulePath().str();
+    }
+
+private:
+    std::filesystem::path path_;
+    void* handle_ = nullptr;
+};
+
+// Names the registry file for the length of a test.
+class RegistryFileSetting {
+public:
+    explicit RegistryFileSetting(const std::filesystem::path& file) {
+        if (const char* old = std::getenv("DTM_REGISTRY_FILE")) saved_ = old;
+        setenv("DTM_REGISTRY_FILE", file.c_str(), 1);
+    }
+    ~RegistryFileSetting() {
+        if (saved_) setenv("DTM_REGISTRY_FILE", saved_->c_str(), 1);
+        else unsetenv("DTM_REGISTRY_FILE");
+    }
+
+private:
+    std::optional<std::string> saved_;
+};
+
+// Paths of 260 bytes and more, up to the system's limit, are recorded and
+// registered.
+TEST(ModulePath, AModuleDeepInFoldersRecordsAndRegistersItsPath) {
+#ifndef DTM_MODULE_FILE
+    GTEST_SKIP() << "the module file is not known to this build";
+#else
+    TemporaryDirectory dir;
+    const std::filesystem::path base = std::filesystem::canonical(dir.path());
+    for (std::size_t length : {std::size_t{300}, std::size_t{win::kMaxPath - 1}}) {
+        SCOPED_TRACE(length);
+        // Folders of up to 200 bytes, so that the module's path (folder,
+        // "/module.so") is `length` bytes long.
+        std::filesystem::path folder = base / std::to_string(length);
+        const std::size_t wanted = length - std::strlen("/module.so");
+        while (folder.string().size() < wanted) {
+            const std::size_t rest = wanted - folder.string().size() - 1;
+            folder /= std::string(std::min<std::size_t>(rest == 0 ? 1 : rest, 200), 'd');
+        }
+        ASSERT_EQ(folder.string().size(), wanted);
+        ModuleCopy module(folder);
+        ASSERT_TRUE(module.loaded()) << dlerror();
+        EXPECT_EQ(module.modulePath(), module.path().string());
+        EXPECT_EQ(module.modulePath().size(), length);
+
+        const std::filesystem::path registryFile = base / ("registry" + std::to_string(length) + ".reg");
+        RegistryFileSetting setting(registryFile);
+        ASSERT_EQ(module.function<DllRegisterServerFn>("DllRegisterServer")(), 0);
+        win::RegistryContents contents;
+        std::string error;
+        ASSERT_TRUE(win::RegistryStore(registryFile.string()).read(contents, error)) << error;
+        const win::RegistryKey* key = contents.findKey(moduleRegistryKey());
+        ASSERT_NE(key, nullptr);
+        ASSERT_NE(key->findValue("DLLPATH"), nullptr);
+        EXPECT_EQ(key->findValue("DLLPATH")->text(), module.path().string());
+    }
+#endif
+}
+
+// A line break in a folder's name: the path is recorded as it is, and the
+// registration, which cannot store it, says so and leaves the registry file
+// alone.
+TEST(ModulePath, ALineBreakInAFolderNameIsToldAsTheReason) {
+#ifndef DTM_MODULE_FILE
+    GTEST_SKIP() << "the module file is not known to this build";
+#else
+    TemporaryDirectory dir;
+    const std::filesystem::path base = std::filesystem::canonical(dir.path());
+    ModuleCopy module(base / "line\nbreak");
+    ASSERT_TRUE(module.loaded()) << dlerror();
+    EXPECT_EQ(module.modulePath(), module.path().string());
+
+    const std::filesystem::path registryFile = base / "registry.reg";
+    RegistryFileSetting setting(registryFile);
+    testing::internal::CaptureStderr();
+    const std::int32_t result = module.function<DllRegisterServerFn>("DllRegisterServer")();
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(result, kRegistrationFailed);
+    EXPECT_NE(told.find("DllRegisterServer: the module's path holds a line break"), std::string::npos) << told;
+    EXPECT_FALSE(std::filesystem::exists(registryFile));
 #endif
 }
 

@@ -10,6 +10,10 @@
 // - seeded random values of every variable (every kind, extremes, NaN, long
 //   and non-ASCII texts) under every conditional builder and validity
 //   condition: each request answers, and answers the same when repeated.
+// Two further sweeps of every item have files of their own: a host that
+// calls the module again from inside its operations
+// (reentry_sweep_test.cpp), and allocations that fail
+// (allocation_failure_sweep_test.cpp, which replaces operator new).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -23,28 +27,13 @@
 #include "calc/item_catalogue.h"
 #include "dtmhost/reference_host.h"
 #include "null_host.h"
+#include "sweep_support.h"
 
 namespace {
 
-std::string describe(const CDDObject& object) {
-    JsonWriter out;
-    out.beginObject();
-    object.describe(out);
-    out.endObject();
-    return out.take();
-}
-
-bool hasValidity(enumDDObjectKind kind) {
-    return kind == objectKindVariable || kind == objectKindMenu || kind == objectKindMethod;
-}
-
-bool validity(IAttributeCalculation& calc, CalculationContext context, CDDObject* object) {
-    switch (object->getcDefinition()->getKind()) {
-        case objectKindVariable: return calc.calculateVariableValidity(context, object);
-        case objectKindMenu: return calc.calculateMenuValidity(context, object);
-        default: return calc.calculateMethodValidity(context, object);
-    }
-}
+using test::describe;
+using test::hasValidity;
+using test::validity;
 
 class Sweep : public ::testing::Test {
 protected:

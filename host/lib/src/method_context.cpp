@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 
 #include "dtmhost/reference_host.h"
@@ -34,8 +35,13 @@ class RecordingMethodContext : public MethodContext {
 public:
     explicit RecordingMethodContext(ReferenceHost& host) : host_(host) {}
     ~RecordingMethodContext() override {
-        host_.record("method.delete", {}, false);
-        log("delete");
+        // A destructor throws nothing: without memory, the deletion goes
+        // unrecorded.
+        try {
+            host_.record("method.delete", {}, false);
+            log("delete");
+        } catch (const std::bad_alloc&) {
+        }
     }
 
     void beginMethod(CalculationContext context, IAttributeCalculationHost* host, const CDDDefinition* method,

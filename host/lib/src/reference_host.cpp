@@ -83,6 +83,7 @@ public:
 
     void registerObject(CDDObject* skeleton) override {
         host_.record("registerObject", nameOf(skeleton->getcDefinition()));
+        if (host_.keptNoRegistration()) return;
         host_.objects_.emplace_back(skeleton->clone());
         size_t index = host_.objects_.size() - 1;
         host_.objectByName_[skeleton->getcDefinition()->name().str()] = index;
@@ -91,35 +92,38 @@ public:
 
     void registerRequest(CDDTransactionRef* reference, CDDDefinitionSet* variables) override {
         host_.record("registerRequest", reference->getCommand().name().str());
+        if (host_.keptNoRegistration()) return;
         host_.transactions_.push_back(
             {true, reference->getCommand().name().str(), reference->getNumber(), names(variables)});
     }
 
     void registerReply(CDDTransactionRef* reference, CDDDefinitionSet* variables) override {
         host_.record("registerReply", reference->getCommand().name().str());
+        if (host_.keptNoRegistration()) return;
         host_.transactions_.push_back(
             {false, reference->getCommand().name().str(), reference->getNumber(), names(variables)});
     }
 
     void registerDependents(CDDDefinition* variable, CDDDefinitionSet* dependents) override {
         host_.record("registerDependents", nameOf(variable));
+        if (host_.keptNoRegistration()) return;
         host_.dependencies_.push_back({nameOf(variable), names(dependents)});
     }
 
     CDDBlock* getBlock(CalculationContext context, CDDDefinition* block) override {
         host_.checkContext(context, "getBlock");
         host_.record("getBlock", nameOf(block));
-        auto* object = new CDDBlock(*block, blockKind0);
-        computeAttributes(object);
-        return object;
+        auto object = std::make_unique<CDDBlock>(*block, blockKind0);
+        computeAttributes(object.get());
+        return object.release();
     }
 
     CDDCollection* getCollection(CalculationContext context, CDDDefinition* collection) override {
         host_.checkContext(context, "getCollection");
         host_.record("getCollection", nameOf(collection));
-        auto* object = new CDDCollection(*collection);
-        computeAttributes(object);
-        return object;
+        auto object = std::make_unique<CDDCollection>(*collection);
+        computeAttributes(object.get());
+        return object.release();
     }
 
     CDDObject* getMemberObject(CalculationContext context, CDDCollection* collection, CStrPP member) override {
@@ -183,6 +187,28 @@ void ReferenceHost::record(std::string operation, std::string argument, bool may
     if (quiet_ > 0) return;
     calls_.push_back({std::move(operation), std::move(argument)});
     if (mayFail && failAt_ > 0 && --failAt_ == 0) throw HostFault("host operation " + calls_.back().operation + " failed");
+    if (reenterAt_ > 0 && --reenterAt_ == 0) {
+        std::function<void()> reentry = std::move(reentry_);
+        reentry_ = nullptr;
+        ++reentering_;
+        struct Restore {
+            int& depth;
+            ~Restore() { --depth; }
+        } restore{reentering_};
+        quietly([&] { reentry(); });
+    }
+}
+
+void ReferenceHost::reenterAt(int n, std::function<void()> reentry) {
+    reenterAt_ = n < 0 ? 0 : n;
+    reentry_ = std::move(reentry);
+    reentryRegistrations_ = 0;
+}
+
+bool ReferenceHost::keptNoRegistration() {
+    if (reentering_ == 0) return false;
+    ++reentryRegistrations_;
+    return true;
 }
 
 void ReferenceHost::checkContext(CalculationContext context, std::string_view operation) {

@@ -1,6 +1,7 @@
 // The registry and its file.
 #include "win/registry.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -206,20 +207,32 @@ std::string temporaryPrefix(const std::string& file) {
 
 // Removes temporary files that an interrupted write left beside `file`.
 // Called under the lock, while no other write can be under way.
+// The folder is listed with the system's own calls: the standard library's
+// listing ends the process when it runs out of memory.
 void removeStaleTemporaries(const std::string& file) {
     const std::filesystem::path path(file);
     const std::filesystem::path directory = path.parent_path().empty() ? "." : path.parent_path();
     const std::string prefix = temporaryPrefix(file);
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name.size() == prefix.size() + 6 && name.starts_with(prefix) && it->is_regular_file(ec))
-            ::unlink(it->path().c_str());
+    DIR* listing = ::opendir(directory.c_str());
+    if (listing == nullptr) return;
+    struct Close {
+        DIR* listing;
+        ~Close() { ::closedir(listing); }
+    } close{listing};
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string_view name(entry->d_name);
+        if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) continue;
+        const std::string temporary = (directory / name).string();
+        struct stat info {};
+        if (::lstat(temporary.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(temporary.c_str());
     }
 }
 
 // Replaces `file` by `text` atomically.
 bool replaceFile(const std::string& file, std::string_view text, std::string& error) {
+    // Everything that needs memory is made before the rename: once the new
+    // file is in place, nothing may fail any more.
+    const std::string directory = std::filesystem::path(file).parent_path().string();
     std::string temporary = file + ".tmp.XXXXXX";
     FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
     if (fd.get() < 0) {
@@ -240,7 +253,6 @@ bool replaceFile(const std::string& file, std::string_view text, std::string& er
         return false;
     }
     // Make the rename itself durable; the new file is in place either way.
-    const std::string directory = std::filesystem::path(file).parent_path().string();
     FileDescriptor dir(::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0) ::fsync(dir.get());
     return true;

@@ -32,12 +32,13 @@ CDDObject* buildCommand(CAttributeCalculation& calc, CalculationContext context,
     auto* command = dynamic_cast<CDDCommand*>(object);
     if (command == nullptr) return object;
     TempObjectList temps;
-    // A block the host cannot give leaves the command's block unset.
-    AttributeServer* server = calc.host()->getServer();
-    const CDDDefinition* blockDefinition = calc.definition(row.block);
-    CDDBlock* block = server != nullptr && blockDefinition != nullptr
-                          ? temps.keep(server->getBlock(context, calc.definition(row.block)))
-                          : nullptr;
+    // A block the host cannot give leaves the command's block unset. The
+    // block's definition is taken after getServer, which may have defined
+    // the items anew.
+    AttributeServer* server = calc.server();
+    CDDDefinition* blockDefinition = calc.definition(row.block);
+    CDDBlock* block =
+        server != nullptr && blockDefinition != nullptr ? temps.keep(server->getBlock(context, blockDefinition)) : nullptr;
     if (block != nullptr) command->putBlock(*block);
     command->setIndex(new CDDIndex(row.index));
     command->putOperation(row.operation);

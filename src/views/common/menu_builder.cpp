@@ -68,23 +68,20 @@ private:
     // The item is the member's object as the host's collection holds it
     // now; its description and help come from a second copy of the
     // collection, deleted at once. An item whose collection, member object
-    // or member the host cannot give is left out.
+    // or member the host cannot give is left out. The collection's
+    // definition is looked up for each host operation that takes it, since
+    // the host may define the items anew during any of its operations.
     void memberItem(const MenuItemRow& row) {
-        CDDDefinition* collectionDefinition = calc_.definition(row.collection);
-        if (collectionDefinition == nullptr || row.member == nullptr) return;
+        if (calc_.definition(row.collection) == nullptr || row.member == nullptr) return;
         CDDMenuItem item;
-        AttributeServer* server = this->server();
-        if (server == nullptr) return;
-        CDDCollection* collection = temps_.keep(server->getCollection(context_, collectionDefinition));
+        CDDCollection* collection = temps_.keep(collectionObject(row.collection));
         if (collection == nullptr) return;
-        server = this->server();
+        AttributeServer* server = calc_.server();
         if (server == nullptr) return;
         CDDObject* object = temps_.keep(server->getMemberObject(context_, collection, CStrPP(row.member)));
         if (object == nullptr || object->getDefinition() == nullptr) return;
         item.putDefinition(*object->getDefinition());
-        server = this->server();
-        if (server == nullptr) return;
-        std::unique_ptr<CDDCollection> second(server->getCollection(context_, collectionDefinition));
+        std::unique_ptr<CDDCollection> second(collectionObject(row.collection));
         if (second == nullptr || second->getMemberSet() == nullptr) return;
         const CDDMember* member = second->getMemberSet()->getItem(CStrPP(row.member));
         if (member == nullptr) return;
@@ -94,9 +91,15 @@ private:
         menu_.getMenuItems()->Add(item, -1, -1);
     }
 
-    // The attribute server, asked for anew before each of its operations;
-    // null without a host.
-    AttributeServer* server() const { return calc_.host() == nullptr ? nullptr : calc_.host()->getServer(); }
+    // A new object of collection item `id` from the host: getServer, then
+    // getCollection with the collection's definition as it is then. Null
+    // when there is no server or definition, or the host gives none.
+    CDDCollection* collectionObject(ItemId id) {
+        AttributeServer* server = calc_.server();
+        CDDDefinition* definition = calc_.definition(id);
+        if (server == nullptr || definition == nullptr) return nullptr;
+        return server->getCollection(context_, definition);
+    }
 
     CAttributeCalculation& calc_;
     CalculationContext context_;

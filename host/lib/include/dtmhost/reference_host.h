@@ -3,6 +3,7 @@
 // that tests and the command-line program can show what the module did.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -106,6 +107,17 @@ public:
     // one); 0 turns the fault off.
     void failAt(int n);
 
+    // At the nth host operation from now on (1 = the next one), once it is
+    // recorded, runs `reentry` before the operation goes on, as a host does
+    // that calls the module again from inside one of its own operations
+    // (defineItems, detach, attach of another host); 0 turns it off. The
+    // host operations of the re-entry are neither recorded nor counted, and
+    // the registrations it causes are counted but not kept, so that the
+    // host's catalogue stays as it was.
+    void reenterAt(int n, std::function<void()> reentry);
+    // Registrations received during re-entries since the last reenterAt.
+    int reentryRegistrations() const { return reentryRegistrations_; }
+
     // Registrations received.
     const std::vector<std::unique_ptr<CDDObject>>& registeredObjects() const { return objects_; }
     // The last skeleton registered for an item, or null.
@@ -175,6 +187,10 @@ private:
     friend class Log;
     friend class RecordingMethodContext;
 
+    // True for a registration received during a re-entry, which is counted
+    // instead of kept.
+    bool keptNoRegistration();
+
     std::unique_ptr<Server> server_;
     std::unique_ptr<Log> log_;
     IAttributeCalculation* calculation_ = nullptr;
@@ -184,6 +200,10 @@ private:
     std::vector<std::string> protocolErrors_;
     int failAt_ = 0;
     int quiet_ = 0;
+    int reenterAt_ = 0;
+    std::function<void()> reentry_;
+    int reentering_ = 0;
+    int reentryRegistrations_ = 0;
 
     std::vector<std::unique_ptr<CDDObject>> objects_;
     std::map<std::string, size_t, std::less<>> objectByName_;

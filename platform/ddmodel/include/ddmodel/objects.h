@@ -147,14 +147,14 @@ public:
     void putAccess(enumDDAccessType access) { calls_.push_back("putAccess"); access_ = access; }
     void putLabel(const CStrPP& text) { calls_.push_back("putLabel"); label_ = text; }
     void putHelp(const CStrPP& text) { calls_.push_back("putHelp"); help_ = text; }
-    void setMenuItems(CDDMenuItemList* list) { calls_.push_back("setMenuItems"); items_.reset(list); }
+    void setMenuItems(CDDMenuItemList* list) { items_.reset(list); calls_.push_back("setMenuItems"); }
     CDDMenuItemList* getMenuItems() { return items_.get(); }
-    void setPreReadActions(CDDDefinitionList* list) { calls_.push_back("setPreReadActions"); preRead_.reset(list); }
-    void setPostReadActions(CDDDefinitionList* list) { calls_.push_back("setPostReadActions"); postRead_.reset(list); }
-    void setPreWriteActions(CDDDefinitionList* list) { calls_.push_back("setPreWriteActions"); preWrite_.reset(list); }
+    void setPreReadActions(CDDDefinitionList* list) { preRead_.reset(list); calls_.push_back("setPreReadActions"); }
+    void setPostReadActions(CDDDefinitionList* list) { postRead_.reset(list); calls_.push_back("setPostReadActions"); }
+    void setPreWriteActions(CDDDefinitionList* list) { preWrite_.reset(list); calls_.push_back("setPreWriteActions"); }
     void setPostWriteActions(CDDDefinitionList* list) {
-        calls_.push_back("setPostWriteActions");
         postWrite_.reset(list);
+        calls_.push_back("setPostWriteActions");
     }
 
     const std::optional<enumDDAccessType>& access() const { return access_; }
@@ -218,7 +218,7 @@ public:
     ~CDDCollection() override;
 
     void putLabel(const CStrPP& text) { calls_.push_back("putLabel"); label_ = text; }
-    void setMemberSet(CDDMemberSet* set) { calls_.push_back("setMemberSet"); members_.reset(set); }
+    void setMemberSet(CDDMemberSet* set) { members_.reset(set); calls_.push_back("setMemberSet"); }
     CDDMemberSet* getMemberSet() { return members_.get(); }
 
     const std::optional<CStrPP>& label() const { return label_; }

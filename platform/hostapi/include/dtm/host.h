@@ -6,6 +6,19 @@
 // implements them; the module only calls them. Pointer arguments are lent
 // for the call. Every object that a lookup returns is new and belongs to the
 // caller.
+//
+// A host may call the module again from inside any of these operations:
+// defineItems, detach, or attach of another host. The arguments it was lent
+// stay valid until its operation returns, also when it defined the items
+// anew meanwhile. Once the host has detached (or attached another host),
+// the module calls no operation of it and its server any more; a method run
+// that has begun goes on with its method context, and the module deletes
+// the context as usual. A null answer where an object is expected counts as
+// no answer (no value, no block, no collection, no member).
+//
+// An exception thrown by a host operation passes through the module to the
+// host's caller, and the module frees on the way every object it made or
+// holds for the request. One kind is the exception: see MethodContext.
 #pragma once
 
 #include "ddmodel/ddmodel.h"
@@ -59,6 +72,15 @@ public:
 // when the run ends. Names of variables, commands and methods are item names;
 // `ids` points to the first element of the method's item-reference array, or
 // is null.
+//
+// Aborts: a method ends itself by throwing an exception of type int, which
+// the module catches; it then calls putResult(-2), and executeMethod answers
+// what getResult gives then, -2. An exception of type int thrown by an
+// operation that the method's statements call (every operation but
+// beginMethod, putResult, getResult and the destructor, which the run calls
+// itself) is taken the same way: as the method's abort, with result -2; it
+// does not reach the caller of executeMethod. Exceptions of every other type,
+// and an int from the other operations, pass to the caller of executeMethod.
 class MethodContext {
 public:
     virtual ~MethodContext() = default;

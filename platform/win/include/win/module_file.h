@@ -2,6 +2,7 @@
 // the path components as the file system reports them.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,8 +13,9 @@ namespace win {
 using ModuleHandle = const void*;
 
 // Size of a file name buffer, terminating zero included: a path of up to
-// kMaxPath - 1 characters fits.
-inline constexpr std::uint32_t kMaxPath = 260;
+// kMaxPath - 1 characters fits. This is the system's own limit of a path
+// (PATH_MAX, 4096 on Linux), so that every path the system can resolve fits.
+inline constexpr std::uint32_t kMaxPath = PATH_MAX;
 
 // The two file-system services that recording the module's path needs.
 // The platform's implementation is systemFileSystem(); tests substitute their
