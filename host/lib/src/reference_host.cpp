@@ -84,6 +84,10 @@ public:
     void registerObject(CDDObject* skeleton) override {
         host_.record("registerObject", nameOf(skeleton->getcDefinition()));
         host_.objects_.emplace_back(skeleton->clone());
+        // The objects this host hands to the module are copies of the
+        // skeleton it keeps, and record the module's calls as it does.
+        const auto kind = skeleton->getcDefinition()->getKind();
+        host_.objects_.back()->recordCalls(kind == objectKindMenu || kind == objectKindCollection);
         size_t index = host_.objects_.size() - 1;
         host_.objectByName_[skeleton->getcDefinition()->name().str()] = index;
         host_.objectById_[skeleton->getcDefinition()->getID()] = index;
