@@ -1,57 +1,19 @@
 // Set operations of the object model when an allocation fails: every set
 // operation takes ownership of the object handed to it before it records the
-// call (recording allocates), so a failed allocation loses nothing. This
-// program replaces operator new so that a chosen allocation throws.
+// call (recording allocates), so a failed allocation loses nothing.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <new>
 #include <string>
 
+#include "allocations.h"
 #include "ddmodel/ddmodel.h"
 
-namespace {
-
-// The allocation that throws, counted from when it was armed (0: none).
-int allocationsUntilFailure = 0;
-
-void* allocate(std::size_t size) {
-    if (allocationsUntilFailure > 0 && --allocationsUntilFailure == 0) throw std::bad_alloc();
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return allocate(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+using model_test::NextAllocationFails;
 
 namespace {
-
-// Makes the next allocation throw while alive.
-class NextAllocationFails {
-public:
-    NextAllocationFails() { allocationsUntilFailure = 1; }
-    NextAllocationFails(const NextAllocationFails&) = delete;
-    NextAllocationFails& operator=(const NextAllocationFails&) = delete;
-    ~NextAllocationFails() { allocationsUntilFailure = 0; }
-};
 
 CDDDefinition def(ddlong id, const char* name, enumDDObjectKind kind) { return CDDDefinition(id, name, kind); }
 

@@ -86,8 +86,7 @@ public:
         host_.objects_.emplace_back(skeleton->clone());
         // The objects this host hands to the module are copies of the
         // skeleton it keeps, and record the module's calls as it does.
-        const auto kind = skeleton->getcDefinition()->getKind();
-        host_.objects_.back()->recordCalls(kind == objectKindMenu || kind == objectKindCollection);
+        host_.objects_.back()->recordCalls(true);
         size_t index = host_.objects_.size() - 1;
         host_.objectByName_[skeleton->getcDefinition()->name().str()] = index;
         host_.objectById_[skeleton->getcDefinition()->getID()] = index;
@@ -142,6 +141,7 @@ public:
     CDDCommonVariant* getVariableValue(CalculationContext context, CDDDefinition* variable) override {
         host_.checkContext(context, "getVariableValue");
         host_.record("getVariableValue", nameOf(variable));
+        if (host_.quiet_ == 0) host_.requestReads_.push_back(nameOf(variable));
         return new CDDCommonVariant(host_.currentValue(nameOf(variable)));
     }
 
@@ -210,6 +210,7 @@ std::vector<std::string> ReferenceHost::arguments(std::string_view operation) co
 
 void ReferenceHost::clearCalls() {
     calls_.clear();
+    requestReads_.clear();
     methodCalls_.clear();
     handedOverLocals_.clear();
 }
