@@ -7,13 +7,20 @@
 
 namespace {
 
-// The lists' texts, by the list's first entry and length, and the texts of
-// each item, by ItemId. Both go with the module; their texts are the model
-// library's.
+// The lists' texts, by the list's first entry and length (and then by the
+// literals, should another list have stood at that place before), and the
+// texts of each item, by ItemId. Both go with the module; their texts are the
+// model library's.
 struct Lists {
     std::mutex lock;
-    std::map<std::pair<const void*, std::size_t>, std::unique_ptr<TextPairs>> byEntries;
+    std::map<std::pair<const void*, std::size_t>, std::vector<std::unique_ptr<ListTexts>>> byEntries;
 };
+
+bool madeFrom(const ListTexts& texts, const std::vector<std::pair<const char*, const char*>>& literals) {
+    for (std::size_t i = 0; i < literals.size(); ++i)
+        if (texts[i].literal[0] != literals[i].first || texts[i].literal[1] != literals[i].second) return false;
+    return true;
+}
 
 struct ItemTexts {
     const void* row = nullptr;
@@ -57,18 +64,23 @@ void RowTexts::add(const char* literal) {
 }
 
 void RowTexts::addList(const void* entries, const std::vector<std::pair<const char*, const char*>>& literals) {
-    const TextPairs* texts = nullptr;
+    const ListTexts* texts = nullptr;
     {
         std::lock_guard<std::mutex> guard(lists.lock);
         auto& kept = lists.byEntries[{entries, literals.size()}];
-        if (!kept) {
-            auto made = std::make_unique<TextPairs>();
-            made->reserve(literals.size());
-            for (const auto& [first, second] : literals)
-                made->emplace_back(CStrPP::constant(first ? first : ""), CStrPP::constant(second ? second : ""));
-            kept = std::move(made);
+        for (const auto& candidate : kept)
+            if (madeFrom(*candidate, literals)) texts = candidate.get();
+        if (texts == nullptr) {
+            auto made = std::make_unique<ListTexts>(literals.size());
+            for (std::size_t i = 0; i < literals.size(); ++i) {
+                ListEntryTexts& entry = (*made)[i];
+                entry.literal[0] = literals[i].first;
+                entry.literal[1] = literals[i].second;
+                for (int k = 0; k < 2; ++k) entry.text[k] = CStrPP::constant(entry.literal[k] ? entry.literal[k] : "");
+            }
+            texts = made.get();
+            kept.push_back(std::move(made));
         }
-        texts = kept.get();
     }
     lists_.emplace_back(entries, texts);
 }

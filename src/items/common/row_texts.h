@@ -17,8 +17,29 @@
 #include "ddmodel/ddmodel.h"
 
 // The two texts of each entry of a list (description and help, name and
-// description), in list order.
-using TextPairs = std::vector<std::pair<CStrPP, CStrPP>>;
+// description), in list order, each with the literal it was made from.
+struct ListEntryTexts {
+    const char* literal[2] = {};
+    CStrPP text[2];
+};
+using ListTexts = std::vector<ListEntryTexts>;
+
+// A builder's view of one list's texts: the kept text of an entry where it
+// was made from the literal the entry holds now, else a text made at once.
+class ListTextsView {
+public:
+    explicit ListTextsView(const ListTexts* kept) : kept_(kept) {}
+    CStrPP first(std::size_t index, const char* literal) const { return pick(index, 0, literal); }
+    CStrPP second(std::size_t index, const char* literal) const { return pick(index, 1, literal); }
+
+private:
+    CStrPP pick(std::size_t index, int which, const char* literal) const {
+        if (kept_ != nullptr && index < kept_->size() && (*kept_)[index].literal[which] == literal)
+            return (*kept_)[index].text[which];
+        return CStrPP(literal);
+    }
+    const ListTexts* kept_;
+};
 
 class RowTexts {
 public:
@@ -29,12 +50,10 @@ public:
             if (key == literal) return made;
         return CStrPP(literal);
     }
-    // The texts of the list of `count` entries that starts at `entries`, or
-    // null for a list the row does not name.
-    const TextPairs* pairs(const void* entries, std::size_t count) const {
-        for (const auto& [key, made] : lists_)
-            if (key == entries && made->size() == count) return made;
-        return nullptr;
+    // The texts of a list that the row names.
+    template <class Entry>
+    ListTextsView list(std::span<const Entry> entries) const {
+        return ListTextsView(find(entries.data(), entries.size()));
     }
 
     // What a collecting function names: a literal, a list of entries with
@@ -42,7 +61,7 @@ public:
     void add(const char* literal);
     template <class Entry>
     void addList(std::span<const Entry> entries, const char* Entry::*first, const char* Entry::*second) {
-        if (entries.empty() || pairs(entries.data(), entries.size()) != nullptr) return;
+        if (entries.empty() || find(entries.data(), entries.size()) != nullptr) return;
         std::vector<std::pair<const char*, const char*>> literals;
         literals.reserve(entries.size());
         for (const Entry& entry : entries) literals.emplace_back(entry.*first, entry.*second);
@@ -50,12 +69,17 @@ public:
     }
 
 private:
+    const ListTexts* find(const void* entries, std::size_t count) const {
+        for (const auto& [key, made] : lists_)
+            if (key == entries && made->size() == count) return made;
+        return nullptr;
+    }
     // Takes the list's texts from those kept for the process, made there at
-    // the first row that names the list.
+    // the first row that names a list of these literals.
     void addList(const void* entries, const std::vector<std::pair<const char*, const char*>>& literals);
 
     std::vector<std::pair<const char*, CStrPP>> texts_;
-    std::vector<std::pair<const void*, const TextPairs*>> lists_;
+    std::vector<std::pair<const void*, const ListTexts*>> lists_;
 };
 
 namespace row_texts_detail {

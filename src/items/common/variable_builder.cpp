@@ -177,9 +177,9 @@ void VariableRun::range() {
     if (row_.maximum.present()) type().putMaxValues(0, row_.maximum.variant(texts_));
 }
 
-void VariableRun::addEnumerator(const EnumeratorRow& entry) { addEnumerator(entry, nullptr); }
+void VariableRun::addEnumerator(const EnumeratorRow& entry) { addEnumerator(entry, ListTextsView(nullptr), 0); }
 
-void VariableRun::addEnumerator(const EnumeratorRow& entry, const std::pair<CStrPP, CStrPP>* texts) {
+void VariableRun::addEnumerator(const EnumeratorRow& entry, const ListTextsView& texts, std::size_t index) {
     CDDEnumerator enumerator;
     enumerator.putValue(entry.value);
     if (entry.descriptionFrom != 0) {
@@ -188,16 +188,16 @@ void VariableRun::addEnumerator(const EnumeratorRow& entry, const std::pair<CStr
         const CDDCommonVariant* value = reads_.read(entry.descriptionFrom);
         enumerator.putDescription(value != nullptr ? value->getString() : CStrPP(""));
     } else
-        enumerator.putDescription(texts != nullptr ? texts->first : CStrPP(entry.description));
-    enumerator.putHelp(texts != nullptr ? texts->second : CStrPP(entry.help));
+        enumerator.putDescription(texts.first(index, entry.description));
+    enumerator.putHelp(texts.second(index, entry.help));
     type().getEnumeratorSet()->Add(std::move(enumerator));
 }
 
 void VariableRun::addEnumerators(std::span<const EnumeratorRow> entries) {
     CDDEnumeratorSet& set = *type().getEnumeratorSet();
     set.reserve(set.getCount() + static_cast<int>(entries.size()));
-    const TextPairs* texts = texts_.pairs(entries.data(), entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) addEnumerator(entries[i], texts ? &(*texts)[i] : nullptr);
+    const ListTextsView texts = texts_.list(entries);
+    for (std::size_t i = 0; i < entries.size(); ++i) addEnumerator(entries[i], texts, i);
 }
 
 std::span<const EnumeratorRow> VariableRun::selected(const EnumeratorSelection& selection) {
@@ -216,25 +216,25 @@ void VariableRun::lists() {
         if (step.selection.present()) addEnumerators(selected(step.selection));
     });
 
-    const TextPairs* bitTexts = texts_.pairs(row_.bitEnumerators.data(), row_.bitEnumerators.size());
+    const ListTextsView bitTexts = texts_.list(row_.bitEnumerators);
     type().getBitEnumeratorSet()->reserve(static_cast<int>(row_.bitEnumerators.size()));
     for (std::size_t i = 0; i < row_.bitEnumerators.size(); ++i) {
         const BitEnumeratorRow& e = row_.bitEnumerators[i];
         CDDBitEnumerator bit(e.mask);
-        bit.putDescription(bitTexts ? (*bitTexts)[i].first : CStrPP(e.description));
-        bit.putHelp(bitTexts ? (*bitTexts)[i].second : CStrPP(e.help));
+        bit.putDescription(bitTexts.first(i, e.description));
+        bit.putHelp(bitTexts.second(i, e.help));
         // Every bit enumerator names an empty method definition.
         bit.putMethod(CDDDefinition());
         type().getBitEnumeratorSet()->Add(std::move(bit));
     }
 
-    const TextPairs* valueTexts = texts_.pairs(row_.dedicatedValues.data(), row_.dedicatedValues.size());
+    const ListTextsView valueTexts = texts_.list(row_.dedicatedValues);
     type().getDedicatedValues()->reserve(static_cast<int>(row_.dedicatedValues.size()));
     for (std::size_t i = 0; i < row_.dedicatedValues.size(); ++i) {
         const DedicatedValueRow& e = row_.dedicatedValues[i];
         CDDDedicatedValue value{CDDCommonVariant(e.value)};
-        value.putDescription(valueTexts ? (*valueTexts)[i].first : CStrPP(e.description));
-        value.putHelp(valueTexts ? (*valueTexts)[i].second : CStrPP(e.help));
+        value.putDescription(valueTexts.first(i, e.description));
+        value.putHelp(valueTexts.second(i, e.help));
         type().getDedicatedValues()->Add(std::move(value));
     }
 }

@@ -189,8 +189,8 @@ public:
     void build();
 
 private:
-    // `texts`: the entry's description and help made once, or null.
-    void addEnumerator(const EnumeratorRow& entry, const std::pair<CStrPP, CStrPP>* texts);
+    // With the description and help from the list's texts, entry `index`.
+    void addEnumerator(const EnumeratorRow& entry, const ListTextsView& texts, std::size_t index);
     void label();
     void help();
     void classes(ClassFlags flags);

@@ -137,14 +137,14 @@ CDDObject* buildCollection(CAttributeCalculation& calc, CalculationContext, CDDO
     collection->putLabel(CStrPP(""));
     collection->setMemberSet(std::make_unique<CDDMemberSet>().release());
     collection->getMemberSet()->reserve(static_cast<int>(row.members.size()));
-    const TextPairs* texts = rowTexts(row).pairs(row.members.data(), row.members.size());
+    const ListTextsView texts = rowTexts(row).list(row.members);
     for (std::size_t i = 0; i < row.members.size(); ++i) {
         const MemberRow& m = row.members[i];
         const CDDDefinition* definition = calc.definition(m.item);
         if (definition == nullptr) continue;
-        CDDMember member{texts ? (*texts)[i].first : CStrPP(m.name)};
+        CDDMember member{texts.first(i, m.name)};
         member.putDefinition(*definition);
-        member.putDescription(texts ? (*texts)[i].second : CStrPP(m.description));
+        member.putDescription(texts.second(i, m.description));
         member.putHelp(CStrPP(""));
         collection->getMemberSet()->Add(std::move(member));
     }
