@@ -98,7 +98,9 @@ TEST(Unload, WhatTheHostKeptStaysItsOwnAfterTheModuleFileIsUnloaded) {
         EXPECT_EQ(Session::describe(*copy), kept.description);
         std::unique_ptr<CDDObject> sameKind(newObjectOfKind(definition));
         ASSERT_NE(sameKind, nullptr);
-        EXPECT_TRUE(typeid(*copy) == typeid(*sameKind));
+        const CDDObject& copied = *copy;
+        const CDDObject& made = *sameKind;
+        EXPECT_TRUE(typeid(copied) == typeid(made));
         copy.reset();
         kept.object.reset();
     }
