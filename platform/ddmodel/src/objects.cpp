@@ -155,17 +155,6 @@ CDDClassFlags& CDDClassFlags::operator=(const CDDClassFlags& other) {
 }
 CDDClassFlags::~CDDClassFlags() = default;
 
-void CDDClassFlags::put(int flag, bool on) {
-    if (flag < 0 || flag >= 64) return;  // outside every flag set the model knows
-    std::uint64_t bit = std::uint64_t{1} << flag;
-    put_ |= bit;
-    if (on)
-        on_ |= bit;
-    else
-        on_ &= ~bit;
-    recordCall(record_, {.code = CDDCallCode::putClassInfo, .on = on, .argument = flag});
-}
-
 bool CDDClassFlags::isOn(int flag) const { return flag >= 0 && flag < 64 && (on_ >> flag & 1U) != 0; }
 bool CDDClassFlags::wasPut(int flag) const { return flag >= 0 && flag < 64 && (put_ >> flag & 1U) != 0; }
 
@@ -519,12 +508,6 @@ CDDVariable::~CDDVariable() = default;
 void CDDVariable::linkParts() {
     class_.record_ = callRecord();
     if (type_) type_->record_ = callRecord();
-}
-
-void CDDVariable::setTypeInfo(CDDType* type) {
-    own(type_, type);
-    if (type_) type_->record_ = callRecord();
-    record(CDDCallCode::setTypeInfo);
 }
 
 void CDDVariable::setPreEditActions(CDDDefinitionList* list) {

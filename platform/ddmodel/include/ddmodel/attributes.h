@@ -31,7 +31,13 @@ public:
     std::uint64_t onMask() const { return on_; }
 
 protected:
-    void put(int flag, bool on);
+    void put(int flag, bool on) {
+        if (flag < 0 || flag >= 64) return;  // outside every flag set the model knows
+        const std::uint64_t bit = std::uint64_t{1} << flag;
+        put_ |= bit;
+        on_ = on ? on_ | bit : on_ & ~bit;
+        if (record_ != nullptr) recordCall(record_, {.code = CDDCallCode::putClassInfo, .on = on, .argument = flag});
+    }
 
 private:
     friend class CDDVariable;

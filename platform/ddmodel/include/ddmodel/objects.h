@@ -98,7 +98,11 @@ public:
         record(CDDCallCode::putHelp);
     }
     CDDVariableClass* getClass() { return &class_; }
-    void setTypeInfo(CDDType* type);
+    void setTypeInfo(CDDType* type) {
+        if (type != type_.get()) type_.reset(type);
+        if (type_) type_->record_ = callRecord();
+        record(CDDCallCode::setTypeInfo);
+    }
     CDDType* getTypeInfo() { return type_.get(); }
     void putConstantUnit(const CStrPP& text) {
         constantUnit_ = text;
