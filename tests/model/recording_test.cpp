@@ -102,6 +102,37 @@ TEST(ModelRecording, ACopyRecordsIntoItsOwnRecordAndOutlivesTheOriginal) {
     EXPECT_EQ(calls(v).size(), 13u);
 }
 
+TEST(ModelRecording, AnAssignedObjectTakesTheRecordAndItsPartsRecordIntoItsOwn) {
+    CDDMethod original(def(2, "a", objectKindMethod));
+    original.recordCalls(true);
+    original.putLabel("A");
+    CDDMethod quiet(def(3, "b", objectKindMethod));
+    CDDMethod target(def(4, "c", objectKindMethod));
+    target.recordCalls(true);
+    target.putAccess(accessOnline);
+
+    for (int round = 0; round < 2; ++round) {
+        target = original;  // the second time over a record of its own
+        EXPECT_EQ(target.getcDefinition()->name(), "a");
+        target.getClass()->putClassInfo(methodClassFlag2, true);
+        EXPECT_THAT(calls(target), ElementsAre("putLabel", "putClassInfo 2 true"));
+        EXPECT_THAT(calls(original), ElementsAre("putLabel"));
+    }
+    // Assigned an object that does not record, it stops recording; its
+    // parts are unlinked from the record it dropped.
+    target = quiet;
+    EXPECT_FALSE(target.recordsCalls());
+    target.getClass()->putClassInfo(methodClassFlag2, false);
+    EXPECT_THAT(target.calls(), IsEmpty());
+
+    CDDBlock block(def(545, "physical_block", objectKindBlock), blockKind0);
+    block.putNumber(2);
+    CDDBlock copy(def(671, "function_block_1", objectKindBlock), blockKind0);
+    copy = block;
+    EXPECT_EQ(copy.number(), 2);
+    EXPECT_EQ(copy.getcDefinition()->name(), "physical_block");
+}
+
 TEST(ModelRecording, TurnedOffTheRecordIsGoneAndClearedItStartsAgain) {
     CDDVariable v(def(1, "v"));
     v.recordCalls(true);

@@ -147,12 +147,6 @@ void recordCall(CDDCallList* record, CDDCall call) {
 // ------------------------------------------------------------ class flags
 
 CDDClassFlags::CDDClassFlags() = default;
-CDDClassFlags::CDDClassFlags(const CDDClassFlags& other) : CDDRoot(other), on_(other.on_), put_(other.put_) {}
-CDDClassFlags& CDDClassFlags::operator=(const CDDClassFlags& other) {
-    on_ = other.on_;
-    put_ = other.put_;
-    return *this;
-}
 CDDClassFlags::~CDDClassFlags() = default;
 
 bool CDDClassFlags::isOn(int flag) const { return flag >= 0 && flag < 64 && (on_ >> flag & 1U) != 0; }
@@ -176,22 +170,7 @@ CDDDedicatedValueSet::~CDDDedicatedValueSet() = default;
 // ------------------------------------------------------------------ type
 
 CDDType::CDDType(enumDDVariableType type) : type_(type) {}
-CDDType::CDDType(const CDDType& other)
-    : CDDRoot(other),
-      type_(other.type_),
-      size_(other.size_),
-      scalingFactor_(other.scalingFactor_),
-      displayFormat_(other.displayFormat_),
-      editFormat_(other.editFormat_),
-      maxRangeNo_(other.maxRangeNo_),
-      minValues_(other.minValues_),
-      maxValues_(other.maxValues_),
-      defaultValue_(other.defaultValue_),
-      maxEnumIndex_(other.maxEnumIndex_),
-      maxBitEnumIndex_(other.maxBitEnumIndex_),
-      enumerators_(other.enumerators_),
-      bitEnumerators_(other.bitEnumerators_),
-      dedicatedValues_(other.dedicatedValues_) {}
+CDDType::CDDType(const CDDType&) = default;
 CDDType::~CDDType() = default;
 
 void CDDType::describe(JsonWriter& out) const {
@@ -459,6 +438,20 @@ CDDObject::CDDObject(const CDDObject& other)
       definition_(other.definition_),
       attributesAvailable_(other.attributesAvailable_),
       record_(copyOf(other.record_)) {}
+CDDObject& CDDObject::operator=(const CDDObject& other) {
+    if (this == &other) return *this;
+    definition_ = other.definition_;
+    attributesAvailable_ = other.attributesAvailable_;
+    // The record object stays where the parts are linked to it, unless it
+    // comes or goes.
+    if (record_ != nullptr && other.record_ != nullptr) {
+        *record_ = *other.record_;
+    } else if (record_ != nullptr || other.record_ != nullptr) {
+        record_ = copyOf(other.record_);
+        linkParts();
+    }
+    return *this;
+}
 CDDObject::~CDDObject() = default;
 const CDDDefinition* CDDObject::getcDefinition() const { return &definition_; }
 CDDDefinition* CDDObject::getDefinition() { return &definition_; }
@@ -506,8 +499,8 @@ CDDVariable::CDDVariable(const CDDVariable& other)
 CDDVariable::~CDDVariable() = default;
 
 void CDDVariable::linkParts() {
-    class_.record_ = callRecord();
-    if (type_) type_->record_ = callRecord();
+    class_.record_.record = callRecord();
+    if (type_) type_->record_.record = callRecord();
 }
 
 void CDDVariable::setPreEditActions(CDDDefinitionList* list) {
@@ -563,6 +556,7 @@ void CDDVariable::describe(JsonWriter& out) const {
 
 CDDBlock::CDDBlock(const CDDDefinition& definition, enumDDBlockKind kind) : CDDObjectOf(definition), blockKind_(kind) {}
 CDDBlock::CDDBlock(const CDDBlock& other) = default;
+CDDBlock& CDDBlock::operator=(const CDDBlock& other) = default;
 CDDBlock::~CDDBlock() = default;
 
 void CDDBlock::describe(JsonWriter& out) const {
@@ -699,9 +693,10 @@ CDDMethod::CDDMethod(const CDDMethod& other)
       validity_(other.validity_) {
     linkParts();
 }
+CDDMethod& CDDMethod::operator=(const CDDMethod& other) = default;
 CDDMethod::~CDDMethod() = default;
 
-void CDDMethod::linkParts() { class_.record_ = callRecord(); }
+void CDDMethod::linkParts() { class_.record_.record = callRecord(); }
 
 void CDDMethod::describe(JsonWriter& out) const {
     if (access_) {

@@ -20,9 +20,6 @@
 class DDMODEL_API CDDClassFlags : public CDDRoot {
 public:
     CDDClassFlags();
-    // A copy takes the flags, not the link to the original owner's record.
-    CDDClassFlags(const CDDClassFlags& other);
-    CDDClassFlags& operator=(const CDDClassFlags& other);
     ~CDDClassFlags() override;
     bool isOn(int flag) const;
     bool wasPut(int flag) const;
@@ -36,7 +33,7 @@ protected:
         const std::uint64_t bit = std::uint64_t{1} << flag;
         put_ |= bit;
         on_ = on ? on_ | bit : on_ & ~bit;
-        if (record_ != nullptr) recordCall(record_, {.code = CDDCallCode::putClassInfo, .on = on, .argument = flag});
+        record_.add({.code = CDDCallCode::putClassInfo, .on = on, .argument = flag});
     }
 
 private:
@@ -45,8 +42,7 @@ private:
 
     std::uint64_t on_ = 0;
     std::uint64_t put_ = 0;
-    // The owning object's record, or null.
-    CDDCallList* record_ = nullptr;
+    CDDRecordLink record_;
 };
 
 class DDMODEL_API CDDVariableClass : public CDDClassFlags {
@@ -166,8 +162,6 @@ public:
 class DDMODEL_API CDDType : public CDDRoot {
 public:
     explicit CDDType(enumDDVariableType type);
-    // A copy takes the attributes, not the link to the original owner's
-    // record.
     CDDType(const CDDType&);
     ~CDDType() override;
 
@@ -236,9 +230,7 @@ public:
 
 private:
     friend class CDDVariable;
-    void record(CDDCallCode code, std::int32_t argument = 0) {
-        if (record_ != nullptr) recordCall(record_, {.code = code, .argument = argument});
-    }
+    void record(CDDCallCode code, std::int32_t argument = 0) { record_.add({.code = code, .argument = argument}); }
 
     enumDDVariableType type_;
     std::optional<int> size_;
@@ -254,8 +246,7 @@ private:
     CDDEnumeratorSet enumerators_;
     CDDBitEnumeratorSet bitEnumerators_;
     CDDDedicatedValueSet dedicatedValues_;
-    // The owning variable's record, or null.
-    CDDCallList* record_ = nullptr;
+    CDDRecordLink record_;
 };
 
 // Command addressing and transactions.

@@ -14,7 +14,7 @@
 #include "ddmodel/base.h"
 
 enum class CDDCallCode : std::uint8_t {
-    // Every kind.
+    // Texts and access (variables, menus, collections, methods).
     putLabel,
     putHelp,
     putAccess,
@@ -80,3 +80,17 @@ using CDDCallList = std::vector<CDDCall>;
 
 // Appends `call` to `record` when there is one (null: not recording).
 DDMODEL_API void recordCall(CDDCallList* record, CDDCall call);
+
+// What links an attribute object (type information, class flags) to the
+// record of the object that owns it. A copy of the attribute object, or one
+// assigned to, keeps its own link: the owner sets it.
+struct CDDRecordLink {
+    CDDCallList* record = nullptr;
+
+    CDDRecordLink() = default;
+    CDDRecordLink(const CDDRecordLink&) noexcept {}
+    CDDRecordLink& operator=(const CDDRecordLink&) noexcept { return *this; }
+    void add(CDDCall call) const {
+        if (record != nullptr) recordCall(record, call);
+    }
+};

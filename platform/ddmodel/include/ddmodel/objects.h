@@ -25,6 +25,8 @@ public:
     // A copy takes the record of calls too, and records while the original
     // does.
     CDDObject(const CDDObject& other);
+    // Takes the definition, the availability and the record of calls.
+    CDDObject& operator=(const CDDObject& other);
     ~CDDObject() override;
 
     virtual const CDDDefinition* getcDefinition() const;
@@ -100,7 +102,7 @@ public:
     CDDVariableClass* getClass() { return &class_; }
     void setTypeInfo(CDDType* type) {
         if (type != type_.get()) type_.reset(type);
-        if (type_) type_->record_ = callRecord();
+        if (type_) type_->record_.record = callRecord();
         record(CDDCallCode::setTypeInfo);
     }
     CDDType* getTypeInfo() { return type_.get(); }
@@ -147,6 +149,7 @@ class DDMODEL_API CDDBlock : public CDDObjectOf<CDDBlock> {
 public:
     CDDBlock(const CDDDefinition& definition, enumDDBlockKind kind);
     CDDBlock(const CDDBlock& other);
+    CDDBlock& operator=(const CDDBlock& other);
     ~CDDBlock() override;
 
     void putType(enumDDBlockType type) {
@@ -256,6 +259,7 @@ class DDMODEL_API CDDMethod : public CDDObjectOf<CDDMethod> {
 public:
     explicit CDDMethod(const CDDDefinition& definition);
     CDDMethod(const CDDMethod& other);
+    CDDMethod& operator=(const CDDMethod& other);
     ~CDDMethod() override;
 
     void putAccess(enumDDAccessType access) {
