@@ -68,12 +68,16 @@ TEST_F(RecordedCalls, EachBuildersOrderOfCallsIsVisible) {
          "putEditFormat putMaxRangeNo putDefaultValue putMinValues 0 putMaxValues 0 putEditFormat putDisplayFormat"},
         {"phys_ident_number_LOCAL",  // the empty label twice
          "putLabel putLabel putLabel putHelp putHelp reset putClassInfo 12 true setTypeInfo putSize putMaxEnumIndex "
-         "putDefaultValue putHandling write false putHandling read false putHandling read true "
-         "putHandling write true setPreEditActions setPostEditActions"},
+         "putDefaultValue addEnumerator 0 addEnumerator 1 putHandling write false putHandling read false "
+         "putHandling read true putHandling write true setPreEditActions setPostEditActions"},
         {"func11_TOT_total_status_quality",  // the actions before the handling
          "putLabel putLabel putHelp putHelp reset putClassInfo 9 true putClassInfo 15 true setTypeInfo putSize "
-         "putMaxEnumIndex putDefaultValue setPostEditActions putHandling write false putHandling read false "
-         "putHandling read true"},
+         "putMaxEnumIndex putDefaultValue addEnumerator 32 addEnumerator 33 addEnumerator 34 addEnumerator 35 "
+         "addEnumerator 36 addEnumerator 37 addEnumerator 38 addEnumerator 40 addEnumerator 41 addEnumerator 16 "
+         "addEnumerator 17 addEnumerator 18 addEnumerator 19 addEnumerator 20 addEnumerator 21 addEnumerator 22 "
+         "addEnumerator 23 addEnumerator 0 addEnumerator 1 addEnumerator 2 addEnumerator 3 addEnumerator 4 "
+         "addEnumerator 5 addEnumerator 6 addEnumerator 7 setPostEditActions putHandling write false "
+         "putHandling read false putHandling read true"},
         // Methods, in each order of access (A), class (C) and label (L).
         {"meth_abort", "putAccess reset putClassInfo 14 true putLabel putValidity"},
         {"meth_pre_write_lock", "putLabel reset putClassInfo 14 true putAccess putValidity"},

@@ -40,6 +40,11 @@ void build(CDDVariable& v) {
     v.setTypeInfo(new CDDType(varTypeFloat));
     v.getTypeInfo()->putSize(4);
     v.getTypeInfo()->putMinValues(0, CDDCommonVariant(1));
+    CDDEnumerator e;
+    e.putValue(3);
+    v.getTypeInfo()->getEnumeratorSet()->Add(e);
+    v.getTypeInfo()->getBitEnumeratorSet()->Add(CDDBitEnumerator(4));
+    v.getTypeInfo()->getDedicatedValues()->Add(CDDDedicatedValue(CDDCommonVariant(0)));
     v.putHandling(handlingWrite, false);
     v.putHandling(handlingRead, true);
     v.setPostEditActions(new CDDDefinitionList);
@@ -56,7 +61,8 @@ TEST(ModelRecording, OffUntilTurnedOnThenEveryPutAndSetInOrderWithTheOwnedParts)
     v.recordCalls(true);
     build(v);
     EXPECT_THAT(calls(v), ElementsAre("putLabel", "putClassInfo 14 false", "putClassInfo 14 true", "setTypeInfo",
-                                      "putSize", "putMinValues 0", "putHandling write false", "putHandling read true",
+                                      "putSize", "putMinValues 0", "addEnumerator 3", "addBitEnumerator 4",
+                                      "addDedicatedValue", "putHandling write false", "putHandling read true",
                                       "setPostEditActions"));
     // Just before attributesAvailable, as the menus have it.
     const std::string text = json(v);
@@ -81,25 +87,29 @@ TEST(ModelRecording, ACopyRecordsIntoItsOwnRecordAndOutlivesTheOriginal) {
     EXPECT_TRUE(v.recordsCalls());
     EXPECT_EQ(calls(v), calls(*original));
 
+    const size_t built = calls(v).size();
     v.getTypeInfo()->putEditFormat("x");
     v.getClass()->putClassInfo(classDynamic, true);
     original->getTypeInfo()->putDisplayFormat("y");
     EXPECT_EQ(calls(v).back(), "putClassInfo 9 true");
-    EXPECT_EQ(calls(v).size(), 11u);
+    EXPECT_EQ(calls(v).size(), built + 2);
     EXPECT_EQ(calls(*original).back(), "putDisplayFormat");
-    EXPECT_EQ(calls(*original).size(), 10u);
+    EXPECT_EQ(calls(*original).size(), built + 1);
 
     // The copy's parts record into the copy alone (the sanitizer build sees
     // any use of the deleted original's record).
     original.reset();
     v.getTypeInfo()->putSize(2);
     v.getClass()->putClassInfo(classLocal, false);
-    EXPECT_EQ(calls(v).size(), 13u);
+    v.getTypeInfo()->getBitEnumeratorSet()->Add(CDDBitEnumerator(8));
+    EXPECT_EQ(calls(v).size(), built + 5);
+    EXPECT_EQ(calls(v).back(), "addBitEnumerator 8");
 
     // A type copied on its own records nothing.
     CDDType type(*v.getTypeInfo());
     type.putSize(8);
-    EXPECT_EQ(calls(v).size(), 13u);
+    type.getBitEnumeratorSet()->Add(CDDBitEnumerator(16));
+    EXPECT_EQ(calls(v).size(), built + 5);
 }
 
 TEST(ModelRecording, AnAssignedObjectTakesTheRecordAndItsPartsRecordIntoItsOwn) {

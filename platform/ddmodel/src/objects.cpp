@@ -45,7 +45,7 @@ void writeCalls(JsonWriter& out, const CDDCallList& calls) {
 }
 
 // What follows an operation's name in its text.
-enum class ArgumentForm : unsigned char { None, FlagAndValue, HandlingAndValue, Range };
+enum class ArgumentForm : unsigned char { None, FlagAndValue, HandlingAndValue, Range, Value };
 
 struct CallForm {
     const char* name;
@@ -79,6 +79,9 @@ constexpr CallForm kCallForms[] = {
     {"putDefaultValue", ArgumentForm::None},
     {"putMaxEnumIndex", ArgumentForm::None},
     {"putMaxBitEnumIndex", ArgumentForm::None},
+    {"addEnumerator", ArgumentForm::Value},
+    {"addBitEnumerator", ArgumentForm::Value},
+    {"addDedicatedValue", ArgumentForm::None},
     {"putValidity", ArgumentForm::None},
     {"putBlock", ArgumentForm::None},
     {"setIndex", ArgumentForm::None},
@@ -134,6 +137,7 @@ std::string CDDCall::text() const {
                 length = std::snprintf(buffer, sizeof buffer, "%s %d %s", name(), static_cast<int>(argument), value);
             break;
         case ArgumentForm::Range:
+        case ArgumentForm::Value:
             length = std::snprintf(buffer, sizeof buffer, "%s %d", name(), static_cast<int>(argument));
             break;
     }
@@ -500,7 +504,7 @@ CDDVariable::~CDDVariable() = default;
 
 void CDDVariable::linkParts() {
     class_.record_.record = callRecord();
-    if (type_) type_->record_.record = callRecord();
+    if (type_) type_->linkTo(callRecord());
 }
 
 void CDDVariable::setPreEditActions(CDDDefinitionList* list) {

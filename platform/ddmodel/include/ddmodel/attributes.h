@@ -125,13 +125,30 @@ private:
     std::optional<CStrPP> help_;
 };
 
+// What the sets of a recording variable's type information record of an
+// Add: "addEnumerator 3" (its value), "addBitEnumerator 4" (its mask),
+// "addDedicatedValue".
+inline CDDCall addCall(const CDDEnumerator& entry) {
+    return {.code = CDDCallCode::addEnumerator, .argument = entry.getValue()};
+}
+inline CDDCall addCall(const CDDBitEnumerator& entry) {
+    return {.code = CDDCallCode::addBitEnumerator, .argument = entry.getMask()};
+}
+inline CDDCall addCall(const CDDDedicatedValue&) { return {.code = CDDCallCode::addDedicatedValue}; }
+
 // Ordered lists whose Add copies the entry.
 template <class Entry>
 class CDDEntryList : public CDDRoot {
 public:
-    void Add(const Entry& entry) { entries_.push_back(entry); }
+    void Add(const Entry& entry) {
+        entries_.push_back(entry);
+        record_.add(addCall(entries_.back()));
+    }
     // The same, for an entry its caller gives up.
-    void Add(Entry&& entry) { entries_.push_back(std::move(entry)); }
+    void Add(Entry&& entry) {
+        entries_.push_back(std::move(entry));
+        record_.add(addCall(entries_.back()));
+    }
     // Room for `count` entries in all, so that adding them allocates once.
     void reserve(int count) {
         if (count > 0) entries_.reserve(static_cast<size_t>(count));
@@ -141,7 +158,10 @@ public:
     const std::vector<Entry>& entries() const { return entries_; }
 
 private:
+    friend class CDDType;
+
     std::vector<Entry> entries_;
+    CDDRecordLink record_;
 };
 
 class DDMODEL_API CDDEnumeratorSet : public CDDEntryList<CDDEnumerator> {
@@ -158,7 +178,8 @@ public:
 };
 
 // The type description of a variable. The type information of a recording
-// variable records each put in the variable's record.
+// variable records each put, and each Add to its sets, in the variable's
+// record.
 class DDMODEL_API CDDType : public CDDRoot {
 public:
     explicit CDDType(enumDDVariableType type);
@@ -231,6 +252,13 @@ public:
 private:
     friend class CDDVariable;
     void record(CDDCallCode code, std::int32_t argument = 0) { record_.add({.code = code, .argument = argument}); }
+    // Links the type and its sets to `record` (null: unlinks them).
+    void linkTo(CDDCallList* record) {
+        record_.record = record;
+        enumerators_.record_.record = record;
+        bitEnumerators_.record_.record = record;
+        dedicatedValues_.record_.record = record;
+    }
 
     enumDDVariableType type_;
     std::optional<int> size_;

@@ -43,6 +43,9 @@ enum class CDDCallCode : std::uint8_t {
     putDefaultValue,
     putMaxEnumIndex,
     putMaxBitEnumIndex,
+    addEnumerator,     // argument: its value
+    addBitEnumerator,  // argument: its mask
+    addDedicatedValue,
     putValidity,
     // Commands.
     putBlock,

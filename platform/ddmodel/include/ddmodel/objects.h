@@ -47,9 +47,11 @@ public:
     // on the skeleton its objects are cloned from: a clone records while the
     // original does). While on, the object records every put and set
     // operation it receives, and those that the attribute objects it owns
-    // receive (type information, class flags), in the order received (see
-    // calls.h); Add and Insert on lists are not recorded, the lists keep
-    // their entries in order. The record grows with every request the object
+    // receive (type information with the enumerators, bit enumerators and
+    // dedicated values added to it, class flags), in the order received (see
+    // calls.h). A list handed over by a set operation (menu items, actions,
+    // members, transactions) records only that set: its entries keep their
+    // order in it. The record grows with every request the object
     // serves: a host that asks again and again with the same object clears
     // it (clearCalls) before each request. Turning recording off drops the
     // record. An object that does not record keeps nothing and allocates
@@ -102,7 +104,7 @@ public:
     CDDVariableClass* getClass() { return &class_; }
     void setTypeInfo(CDDType* type) {
         if (type != type_.get()) type_.reset(type);
-        if (type_) type_->record_.record = callRecord();
+        if (type_) type_->linkTo(callRecord());
         record(CDDCallCode::setTypeInfo);
     }
     CDDType* getTypeInfo() { return type_.get(); }
