@@ -29,7 +29,7 @@ struct ItemTexts {
 
 class ItemTable {
 public:
-    ItemTable() = default;
+    constexpr ItemTable() = default;
     ItemTable(const ItemTable&) = delete;
     ItemTable& operator=(const ItemTable&) = delete;
     ~ItemTable() {
@@ -50,9 +50,14 @@ private:
     std::atomic<const ItemTexts*> slots_[kItemTableSize] = {};
 };
 
-Lists lists;
-ItemTable items;
-const RowTexts none;
+Lists& lists() {
+    static Lists kept;
+    return kept;
+}
+
+// Constant-initialized: ready before any code of the module runs.
+constinit ItemTable items;
+constinit const RowTexts none;
 
 }  // namespace
 
@@ -66,8 +71,9 @@ void RowTexts::add(const char* literal) {
 void RowTexts::addList(const void* entries, const std::vector<std::pair<const char*, const char*>>& literals) {
     const ListTexts* texts = nullptr;
     {
-        std::lock_guard<std::mutex> guard(lists.lock);
-        auto& kept = lists.byEntries[{entries, literals.size()}];
+        Lists& all = lists();
+        std::lock_guard<std::mutex> guard(all.lock);
+        auto& kept = all.byEntries[{entries, literals.size()}];
         for (const auto& candidate : kept)
             if (madeFrom(*candidate, literals)) texts = candidate.get();
         if (texts == nullptr) {
