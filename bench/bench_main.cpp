@@ -3,15 +3,70 @@
 // the reference host, which copies every registration and records every
 // call, and a minimal host that accepts registrations and answers reads with
 // no bookkeeping, so that the module's own cost shows apart from the host's.
+// The attribute sweeps also time what a host pays per item (clone the
+// object, calculate, delete), and every figure reports the allocations of
+// one run ("allocs", "bytes"): the sweeps count only those made during the
+// module's calls (with the host's answers), not the host's clones.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "calc/calculation.h"
 #include "dtmhost/reference_host.h"
 
+// Every allocation of the process goes through these: the module and the
+// model library allocate with the program's operator new.
+namespace alloc_count {
+// Counting is on while `counting` is set; the benchmark runs on one thread.
+bool counting = false;
+std::size_t allocations = 0;
+std::size_t bytes = 0;
+}  // namespace alloc_count
+
 namespace {
+
+void* allocate(std::size_t size) {
+    if (alloc_count::counting) {
+        ++alloc_count::allocations;
+        alloc_count::bytes += size;
+    }
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return allocate(size); }
+void* operator new[](std::size_t size) { return allocate(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+// Counts the allocations made while it is alive.
+class CountAllocations {
+public:
+    CountAllocations() { alloc_count::counting = true; }
+    CountAllocations(const CountAllocations&) = delete;
+    CountAllocations& operator=(const CountAllocations&) = delete;
+    ~CountAllocations() { alloc_count::counting = false; }
+};
+
+// Puts the allocations counted since it was made into the figure, per run.
+class AllocationFigures {
+public:
+    AllocationFigures() { alloc_count::allocations = alloc_count::bytes = 0; }
+    void report(benchmark::State& state) const {
+        const double runs = static_cast<double>(state.iterations());
+        state.counters["allocs"] = static_cast<double>(alloc_count::allocations) / runs;
+        state.counters["bytes"] = static_cast<double>(alloc_count::bytes) / runs;
+    }
+};
 
 // Accepts registrations, keeping only each variable's type (for the zero of
 // its type as its value) and one skeleton per item (the objects a sweep
@@ -76,14 +131,19 @@ int registrationsOf(const MinimalHost& host) {
 
 template <class Host>
 void BM_DefineItems(benchmark::State& state) {
+    AllocationFigures figures;
     for (auto _ : state) {
         Host host;
         CAttributeCalculation calculation;
         calculation.attach(&host);
-        calculation.defineItems();
+        {
+            CountAllocations count;
+            calculation.defineItems();
+        }
         if (registrationsOf(host) != kLastItemId) state.SkipWithError("not every item was registered");
         benchmark::DoNotOptimize(registrationsOf(host));
     }
+    figures.report(state);
 }
 BENCHMARK_TEMPLATE(BM_DefineItems, dtmhost::ReferenceHost)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_DefineItems, MinimalHost)->Unit(benchmark::kMillisecond);
@@ -96,13 +156,16 @@ void BM_AttributeSweep_ReferenceHost(benchmark::State& state) {
     calculation.defineItems();
     std::vector<std::unique_ptr<CDDObject>> objects;
     for (const auto& registered : host.registeredObjects()) objects.emplace_back(registered->clone());
+    AllocationFigures figures;
     for (auto _ : state) {
         for (auto& object : objects) {
             std::unique_ptr<CDDObject> copy(object->clone());
+            CountAllocations count;
             benchmark::DoNotOptimize(calculation.calculateAttributes5(host.context(), copy.get()));
         }
         host.clearCalls();
     }
+    figures.report(state);
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(objects.size()));
 }
 BENCHMARK(BM_AttributeSweep_ReferenceHost)->Unit(benchmark::kMillisecond);
@@ -118,18 +181,46 @@ void BM_AttributeSweep_MinimalHost(benchmark::State& state) {
     // The host's own work, making the objects it asks for and deleting them
     // afterwards, stays out of the figure: only the module's requests count.
     std::vector<std::unique_ptr<CDDObject>> objects(host.skeletons.size());
+    AllocationFigures figures;
     for (auto _ : state) {
         state.PauseTiming();
         for (size_t i = 0; i < objects.size(); ++i) objects[i].reset(host.skeletons[i]->clone());
         state.ResumeTiming();
-        for (auto& object : objects) benchmark::DoNotOptimize(calculation.calculateAttributes5(nullptr, object.get()));
+        {
+            CountAllocations count;
+            for (auto& object : objects)
+                benchmark::DoNotOptimize(calculation.calculateAttributes5(nullptr, object.get()));
+        }
         state.PauseTiming();
         for (auto& object : objects) object.reset();
         state.ResumeTiming();
     }
+    figures.report(state);
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(host.skeletons.size()));
 }
 BENCHMARK(BM_AttributeSweep_MinimalHost)->Unit(benchmark::kMillisecond);
+
+// What a host pays per item: it clones its object of the item, lets the
+// module calculate the attributes, reads them and deletes the object.
+void BM_AttributeSweep_HostPays(benchmark::State& state) {
+    MinimalHost host;
+    host.keepSkeletons = true;
+    CAttributeCalculation calculation;
+    calculation.attach(&host);
+    calculation.defineItems();
+    if (host.skeletons.size() != static_cast<size_t>(kLastItemId)) state.SkipWithError("not every item was registered");
+    AllocationFigures figures;
+    for (auto _ : state) {
+        for (const auto& skeleton : host.skeletons) {
+            std::unique_ptr<CDDObject> object(skeleton->clone());
+            CountAllocations count;
+            benchmark::DoNotOptimize(calculation.calculateAttributes5(nullptr, object.get()));
+        }
+    }
+    figures.report(state);
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(host.skeletons.size()));
+}
+BENCHMARK(BM_AttributeSweep_HostPays)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -97,14 +97,14 @@ int show(Session& session, const std::vector<std::string>& names, std::ostream& 
     // Every name is checked before anything is shown.
     std::vector<const CDDObject*> items;
     for (const auto& name : names) items.push_back(&requireItem(session, name));
-    for (const CDDObject* item : items) out << Session::describe(*session.attributes(*item)) << '\n';
+    for (const CDDObject* item : items) out << session.show(*item) << '\n';
     return 0;
 }
 
 int dump(Session& session, std::ostream& out) {
     for (ddlong id = 1; id <= 1379; ++id) {
         const CDDObject* item = session.host().registered(id);
-        if (item != nullptr) out << Session::describe(*session.attributes(*item)) << '\n';
+        if (item != nullptr) out << session.show(*item) << '\n';
     }
     return 0;
 }

@@ -1,10 +1,12 @@
 #include "calc/temp_object_list.h"
 
 void TempObjectList::keepObject(CDDRoot* object) {
-    if (keptObject_ != nullptr) {
-        // The node is complete before it joins the chain, so a failed
-        // allocation leaves the list as it was; the object handed in was
-        // already ours and is deleted before the failure goes on.
+    if (object == nullptr) return;
+    if (count_ == kInPlace) {
+        // The full places move into a node of their own, which is complete
+        // before it joins the chain: a failed allocation leaves the list as
+        // it was, and the object handed in, already ours, is deleted before
+        // the failure goes on.
         TempObjectList* node = nullptr;
         try {
             node = new TempObjectList;
@@ -12,15 +14,17 @@ void TempObjectList::keepObject(CDDRoot* object) {
             delete object;
             throw;
         }
-        node->next_ = next_;
-        node->keptObject_ = keptObject_;
-        next_ = node;
+        for (int i = 0; i < kInPlace; ++i) node->objects_[i] = objects_[i];
+        node->count_ = kInPlace;
+        node->older_ = older_;
+        older_ = node;
+        count_ = 0;
     }
-    keptObject_ = object;
+    objects_[count_++] = object;
 }
 
 TempObjectList::~TempObjectList() {
-    delete keptObject_;
-    // Each node deletes its own object and then its own older chain.
-    delete next_;
+    while (count_ > 0) delete objects_[--count_];
+    // Then the older chain, each node newest first.
+    delete older_;
 }

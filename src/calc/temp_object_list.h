@@ -23,8 +23,11 @@ public:
 private:
     void keepObject(CDDRoot* object);
 
-    // The older objects: a chain of nodes, each holding one object.
-    TempObjectList* next_ = nullptr;
-    // The newest object; null while the list is empty.
-    CDDRoot* keptObject_ = nullptr;
+    // The newest objects, oldest first, in the list itself: most runs keep
+    // no more than these and allocate nothing for them.
+    static constexpr int kInPlace = 4;
+    CDDRoot* objects_[kInPlace] = {};
+    int count_ = 0;
+    // The older objects, when there are more: a chain of full lists.
+    TempObjectList* older_ = nullptr;
 };

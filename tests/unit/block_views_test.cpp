@@ -48,6 +48,7 @@ protected:
     // The item's object as the host receives it for a request.
     std::unique_ptr<CDDObject> build(ItemId id) {
         std::unique_ptr<CDDObject> object(newObjectOfKind(*calc.definition(id)));
+        object->recordCalls(true);
         EXPECT_EQ(calc.calculateAttributes5(host.context(), object.get()), object.get());
         return object;
     }
@@ -81,7 +82,11 @@ protected:
         return r;
     }
 
-    static std::vector<std::string> calls(const CDDMenu& m) { return {m.calls().begin(), m.calls().end()}; }
+    static std::vector<std::string> calls(const CDDMenu& m) {
+        std::vector<std::string> r;
+        for (const CDDCall& call : m.calls()) r.push_back(call.text());
+        return r;
+    }
 
     dtmhost::ReferenceHost host;
     CAttributeCalculation calc;

@@ -41,6 +41,29 @@ TEST(TempObjectList, DeletesNewestFirstAndSkipsNull) {
     EXPECT_EQ(log, (std::vector<int>{3, 2, 1}));
 }
 
+// Beyond the few objects it holds in place, in every count around the
+// places' boundaries, and while an exception passes.
+TEST(TempObjectList, DeletesNewestFirstHoweverManyItHolds) {
+    for (int count = 1; count <= 13; ++count) {
+        std::vector<int> log;
+        std::vector<int> expected;
+        auto run = [&](bool fail) {
+            TempObjectList list;
+            for (int id = 1; id <= count; ++id) {
+                list.keep(new Tracked(log, id));
+                if (id % 3 == 0) list.keep(static_cast<Tracked*>(nullptr));
+            }
+            if (fail) throw std::runtime_error("host failed");
+        };
+        for (int id = count; id >= 1; --id) expected.push_back(id);
+        run(false);
+        EXPECT_EQ(log, expected) << count;
+        log.clear();
+        EXPECT_THROW(run(true), std::runtime_error);
+        EXPECT_EQ(log, expected) << count;
+    }
+}
+
 TEST(TempObjectList, DeletesWhatItHeldWhenAnExceptionPasses) {
     std::vector<int> log;
     auto run = [&] {

@@ -60,7 +60,11 @@ std::vector<std::string> names(const CDDMenu& menu) {
     return r;
 }
 
-std::vector<std::string> calls(const CDDMenu& menu) { return {menu.calls().begin(), menu.calls().end()}; }
+std::vector<std::string> calls(const CDDObject& object) {
+    std::vector<std::string> r;
+    for (const CDDCall& call : object.calls()) r.push_back(call.text());
+    return r;
+}
 
 std::vector<std::string> names(const CDDDefinitionList* list) {
     std::vector<std::string> r;
@@ -80,6 +84,7 @@ protected:
 
     std::unique_ptr<CDDMenu> build(const MenuRow& row) {
         auto menu = std::make_unique<CDDMenu>(*calc.definition(row.id));
+        menu->recordCalls(true);
         EXPECT_EQ(buildMenu(calc, host.context(), menu.get(), row), menu.get());
         EXPECT_EQ(menu->attributesAvailable(), true);
         return menu;
@@ -146,6 +151,7 @@ TEST_F(MenuEngine, LabelFromAValueTheHostDoesNotDeliverStaysEmpty) {
     test::NullValueHost nullHost;
     calc.attach(&nullHost);
     CDDMenu menu(*calc.definition(Table_Main_Specialist));
+    menu.recordCalls(true);
     buildMenu(calc, nullptr, &menu, {.id = Table_Main_Specialist, .labelFrom = phys_device_id});
     EXPECT_EQ(*menu.label(), "");
     EXPECT_THAT(calls(menu), ElementsAre("putAccess", "putLabel", "setMenuItems"));
@@ -210,6 +216,7 @@ TEST_F(MenuEngine, AnObjectOfAnotherClassComesBackUntouched) {
               &variable);
     EXPECT_FALSE(variable.label().has_value());
     CDDMenu menu(*calc.definition(func1_blank));
+    menu.recordCalls(true);
     EXPECT_EQ(buildCollection(calc, host.context(), &menu, {.id = func1_blank}), &menu);
     EXPECT_TRUE(menu.calls().empty());
 }
@@ -453,10 +460,10 @@ TEST_F(MenuEngine, AHostFaultPassesToTheCallerAtEveryStep) {
 
 TEST_F(MenuEngine, CollectionPutsTheEmptyLabelOnceAndItsMembersInOrder) {
     CDDCollection collection(*calc.definition(func1_blank));
+    collection.recordCalls(true);
     EXPECT_EQ(buildCollection(calc, host.context(), &collection, {.id = func1_blank, .members = kBlankMembers}),
               &collection);
-    EXPECT_THAT(std::vector<std::string>(collection.calls().begin(), collection.calls().end()),
-                ElementsAre("putLabel", "setMemberSet"));
+    EXPECT_THAT(calls(collection), ElementsAre("putLabel", "setMemberSet"));
     EXPECT_EQ(*collection.label(), "");
     ASSERT_EQ(collection.memberSet()->getCount(), 2);
     const CDDMember& out = collection.memberSet()->getAt(1);

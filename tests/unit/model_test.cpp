@@ -220,6 +220,7 @@ TEST(Json, DescribesEachKindOfObject) {
     EXPECT_EQ(json(never), "{}");
 
     CDDMenu m(def(17, "menu", objectKindMenu));
+    m.recordCalls(true);
     m.putAccess(accessOffline);
     m.setMenuItems(new CDDMenuItemList);
     CDDMenuItem item(def(143, "trans1_nominal_diameter"));

@@ -85,6 +85,9 @@ public:
         host_.record("registerObject", nameOf(skeleton->getcDefinition()));
         if (host_.keptNoRegistration()) return;
         host_.objects_.emplace_back(skeleton->clone());
+        // The objects this host hands to the module are copies of the
+        // skeleton it keeps, and record the module's calls as it does.
+        host_.objects_.back()->recordCalls(true);
         size_t index = host_.objects_.size() - 1;
         host_.objectByName_[skeleton->getcDefinition()->name().str()] = index;
         host_.objectById_[skeleton->getcDefinition()->getID()] = index;
@@ -142,6 +145,7 @@ public:
     CDDCommonVariant* getVariableValue(CalculationContext context, CDDDefinition* variable) override {
         host_.checkContext(context, "getVariableValue");
         host_.record("getVariableValue", nameOf(variable));
+        if (host_.quiet_ == 0) host_.requestReads_.push_back(nameOf(variable));
         return new CDDCommonVariant(host_.currentValue(nameOf(variable)));
     }
 
@@ -232,6 +236,7 @@ std::vector<std::string> ReferenceHost::arguments(std::string_view operation) co
 
 void ReferenceHost::clearCalls() {
     calls_.clear();
+    requestReads_.clear();
     methodCalls_.clear();
     handedOverLocals_.clear();
     savedValues_.reset();

@@ -58,13 +58,19 @@ const CDDObject* Session::item(const std::string& nameOrId) const {
 
 std::unique_ptr<CDDObject> Session::attributes(const CDDObject& registered) {
     std::unique_ptr<CDDObject> object(registered.clone());
+    host_.beginRequest();
     CDDObject* result = calculation_->calculateAttributes5(host_.context(), object.get());
     if (result != object.get())
         host_.protocolError("calculateAttributes returned another object than it was given");
     return object;
 }
 
-std::string Session::describe(const CDDObject& object) {
+std::string Session::show(const CDDObject& registered) {
+    std::unique_ptr<CDDObject> object = attributes(registered);
+    return describe(*object, host_.requestReads());
+}
+
+std::string Session::describe(const CDDObject& object, const std::vector<std::string>& reads) {
     JsonWriter out;
     out.beginObject();
     const CDDDefinition* d = object.getcDefinition();
@@ -75,6 +81,12 @@ std::string Session::describe(const CDDObject& object) {
     out.key("kind");
     out.value(static_cast<int>(d->getKind()));
     object.describe(out);
+    if (!reads.empty()) {
+        out.key("reads");
+        out.beginArray();
+        for (const std::string& name : reads) out.value(name);
+        out.endArray();
+    }
     out.endObject();
     return out.take();
 }

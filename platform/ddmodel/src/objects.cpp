@@ -1,5 +1,8 @@
 // Attribute classes and item objects, with their JSON descriptions.
+#include <cstdio>
+#include <iterator>
 #include <memory>
+#include <string>
 
 #include "ddmodel/attributes.h"
 #include "ddmodel/json.h"
@@ -10,6 +13,13 @@ namespace {
 template <class T>
 std::unique_ptr<T> copyOf(const std::unique_ptr<T>& p) {
     return p ? std::make_unique<T>(*p) : nullptr;
+}
+
+// Takes ownership of `object` (setting the object already held changes
+// nothing). Never fails, so that it can come before anything that can.
+template <class T>
+void own(std::unique_ptr<T>& holder, T* object) noexcept {
+    if (object != holder.get()) holder.reset(object);
 }
 
 void writeText(JsonWriter& out, const char* key, const std::optional<CStrPP>& text) {
@@ -26,12 +36,69 @@ void writeDefinitions(JsonWriter& out, const char* key, const CDDDefinitionColle
     out.endArray();
 }
 
-void writeCalls(JsonWriter& out, const std::vector<const char*>& calls) {
+void writeCalls(JsonWriter& out, const CDDCallList& calls) {
     if (calls.empty()) return;
     out.key("calls");
     out.beginArray();
-    for (const char* c : calls) out.value(c);
+    for (const CDDCall& c : calls) out.value(c.text());
     out.endArray();
+}
+
+// What follows an operation's name in its text.
+enum class ArgumentForm : unsigned char { None, FlagAndValue, HandlingAndValue, Range, Value };
+
+struct CallForm {
+    const char* name;
+    ArgumentForm argument;
+};
+
+// By CDDCallCode.
+constexpr CallForm kCallForms[] = {
+    {"putLabel", ArgumentForm::None},
+    {"putHelp", ArgumentForm::None},
+    {"putAccess", ArgumentForm::None},
+    {"setMenuItems", ArgumentForm::None},
+    {"setPreReadActions", ArgumentForm::None},
+    {"setPostReadActions", ArgumentForm::None},
+    {"setPreWriteActions", ArgumentForm::None},
+    {"setPostWriteActions", ArgumentForm::None},
+    {"setMemberSet", ArgumentForm::None},
+    {"putClassInfo", ArgumentForm::FlagAndValue},
+    {"setTypeInfo", ArgumentForm::None},
+    {"putConstantUnit", ArgumentForm::None},
+    {"putHandling", ArgumentForm::HandlingAndValue},
+    {"setPreEditActions", ArgumentForm::None},
+    {"setPostEditActions", ArgumentForm::None},
+    {"putSize", ArgumentForm::None},
+    {"putScalingFactor", ArgumentForm::None},
+    {"putDisplayFormat", ArgumentForm::None},
+    {"putEditFormat", ArgumentForm::None},
+    {"putMaxRangeNo", ArgumentForm::None},
+    {"putMinValues", ArgumentForm::Range},
+    {"putMaxValues", ArgumentForm::Range},
+    {"putDefaultValue", ArgumentForm::None},
+    {"putMaxEnumIndex", ArgumentForm::None},
+    {"putMaxBitEnumIndex", ArgumentForm::None},
+    {"addEnumerator", ArgumentForm::Value},
+    {"addBitEnumerator", ArgumentForm::Value},
+    {"addDedicatedValue", ArgumentForm::None},
+    {"putValidity", ArgumentForm::None},
+    {"putBlock", ArgumentForm::None},
+    {"setIndex", ArgumentForm::None},
+    {"putOperation", ArgumentForm::None},
+    {"setTransactionSet", ArgumentForm::None},
+    {"putType", ArgumentForm::None},
+    {"putNumber", ArgumentForm::None},
+    {"putBlockKind", ArgumentForm::None},
+    {"putUnit", ArgumentForm::None},
+    {"setReread", ArgumentForm::None},
+};
+static_assert(std::size(kCallForms) == static_cast<size_t>(CDDCallCode::setReread) + 1,
+              "one form per call code");
+
+const CallForm* formOf(CDDCallCode code) {
+    const auto index = static_cast<size_t>(code);
+    return index < std::size(kCallForms) ? &kCallForms[index] : nullptr;
 }
 
 void writeClass(JsonWriter& out, const char* key, const CDDClassFlags& flags) {
@@ -45,20 +112,46 @@ void writeClass(JsonWriter& out, const char* key, const CDDClassFlags& flags) {
 
 }  // namespace
 
+// ------------------------------------------------------------------ calls
+
+const char* CDDCall::name() const {
+    const CallForm* form = formOf(code);
+    return form != nullptr ? form->name : "unknownCall";
+}
+
+std::string CDDCall::text() const {
+    const CallForm* form = formOf(code);
+    const char* value = on ? "true" : "false";
+    char buffer[64];
+    int length = 0;
+    switch (form != nullptr ? form->argument : ArgumentForm::None) {
+        case ArgumentForm::None: return name();
+        case ArgumentForm::FlagAndValue:
+            length = std::snprintf(buffer, sizeof buffer, "%s %d %s", name(), static_cast<int>(argument), value);
+            break;
+        case ArgumentForm::HandlingAndValue:
+            if (argument == handlingRead || argument == handlingWrite)
+                length = std::snprintf(buffer, sizeof buffer, "%s %s %s", name(),
+                                       argument == handlingRead ? "read" : "write", value);
+            else
+                length = std::snprintf(buffer, sizeof buffer, "%s %d %s", name(), static_cast<int>(argument), value);
+            break;
+        case ArgumentForm::Range:
+        case ArgumentForm::Value:
+            length = std::snprintf(buffer, sizeof buffer, "%s %d", name(), static_cast<int>(argument));
+            break;
+    }
+    return std::string(buffer, static_cast<size_t>(length > 0 ? length : 0));
+}
+
+void recordCall(CDDCallList* record, CDDCall call) {
+    if (record != nullptr) record->push_back(call);
+}
+
 // ------------------------------------------------------------ class flags
 
 CDDClassFlags::CDDClassFlags() = default;
 CDDClassFlags::~CDDClassFlags() = default;
-
-void CDDClassFlags::put(int flag, bool on) {
-    if (flag < 0 || flag >= 64) return;  // outside every flag set the model knows
-    std::uint64_t bit = std::uint64_t{1} << flag;
-    put_ |= bit;
-    if (on)
-        on_ |= bit;
-    else
-        on_ &= ~bit;
-}
 
 bool CDDClassFlags::isOn(int flag) const { return flag >= 0 && flag < 64 && (on_ >> flag & 1U) != 0; }
 bool CDDClassFlags::wasPut(int flag) const { return flag >= 0 && flag < 64 && (put_ >> flag & 1U) != 0; }
@@ -177,11 +270,17 @@ void CDDType::describe(JsonWriter& out) const {
 CDDIndex::CDDIndex(ddlong index) : index_(index) {}
 CDDIndex::~CDDIndex() = default;
 CDDReference::CDDReference() = default;
+CDDReference::CDDReference(const CDDReference&) = default;
+CDDReference::CDDReference(CDDReference&&) noexcept = default;
+CDDReference& CDDReference::operator=(const CDDReference&) = default;
+CDDReference& CDDReference::operator=(CDDReference&&) noexcept = default;
 CDDReference::~CDDReference() = default;
 
 CDDDataItem::CDDDataItem() = default;
 CDDDataItem::CDDDataItem(const CDDDataItem&) = default;
+CDDDataItem::CDDDataItem(CDDDataItem&&) noexcept = default;
 CDDDataItem& CDDDataItem::operator=(const CDDDataItem&) = default;
+CDDDataItem& CDDDataItem::operator=(CDDDataItem&&) noexcept = default;
 CDDDataItem::~CDDDataItem() = default;
 
 void CDDDataItem::describe(JsonWriter& out) const {
@@ -209,18 +308,26 @@ CDDDataItemList::CDDDataItemList() = default;
 CDDDataItemList::CDDDataItemList(const CDDDataItemList&) = default;
 CDDDataItemList::~CDDDataItemList() = default;
 void CDDDataItemList::Add(const CDDDataItem& item, ddlong, ddlong) { items_.push_back(item); }
+void CDDDataItemList::Add(CDDDataItem&& item, ddlong, ddlong) { items_.push_back(std::move(item)); }
+void CDDDataItemList::reserve(int count) {
+    if (count > 0) items_.reserve(static_cast<size_t>(count));
+}
 
 CDDTransaction::CDDTransaction(int number) : number_(number) {}
 CDDTransaction::CDDTransaction(const CDDTransaction& other)
     : CDDRoot(other), number_(other.number_), request_(copyOf(other.request_)), reply_(copyOf(other.reply_)) {}
+CDDTransaction::CDDTransaction(CDDTransaction&&) noexcept = default;
 CDDTransaction& CDDTransaction::operator=(const CDDTransaction& other) {
     if (this != &other) {
+        auto request = copyOf(other.request_);
+        auto reply = copyOf(other.reply_);
         number_ = other.number_;
-        request_ = copyOf(other.request_);
-        reply_ = copyOf(other.reply_);
+        request_ = std::move(request);
+        reply_ = std::move(reply);
     }
     return *this;
 }
+CDDTransaction& CDDTransaction::operator=(CDDTransaction&&) noexcept = default;
 CDDTransaction::~CDDTransaction() = default;
 
 void CDDTransaction::describe(JsonWriter& out) const {
@@ -243,13 +350,16 @@ CDDTransactionSet::CDDTransactionSet() = default;
 CDDTransactionSet::CDDTransactionSet(const CDDTransactionSet&) = default;
 CDDTransactionSet::~CDDTransactionSet() = default;
 void CDDTransactionSet::Insert(const CDDTransaction& transaction) { transactions_.push_back(transaction); }
+void CDDTransactionSet::Insert(CDDTransaction&& transaction) { transactions_.push_back(std::move(transaction)); }
 
 // ----------------------------------------------------------------- menus
 
 CDDMenuItem::CDDMenuItem() = default;
 CDDMenuItem::CDDMenuItem(const CDDDefinition& definition) : definition_(definition) {}
 CDDMenuItem::CDDMenuItem(const CDDMenuItem&) = default;
+CDDMenuItem::CDDMenuItem(CDDMenuItem&&) noexcept = default;
 CDDMenuItem& CDDMenuItem::operator=(const CDDMenuItem&) = default;
+CDDMenuItem& CDDMenuItem::operator=(CDDMenuItem&&) noexcept = default;
 CDDMenuItem::~CDDMenuItem() = default;
 
 void CDDMenuItem::putQualification(enumDDMenuItemQualificationType qualification, bool on) {
@@ -283,12 +393,18 @@ CDDMenuItemList::CDDMenuItemList() = default;
 CDDMenuItemList::CDDMenuItemList(const CDDMenuItemList&) = default;
 CDDMenuItemList::~CDDMenuItemList() = default;
 void CDDMenuItemList::Add(const CDDMenuItem& item, ddlong, ddlong) { items_.push_back(item); }
+void CDDMenuItemList::Add(CDDMenuItem&& item, ddlong, ddlong) { items_.push_back(std::move(item)); }
+void CDDMenuItemList::reserve(int count) {
+    if (count > 0) items_.reserve(static_cast<size_t>(count));
+}
 
 // ----------------------------------------------------------- collections
 
 CDDMember::CDDMember(CStrPP name) : name_(std::move(name)) {}
 CDDMember::CDDMember(const CDDMember&) = default;
+CDDMember::CDDMember(CDDMember&&) noexcept = default;
 CDDMember& CDDMember::operator=(const CDDMember&) = default;
+CDDMember& CDDMember::operator=(CDDMember&&) noexcept = default;
 CDDMember::~CDDMember() = default;
 
 void CDDMember::describe(JsonWriter& out) const {
@@ -308,6 +424,10 @@ CDDMemberSet::CDDMemberSet() = default;
 CDDMemberSet::CDDMemberSet(const CDDMemberSet&) = default;
 CDDMemberSet::~CDDMemberSet() = default;
 void CDDMemberSet::Add(const CDDMember& member) { members_.push_back(member); }
+void CDDMemberSet::Add(CDDMember&& member) { members_.push_back(std::move(member)); }
+void CDDMemberSet::reserve(int count) {
+    if (count > 0) members_.reserve(static_cast<size_t>(count));
+}
 CDDMember* CDDMemberSet::getItem(const CStrPP& name) {
     for (auto& m : members_)
         if (m.getName() == name) return &m;
@@ -317,12 +437,48 @@ CDDMember* CDDMemberSet::getItem(const CStrPP& name) {
 // ---------------------------------------------------------------- objects
 
 CDDObject::CDDObject(const CDDDefinition& definition) : definition_(definition) {}
-CDDObject::CDDObject(const CDDObject& other) = default;
+CDDObject::CDDObject(const CDDObject& other)
+    : CDDRoot(other),
+      definition_(other.definition_),
+      attributesAvailable_(other.attributesAvailable_),
+      record_(copyOf(other.record_)) {}
+CDDObject& CDDObject::operator=(const CDDObject& other) {
+    if (this == &other) return *this;
+    definition_ = other.definition_;
+    attributesAvailable_ = other.attributesAvailable_;
+    // The record object stays where the parts are linked to it, unless it
+    // comes or goes.
+    if (record_ != nullptr && other.record_ != nullptr) {
+        *record_ = *other.record_;
+    } else if (record_ != nullptr || other.record_ != nullptr) {
+        record_ = copyOf(other.record_);
+        linkParts();
+    }
+    return *this;
+}
 CDDObject::~CDDObject() = default;
 const CDDDefinition* CDDObject::getcDefinition() const { return &definition_; }
 CDDDefinition* CDDObject::getDefinition() { return &definition_; }
 
+void CDDObject::recordCalls(bool on) {
+    if (on == (record_ != nullptr)) return;
+    record_ = on ? std::make_unique<CDDCallList>() : nullptr;
+    linkParts();
+}
+
+const CDDCallList& CDDObject::calls() const {
+    static const CDDCallList none;
+    return record_ != nullptr ? *record_ : none;
+}
+
+void CDDObject::clearCalls() {
+    if (record_ != nullptr) record_->clear();
+}
+
+void CDDObject::linkParts() {}
+
 void CDDObject::describe(JsonWriter& out) const {
+    if (record_ != nullptr) writeCalls(out, *record_);
     if (attributesAvailable_) {
         out.key("attributesAvailable");
         out.value(*attributesAvailable_);
@@ -341,14 +497,37 @@ CDDVariable::CDDVariable(const CDDVariable& other)
       handlingWrite_(other.handlingWrite_),
       preEdit_(copyOf(other.preEdit_)),
       postEdit_(copyOf(other.postEdit_)),
-      postRead_(copyOf(other.postRead_)) {}
+      postRead_(copyOf(other.postRead_)) {
+    linkParts();
+}
 CDDVariable::~CDDVariable() = default;
+
+void CDDVariable::linkParts() {
+    class_.record_.record = callRecord();
+    if (type_) type_->linkTo(callRecord());
+}
+
+void CDDVariable::setPreEditActions(CDDDefinitionList* list) {
+    own(preEdit_, list);
+    record(CDDCallCode::setPreEditActions);
+}
+
+void CDDVariable::setPostEditActions(CDDDefinitionList* list) {
+    own(postEdit_, list);
+    record(CDDCallCode::setPostEditActions);
+}
+
+void CDDVariable::setPostReadActions(CDDDefinitionList* list) {
+    own(postRead_, list);
+    record(CDDCallCode::setPostReadActions);
+}
 
 void CDDVariable::putHandling(enumDDVariableHandlingType handling, bool on) {
     if (handling == handlingRead)
         handlingRead_ = on;
     else if (handling == handlingWrite)
         handlingWrite_ = on;
+    record(CDDCallCode::putHandling, handling, on);
 }
 
 void CDDVariable::describe(JsonWriter& out) const {
@@ -381,6 +560,7 @@ void CDDVariable::describe(JsonWriter& out) const {
 
 CDDBlock::CDDBlock(const CDDDefinition& definition, enumDDBlockKind kind) : CDDObjectOf(definition), blockKind_(kind) {}
 CDDBlock::CDDBlock(const CDDBlock& other) = default;
+CDDBlock& CDDBlock::operator=(const CDDBlock& other) = default;
 CDDBlock::~CDDBlock() = default;
 
 void CDDBlock::describe(JsonWriter& out) const {
@@ -406,7 +586,22 @@ CDDCommand::CDDCommand(const CDDCommand& other)
       transactions_(copyOf(other.transactions_)) {}
 CDDCommand::~CDDCommand() = default;
 
-void CDDCommand::putBlock(const CDDBlock& block) { block_ = std::make_unique<CDDBlock>(block); }
+void CDDCommand::putBlock(const CDDBlock& block) {
+    auto copy = std::make_unique<CDDBlock>(block);
+    copy->recordCalls(false);
+    block_ = std::move(copy);
+    record(CDDCallCode::putBlock);
+}
+
+void CDDCommand::setIndex(CDDIndex* index) {
+    own(index_, index);
+    record(CDDCallCode::setIndex);
+}
+
+void CDDCommand::setTransactionSet(CDDTransactionSet* set) {
+    own(transactions_, set);
+    record(CDDCallCode::setTransactionSet);
+}
 
 void CDDCommand::describe(JsonWriter& out) const {
     if (block_) {
@@ -444,9 +639,33 @@ CDDMenu::CDDMenu(const CDDMenu& other)
       preRead_(copyOf(other.preRead_)),
       postRead_(copyOf(other.postRead_)),
       preWrite_(copyOf(other.preWrite_)),
-      postWrite_(copyOf(other.postWrite_)),
-      calls_(other.calls_) {}
+      postWrite_(copyOf(other.postWrite_)) {}
 CDDMenu::~CDDMenu() = default;
+
+void CDDMenu::setMenuItems(CDDMenuItemList* list) {
+    own(items_, list);
+    record(CDDCallCode::setMenuItems);
+}
+
+void CDDMenu::setPreReadActions(CDDDefinitionList* list) {
+    own(preRead_, list);
+    record(CDDCallCode::setPreReadActions);
+}
+
+void CDDMenu::setPostReadActions(CDDDefinitionList* list) {
+    own(postRead_, list);
+    record(CDDCallCode::setPostReadActions);
+}
+
+void CDDMenu::setPreWriteActions(CDDDefinitionList* list) {
+    own(preWrite_, list);
+    record(CDDCallCode::setPreWriteActions);
+}
+
+void CDDMenu::setPostWriteActions(CDDDefinitionList* list) {
+    own(postWrite_, list);
+    record(CDDCallCode::setPostWriteActions);
+}
 
 void CDDMenu::describe(JsonWriter& out) const {
     if (access_) {
@@ -465,13 +684,23 @@ void CDDMenu::describe(JsonWriter& out) const {
         for (int i = 0; i < items_->getCount(); ++i) items_->getAt(i).describe(out);
         out.endArray();
     }
-    writeCalls(out, calls_);
     CDDObject::describe(out);
 }
 
 CDDMethod::CDDMethod(const CDDDefinition& definition) : CDDObjectOf(definition) {}
-CDDMethod::CDDMethod(const CDDMethod& other) = default;
+CDDMethod::CDDMethod(const CDDMethod& other)
+    : CDDObjectOf(other),
+      access_(other.access_),
+      class_(other.class_),
+      label_(other.label_),
+      help_(other.help_),
+      validity_(other.validity_) {
+    linkParts();
+}
+CDDMethod& CDDMethod::operator=(const CDDMethod& other) = default;
 CDDMethod::~CDDMethod() = default;
+
+void CDDMethod::linkParts() { class_.record_.record = callRecord(); }
 
 void CDDMethod::describe(JsonWriter& out) const {
     if (access_) {
@@ -490,8 +719,13 @@ void CDDMethod::describe(JsonWriter& out) const {
 
 CDDCollection::CDDCollection(const CDDDefinition& definition) : CDDObjectOf(definition) {}
 CDDCollection::CDDCollection(const CDDCollection& other)
-    : CDDObjectOf(other), label_(other.label_), members_(copyOf(other.members_)), calls_(other.calls_) {}
+    : CDDObjectOf(other), label_(other.label_), members_(copyOf(other.members_)) {}
 CDDCollection::~CDDCollection() = default;
+
+void CDDCollection::setMemberSet(CDDMemberSet* set) {
+    own(members_, set);
+    record(CDDCallCode::setMemberSet);
+}
 
 void CDDCollection::describe(JsonWriter& out) const {
     writeText(out, "label", label_);
@@ -501,13 +735,17 @@ void CDDCollection::describe(JsonWriter& out) const {
         for (int i = 0; i < members_->getCount(); ++i) members_->getAt(i).describe(out);
         out.endArray();
     }
-    writeCalls(out, calls_);
     CDDObject::describe(out);
 }
 
 CDDUnit::CDDUnit(const CDDDefinition& definition) : CDDObjectOf(definition) {}
 CDDUnit::CDDUnit(const CDDUnit& other) : CDDObjectOf(other), unit_(other.unit_), reread_(copyOf(other.reread_)) {}
 CDDUnit::~CDDUnit() = default;
+
+void CDDUnit::setReread(CDDVariableDefinitionSet* set) {
+    own(reread_, set);
+    record(CDDCallCode::setReread);
+}
 
 void CDDUnit::describe(JsonWriter& out) const {
     if (unit_) {

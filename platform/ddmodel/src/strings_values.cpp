@@ -5,6 +5,10 @@
 #include <new>
 #include <cstdio>
 #include <limits>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_set>
 #include <utility>
 
 #include "ddmodel/definition.h"
@@ -15,6 +19,8 @@ CDDRoot::~CDDRoot() = default;
 
 // ---------------------------------------------------------------- CStrPP
 
+const char ddmodelEmptyText[1] = {'\0'};
+
 struct CStrPP::Shared {
     std::atomic<long> references;
     // The characters follow the block, then a terminating zero.
@@ -23,7 +29,7 @@ struct CStrPP::Shared {
 
 void CStrPP::assign(std::string_view text) {
     if (text.empty()) {
-        data_ = "";
+        data_ = ddmodelEmptyText;
         size_ = 0;
         shared_ = nullptr;
         return;
@@ -53,11 +59,41 @@ CStrPP::CStrPP(const CStrPP& other) noexcept : data_(other.data_), size_(other.s
     if (shared_ != nullptr) shared_->references.fetch_add(1, std::memory_order_relaxed);
 }
 CStrPP::CStrPP(CStrPP&& other) noexcept : data_(other.data_), size_(other.size_), shared_(other.shared_) {
-    other.data_ = "";
+    other.data_ = ddmodelEmptyText;
     other.size_ = 0;
     other.shared_ = nullptr;
 }
 CStrPP::~CStrPP() { release(); }
+
+namespace {
+
+// The constant texts: each distinct content once, never freed. The table is
+// never destroyed either, so texts copied into objects that other static
+// objects hold stay valid to the end of the process.
+struct ConstantTexts {
+    std::mutex lock;
+    std::unordered_set<std::string_view> texts;
+};
+
+}  // namespace
+
+CStrPP CStrPP::constant(std::string_view text) {
+    CStrPP r;
+    if (text.empty()) return r;
+    static ConstantTexts* table = new ConstantTexts;
+    std::lock_guard<std::mutex> guard(table->lock);
+    auto found = table->texts.find(text);
+    if (found == table->texts.end()) {
+        auto characters = std::make_unique<char[]>(text.size() + 1);
+        std::memcpy(characters.get(), text.data(), text.size());
+        characters[text.size()] = '\0';
+        found = table->texts.insert(std::string_view(characters.get(), text.size())).first;
+        characters.release();
+    }
+    r.data_ = found->data();
+    r.size_ = found->size();
+    return r;
+}
 
 CStrPP& CStrPP::operator=(const char* text) {
     CStrPP copy(text);
@@ -79,7 +115,7 @@ CStrPP& CStrPP::operator=(CStrPP&& other) noexcept {
         data_ = other.data_;
         size_ = other.size_;
         shared_ = other.shared_;
-        other.data_ = "";
+        other.data_ = ddmodelEmptyText;
         other.size_ = 0;
         other.shared_ = nullptr;
     }

@@ -1,12 +1,14 @@
 #include "items/common/command_builder.h"
 
 #include <memory>
+#include <utility>
 
 #include "calc/temp_object_list.h"
 
 namespace {
 
 void fill(const CAttributeCalculation& calc, CDDDataItemList* list, std::span<const DataItemRow> items) {
+    list->reserve(static_cast<int>(items.size()));
     for (const DataItemRow& row : items) {
         CDDDataItem item;
         if (row.isConstant) {
@@ -21,7 +23,7 @@ void fill(const CAttributeCalculation& calc, CDDDataItemList* list, std::span<co
             item.getReference()->putDefinition(*definition);
             item.putMask(row.mask);
         }
-        list->Add(item, -1, -1);
+        list->Add(std::move(item), -1, -1);
     }
 }
 
@@ -49,7 +51,7 @@ CDDObject* buildCommand(CAttributeCalculation& calc, CalculationContext context,
     fill(calc, transaction.getRequest(), row.requestItems());
     transaction.setReply(new CDDDataItemList);
     fill(calc, transaction.getReply(), row.replyItems());
-    command->getTransactionSet()->Insert(transaction);
+    command->getTransactionSet()->Insert(std::move(transaction));
 
     command->putAttributesAvailable(true);
     return object;

@@ -3,13 +3,11 @@
 #include <memory>
 #include <utility>
 
-#include "items/common/enumerator_texts.h"
-
-CDDCommonVariant RowValue::variant() const {
+CDDCommonVariant RowValue::variant(const RowTexts& texts) const {
     switch (kind) {
         case Kind::Int: return CDDCommonVariant(integer);
         case Kind::Double: return CDDCommonVariant(real);
-        case Kind::Text: return CDDCommonVariant(text);
+        case Kind::Text: return CDDCommonVariant(texts.text(text));
         case Kind::None: break;
     }
     return CDDCommonVariant();
@@ -29,11 +27,42 @@ const char* defaultFormat(enumDDVariableType type) {
     }
 }
 
+template <class Entry>
+void addTexts(RowTexts& texts, std::span<const Entry> entries) {
+    texts.addList(entries, &Entry::description, &Entry::help);
+}
+
+void addValueText(RowTexts& texts, const RowValue& value) {
+    if (value.kind == RowValue::Kind::Text) texts.add(value.text);
+}
+
 }  // namespace
+
+void textsOf(const VariableRow& row, RowTexts& texts) {
+    texts.add(row.label);
+    texts.add(row.help);
+    texts.add(defaultFormat(row.type));
+    texts.add(row.displayFormat);
+    texts.add(row.displayFormatChoice.then);
+    texts.add(row.displayFormatChoice.otherwise);
+    texts.add(row.editFormat);
+    texts.add(row.constantUnit);
+    for (const RowValue* value : {&row.defaultValue, &row.defaultChoice.then, &row.defaultChoice.otherwise,
+                                  &row.minimum, &row.maximum})
+        addValueText(texts, *value);
+    addTexts(texts, row.enumerators);
+    for (const EnumeratorStep& step : row.enumeratorSteps) {
+        addTexts(texts, step.entries);
+        for (const EnumeratorCase& c : step.selection.cases) addTexts(texts, c.entries);
+        addTexts(texts, step.selection.otherwise);
+    }
+    addTexts(texts, row.bitEnumerators);
+    addTexts(texts, row.dedicatedValues);
+}
 
 VariableRun::VariableRun(CAttributeCalculation& calc, CalculationContext context, CDDVariable& variable,
                          const VariableRow& row)
-    : calc_(calc), variable_(variable), row_(row), reads_(calc, context, temps_) {}
+    : calc_(calc), variable_(variable), row_(row), texts_(rowTexts(row)), reads_(calc, context, temps_) {}
 
 void VariableRun::build() {
     switch (row_.order) {
@@ -77,13 +106,13 @@ void VariableRun::build() {
 void VariableRun::label() {
     variable_.putLabel(CStrPP(""));
     if (row_.order == StepOrder::DoubleEmptyLabel) variable_.putLabel(CStrPP(""));
-    if (row_.label != nullptr) variable_.putLabel(CStrPP(row_.label));
+    if (row_.label != nullptr) variable_.putLabel(texts_.text(row_.label));
 }
 
 void VariableRun::help() {
     if (row_.help == nullptr) return;
     variable_.putHelp(CStrPP(""));
-    variable_.putHelp(CStrPP(row_.help));
+    variable_.putHelp(texts_.text(row_.help));
 }
 
 void VariableRun::classes(ClassFlags flags) {
@@ -97,7 +126,7 @@ void VariableRun::typeAttributes() {
     if (row_.size != 0) t.putSize(row_.size);
     if (isArithmetic(row_.type)) {
         t.putScalingFactor(1.0);
-        CStrPP format(defaultFormat(row_.type));
+        CStrPP format = texts_.text(defaultFormat(row_.type));
         t.putDisplayFormat(format);
         t.putEditFormat(format);
         t.putMaxRangeNo(row_.minimum.present() || row_.maximum.present() ? 0 : -1);
@@ -108,31 +137,30 @@ void VariableRun::typeAttributes() {
         row_.hooks->defaultValue(*this);
     else if (row_.defaultChoice.present()) {
         RowValue chosen = row_.defaultChoice.choose(reads_);
-        if (chosen.present()) t.putDefaultValue(chosen.variant());
+        if (chosen.present()) t.putDefaultValue(chosen.variant(texts_));
     } else if (row_.defaultValue.present())
-        t.putDefaultValue(row_.defaultValue.variant());
+        t.putDefaultValue(row_.defaultValue.variant(texts_));
 }
 
 void VariableRun::formats() {
     CStrPP format;
     auto display = [&] {
         if (row_.hooks != nullptr && row_.hooks->displayFormat != nullptr) {
-            format = "%G";
-            format = row_.hooks->displayFormat(*this);
+            format = texts_.text(row_.hooks->displayFormat(*this));
             type().putDisplayFormat(format);
         } else if (row_.displayFormatChoice.present()) {
             if (const char* chosen = row_.displayFormatChoice.choose(reads_)) {
-                format = chosen;
+                format = texts_.text(chosen);
                 type().putDisplayFormat(format);
             }
         } else if (row_.displayFormat != nullptr) {
-            format = row_.displayFormat;
+            format = texts_.text(row_.displayFormat);
             type().putDisplayFormat(format);
         }
     };
     auto edit = [&] {
         if (row_.editFormat == nullptr) return;
-        format = row_.editFormat;
+        format = texts_.text(row_.editFormat);
         type().putEditFormat(format);
     };
     if (row_.editFormatFirst) {
@@ -145,11 +173,13 @@ void VariableRun::formats() {
 }
 
 void VariableRun::range() {
-    if (row_.minimum.present()) type().putMinValues(0, row_.minimum.variant());
-    if (row_.maximum.present()) type().putMaxValues(0, row_.maximum.variant());
+    if (row_.minimum.present()) type().putMinValues(0, row_.minimum.variant(texts_));
+    if (row_.maximum.present()) type().putMaxValues(0, row_.maximum.variant(texts_));
 }
 
-void VariableRun::addEnumerator(const EnumeratorRow& entry) {
+void VariableRun::addEnumerator(const EnumeratorRow& entry) { addEnumerator(entry, ListTextsView(nullptr), 0); }
+
+void VariableRun::addEnumerator(const EnumeratorRow& entry, const ListTextsView& texts, std::size_t index) {
     CDDEnumerator enumerator;
     enumerator.putValue(entry.value);
     if (entry.descriptionFrom != 0) {
@@ -158,30 +188,16 @@ void VariableRun::addEnumerator(const EnumeratorRow& entry) {
         const CDDCommonVariant* value = reads_.read(entry.descriptionFrom);
         enumerator.putDescription(value != nullptr ? value->getString() : CStrPP(""));
     } else
-        enumerator.putDescription(CStrPP(entry.description));
-    enumerator.putHelp(CStrPP(entry.help));
+        enumerator.putDescription(texts.first(index, entry.description));
+    enumerator.putHelp(texts.second(index, entry.help));
     type().getEnumeratorSet()->Add(std::move(enumerator));
 }
 
 void VariableRun::addEnumerators(std::span<const EnumeratorRow> entries) {
-    const auto* texts = sharedEnumeratorTexts(entries);
-    if (texts == nullptr) {
-        for (const EnumeratorRow& e : entries) addEnumerator(e);
-        return;
-    }
-    // The same calls in the same order, with texts made once for the list.
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const EnumeratorRow& entry = entries[i];
-        if (entry.descriptionFrom != 0) {
-            addEnumerator(entry);
-            continue;
-        }
-        CDDEnumerator enumerator;
-        enumerator.putValue(entry.value);
-        enumerator.putDescription((*texts)[i].first);
-        enumerator.putHelp((*texts)[i].second);
-        type().getEnumeratorSet()->Add(std::move(enumerator));
-    }
+    CDDEnumeratorSet& set = *type().getEnumeratorSet();
+    set.reserve(set.getCount() + static_cast<int>(entries.size()));
+    const ListTextsView texts = texts_.list(entries);
+    for (std::size_t i = 0; i < entries.size(); ++i) addEnumerator(entries[i], texts, i);
 }
 
 std::span<const EnumeratorRow> VariableRun::selected(const EnumeratorSelection& selection) {
@@ -200,27 +216,33 @@ void VariableRun::lists() {
         if (step.selection.present()) addEnumerators(selected(step.selection));
     });
 
-    for (const BitEnumeratorRow& e : row_.bitEnumerators) {
+    const ListTextsView bitTexts = texts_.list(row_.bitEnumerators);
+    type().getBitEnumeratorSet()->reserve(static_cast<int>(row_.bitEnumerators.size()));
+    for (std::size_t i = 0; i < row_.bitEnumerators.size(); ++i) {
+        const BitEnumeratorRow& e = row_.bitEnumerators[i];
         CDDBitEnumerator bit(e.mask);
-        bit.putDescription(CStrPP(e.description));
-        bit.putHelp(CStrPP(e.help));
+        bit.putDescription(bitTexts.first(i, e.description));
+        bit.putHelp(bitTexts.second(i, e.help));
         // Every bit enumerator names an empty method definition.
-        bit.putMethod(*temps_.keep(new CDDDefinition));
-        type().getBitEnumeratorSet()->Add(bit);
+        bit.putMethod(CDDDefinition());
+        type().getBitEnumeratorSet()->Add(std::move(bit));
     }
 
-    for (const DedicatedValueRow& e : row_.dedicatedValues) {
+    const ListTextsView valueTexts = texts_.list(row_.dedicatedValues);
+    type().getDedicatedValues()->reserve(static_cast<int>(row_.dedicatedValues.size()));
+    for (std::size_t i = 0; i < row_.dedicatedValues.size(); ++i) {
+        const DedicatedValueRow& e = row_.dedicatedValues[i];
         CDDDedicatedValue value{CDDCommonVariant(e.value)};
-        value.putDescription(CStrPP(e.description));
-        value.putHelp(CStrPP(e.help));
-        type().getDedicatedValues()->Add(value);
+        value.putDescription(valueTexts.first(i, e.description));
+        value.putHelp(valueTexts.second(i, e.help));
+        type().getDedicatedValues()->Add(std::move(value));
     }
 }
 
 void VariableRun::constantUnit() {
     if (row_.constantUnit == nullptr) return;
     variable_.putConstantUnit(CStrPP(""));
-    variable_.putConstantUnit(CStrPP(row_.constantUnit));
+    variable_.putConstantUnit(texts_.text(row_.constantUnit));
 }
 
 void VariableRun::handling() {

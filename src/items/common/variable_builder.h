@@ -14,6 +14,7 @@
 #include "calc/item_id.h"
 #include "calc/temp_object_list.h"
 #include "items/common/condition.h"
+#include "items/common/row_texts.h"
 #include "items/common/value_reads.h"
 
 // A default, minimum or maximum value as the device description writes it.
@@ -25,7 +26,8 @@ struct RowValue {
     const char* text = nullptr;
 
     constexpr bool present() const { return kind != Kind::None; }
-    CDDCommonVariant variant() const;
+    // A text value takes its text from `texts`.
+    CDDCommonVariant variant(const RowTexts& texts) const;
 };
 
 constexpr RowValue intValue(int v) { return {.kind = RowValue::Kind::Int, .integer = v}; }
@@ -180,12 +182,15 @@ public:
     const CAttributeCalculation& calc() const { return calc_; }
 
     void addEnumerator(const EnumeratorRow& entry);
+    // Adds the entries in order, with their texts made once for the list.
     void addEnumerators(std::span<const EnumeratorRow> entries);
     void putDefault(const CDDCommonVariant& value);
 
     void build();
 
 private:
+    // With the description and help from the list's texts, entry `index`.
+    void addEnumerator(const EnumeratorRow& entry, const ListTextsView& texts, std::size_t index);
     void label();
     void help();
     void classes(ClassFlags flags);
@@ -201,9 +206,13 @@ private:
     CAttributeCalculation& calc_;
     CDDVariable& variable_;
     const VariableRow& row_;
+    const RowTexts& texts_;
     TempObjectList temps_;
     ValueReads reads_;
 };
+
+// The constant texts of a variable's row.
+void textsOf(const VariableRow& row, RowTexts& texts);
 
 // Clears the class flags that a variable builder sets: 2, 15, 14, 9, 10, 11,
 // 16, 13, 18, 12, in this order.

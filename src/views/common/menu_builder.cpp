@@ -1,8 +1,10 @@
 #include "views/common/menu_builder.h"
 
 #include <memory>
+#include <utility>
 
 #include "calc/temp_object_list.h"
+#include "items/common/row_texts.h"
 #include "items/common/value_reads.h"
 
 namespace {
@@ -10,7 +12,7 @@ namespace {
 class MenuRun {
 public:
     MenuRun(CAttributeCalculation& calc, CalculationContext context, CDDMenu& menu, const MenuRow& row)
-        : calc_(calc), context_(context), menu_(menu), row_(row), reads_(calc, context, temps_) {}
+        : calc_(calc), context_(context), menu_(menu), row_(row), texts_(rowTexts(row)), reads_(calc, context, temps_) {}
 
     void build() {
         if (row_.accessPlace == AccessPlace::First) menu_.putAccess(row_.access);
@@ -18,13 +20,14 @@ public:
         if (row_.accessPlace == AccessPlace::AfterLabel) menu_.putAccess(row_.access);
         if (row_.help != nullptr) {
             menu_.putHelp(CStrPP(""));
-            menu_.putHelp(CStrPP(row_.help));
+            menu_.putHelp(texts_.text(row_.help));
         }
         actions(row_.preReadActions, &CDDMenu::setPreReadActions);
         actions(row_.postReadActions, &CDDMenu::setPostReadActions);
         actions(row_.preWriteActions, &CDDMenu::setPreWriteActions);
         actions(row_.postWriteActions, &CDDMenu::setPostWriteActions);
         menu_.setMenuItems(std::make_unique<CDDMenuItemList>().release());
+        menu_.getMenuItems()->reserve(static_cast<int>(row_.items.size()));
         applyGuarded(row_.items, reads_, [this](const MenuItemRow& item) {
             if (item.collection != 0)
                 memberItem(item);
@@ -42,7 +45,7 @@ private:
             // The text as the host gives it; no value leaves the empty label.
             if (const CDDCommonVariant* value = reads_.read(row_.labelFrom)) menu_.putLabel(value->getString());
         } else if (row_.label != nullptr) {
-            menu_.putLabel(CStrPP(row_.label));
+            menu_.putLabel(texts_.text(row_.label));
         }
     }
 
@@ -62,7 +65,7 @@ private:
         CDDMenuItem item(*definition);
         if (row.qualification != 0)
             item.putQualification(static_cast<enumDDMenuItemQualificationType>(row.qualification), true);
-        menu_.getMenuItems()->Add(item, -1, -1);
+        menu_.getMenuItems()->Add(std::move(item), -1, -1);
     }
 
     // The item is the member's object as the host's collection holds it
@@ -78,17 +81,17 @@ private:
         if (collection == nullptr) return;
         AttributeServer* server = calc_.server();
         if (server == nullptr) return;
-        CDDObject* object = temps_.keep(server->getMemberObject(context_, collection, CStrPP(row.member)));
+        CDDObject* object = temps_.keep(server->getMemberObject(context_, collection, texts_.text(row.member)));
         if (object == nullptr || object->getDefinition() == nullptr) return;
         item.putDefinition(*object->getDefinition());
         std::unique_ptr<CDDCollection> second(collectionObject(row.collection));
         if (second == nullptr || second->getMemberSet() == nullptr) return;
-        const CDDMember* member = second->getMemberSet()->getItem(CStrPP(row.member));
+        const CDDMember* member = second->getMemberSet()->getItem(texts_.text(row.member));
         if (member == nullptr) return;
         item.putDescription(member->getDescription());
         item.putHelp(member->getHelp());
         second.reset();
-        menu_.getMenuItems()->Add(item, -1, -1);
+        menu_.getMenuItems()->Add(std::move(item), -1, -1);
     }
 
     // A new object of collection item `id` from the host: getServer, then
@@ -105,11 +108,20 @@ private:
     CalculationContext context_;
     CDDMenu& menu_;
     const MenuRow& row_;
+    const RowTexts& texts_;
     TempObjectList temps_;
     ValueReads reads_;
 };
 
 }  // namespace
+
+void textsOf(const MenuRow& row, RowTexts& texts) {
+    texts.add(row.label);
+    texts.add(row.help);
+    for (const MenuItemRow& item : row.items) texts.add(item.member);
+}
+
+void textsOf(const CollectionRow& row, RowTexts& texts) { texts.addList(row.members, &MemberRow::name, &MemberRow::description); }
 
 CDDObject* buildMenu(CAttributeCalculation& calc, CalculationContext context, CDDObject* object,
                      const MenuRow& row) {
@@ -127,14 +139,17 @@ CDDObject* buildCollection(CAttributeCalculation& calc, CalculationContext, CDDO
     if (collection == nullptr) return object;
     collection->putLabel(CStrPP(""));
     collection->setMemberSet(std::make_unique<CDDMemberSet>().release());
-    for (const MemberRow& m : row.members) {
+    collection->getMemberSet()->reserve(static_cast<int>(row.members.size()));
+    const ListTextsView texts = rowTexts(row).list(row.members);
+    for (std::size_t i = 0; i < row.members.size(); ++i) {
+        const MemberRow& m = row.members[i];
         const CDDDefinition* definition = calc.definition(m.item);
         if (definition == nullptr) continue;
-        CDDMember member{CStrPP(m.name)};
+        CDDMember member{texts.first(i, m.name)};
         member.putDefinition(*definition);
-        member.putDescription(CStrPP(m.description));
+        member.putDescription(texts.second(i, m.description));
         member.putHelp(CStrPP(""));
-        collection->getMemberSet()->Add(member);
+        collection->getMemberSet()->Add(std::move(member));
     }
     collection->putAttributesAvailable(true);
     return object;

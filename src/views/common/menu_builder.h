@@ -72,6 +72,11 @@ struct CollectionRow {
     std::span<const MemberRow> members = {};
 };
 
+class RowTexts;
+// The constant texts of a menu's and of a collection's row.
+void textsOf(const MenuRow& row, RowTexts& texts);
+void textsOf(const CollectionRow& row, RowTexts& texts);
+
 CDDObject* buildMenu(CAttributeCalculation& calc, CalculationContext context, CDDObject* object,
                      const MenuRow& row);
 CDDObject* buildCollection(CAttributeCalculation& calc, CalculationContext context, CDDObject* object,

@@ -85,9 +85,16 @@ public:
 
     // Recorded calls, in the order received.
     const std::vector<HostCall>& calls() const { return calls_; }
+
+    // The variables read through getVariableValue since the last
+    // beginRequest, by name, in the order read; the host's own nested
+    // requests (quietly) are not part of it.
+    void beginRequest() { requestReads_.clear(); }
+    const std::vector<std::string>& requestReads() const { return requestReads_; }
     int count(std::string_view operation) const;
     std::vector<std::string> arguments(std::string_view operation) const;
-    // Clears the recorded calls, the method calls and the locals snapshots.
+    // Clears the recorded calls, the request's reads, the method calls and
+    // the locals snapshots.
     void clearCalls();
 
     // Every builtin call of the method runs since clearCalls, one JSON
@@ -197,6 +204,7 @@ private:
     int contextToken_ = 0;
 
     std::vector<HostCall> calls_;
+    std::vector<std::string> requestReads_;
     std::vector<std::string> protocolErrors_;
     int failAt_ = 0;
     int quiet_ = 0;

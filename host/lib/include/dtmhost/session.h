@@ -33,11 +33,17 @@ public:
     const CDDObject* item(const std::string& nameOrId) const;
 
     // A new object of the item, as the host holds it (a copy of its
-    // registered skeleton), with the module's attributes computed.
+    // registered skeleton, recording the module's calls), with the module's
+    // attributes computed. The host's requestReads() are this request's.
     std::unique_ptr<CDDObject> attributes(const CDDObject& registered);
 
-    // One JSON line: "id", "name", "kind" and every attribute of the object.
-    static std::string describe(const CDDObject& object);
+    // One JSON line: "id", "name", "kind" and every attribute of the object
+    // (its recorded "calls" among them), then the variables the request
+    // read, as "reads", when it read any.
+    static std::string describe(const CDDObject& object, const std::vector<std::string>& reads = {});
+    // The item's attributes as describe gives them, with this request's
+    // reads.
+    std::string show(const CDDObject& registered);
 
     // The validity operation of the item's kind; throws std::invalid_argument
     // for items of other kinds.

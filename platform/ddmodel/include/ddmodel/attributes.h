@@ -8,12 +8,15 @@
 #include <vector>
 
 #include "ddmodel/base.h"
+#include "ddmodel/calls.h"
 #include "ddmodel/definition.h"
 #include "ddmodel/strpp.h"
 #include "ddmodel/variant.h"
 
 // A set of class flags (variable or method classes). Each flag that was put
-// keeps its last value; a flag never put is neither on nor off.
+// keeps its last value; a flag never put is neither on nor off. The flags of
+// a recording object record each put in the object's record ("putClassInfo
+// 14 true").
 class DDMODEL_API CDDClassFlags : public CDDRoot {
 public:
     CDDClassFlags();
@@ -25,11 +28,21 @@ public:
     std::uint64_t onMask() const { return on_; }
 
 protected:
-    void put(int flag, bool on);
+    void put(int flag, bool on) {
+        if (flag < 0 || flag >= 64) return;  // outside every flag set the model knows
+        const std::uint64_t bit = std::uint64_t{1} << flag;
+        put_ |= bit;
+        on_ = on ? on_ | bit : on_ & ~bit;
+        record_.add({.code = CDDCallCode::putClassInfo, .on = on, .argument = flag});
+    }
 
 private:
+    friend class CDDVariable;
+    friend class CDDMethod;
+
     std::uint64_t on_ = 0;
     std::uint64_t put_ = 0;
+    CDDRecordLink record_;
 };
 
 class DDMODEL_API CDDVariableClass : public CDDClassFlags {
@@ -112,19 +125,43 @@ private:
     std::optional<CStrPP> help_;
 };
 
+// What the sets of a recording variable's type information record of an
+// Add: "addEnumerator 3" (its value), "addBitEnumerator 4" (its mask),
+// "addDedicatedValue".
+inline CDDCall addCall(const CDDEnumerator& entry) {
+    return {.code = CDDCallCode::addEnumerator, .argument = entry.getValue()};
+}
+inline CDDCall addCall(const CDDBitEnumerator& entry) {
+    return {.code = CDDCallCode::addBitEnumerator, .argument = entry.getMask()};
+}
+inline CDDCall addCall(const CDDDedicatedValue&) { return {.code = CDDCallCode::addDedicatedValue}; }
+
 // Ordered lists whose Add copies the entry.
 template <class Entry>
 class CDDEntryList : public CDDRoot {
 public:
-    void Add(const Entry& entry) { entries_.push_back(entry); }
+    void Add(const Entry& entry) {
+        entries_.push_back(entry);
+        record_.add(addCall(entries_.back()));
+    }
     // The same, for an entry its caller gives up.
-    void Add(Entry&& entry) { entries_.push_back(std::move(entry)); }
+    void Add(Entry&& entry) {
+        entries_.push_back(std::move(entry));
+        record_.add(addCall(entries_.back()));
+    }
+    // Room for `count` entries in all, so that adding them allocates once.
+    void reserve(int count) {
+        if (count > 0) entries_.reserve(static_cast<size_t>(count));
+    }
     int getCount() const { return static_cast<int>(entries_.size()); }
     const Entry& getAt(int index) const { return entries_.at(static_cast<size_t>(index)); }
     const std::vector<Entry>& entries() const { return entries_; }
 
 private:
+    friend class CDDType;
+
     std::vector<Entry> entries_;
+    CDDRecordLink record_;
 };
 
 class DDMODEL_API CDDEnumeratorSet : public CDDEntryList<CDDEnumerator> {
@@ -140,7 +177,9 @@ public:
     ~CDDDedicatedValueSet() override;
 };
 
-// The type description of a variable.
+// The type description of a variable. The type information of a recording
+// variable records each put, and each Add to its sets, in the variable's
+// record.
 class DDMODEL_API CDDType : public CDDRoot {
 public:
     explicit CDDType(enumDDVariableType type);
@@ -149,16 +188,46 @@ public:
 
     enumDDVariableType getType() const { return type_; }
 
-    void putSize(int size) { size_ = size; }
-    void putScalingFactor(double factor) { scalingFactor_ = factor; }
-    void putDisplayFormat(const CStrPP& format) { displayFormat_ = format; }
-    void putEditFormat(const CStrPP& format) { editFormat_ = format; }
-    void putMaxRangeNo(int range) { maxRangeNo_ = range; }
-    void putMinValues(int range, const CDDCommonVariant& value) { minValues_[range] = value; }
-    void putMaxValues(int range, const CDDCommonVariant& value) { maxValues_[range] = value; }
-    void putDefaultValue(const CDDCommonVariant& value) { defaultValue_ = value; }
-    void putMaxEnumIndex(ddlong index) { maxEnumIndex_ = index; }
-    void putMaxBitEnumIndex(ddlong index) { maxBitEnumIndex_ = index; }
+    void putSize(int size) {
+        size_ = size;
+        record(CDDCallCode::putSize);
+    }
+    void putScalingFactor(double factor) {
+        scalingFactor_ = factor;
+        record(CDDCallCode::putScalingFactor);
+    }
+    void putDisplayFormat(const CStrPP& format) {
+        displayFormat_ = format;
+        record(CDDCallCode::putDisplayFormat);
+    }
+    void putEditFormat(const CStrPP& format) {
+        editFormat_ = format;
+        record(CDDCallCode::putEditFormat);
+    }
+    void putMaxRangeNo(int range) {
+        maxRangeNo_ = range;
+        record(CDDCallCode::putMaxRangeNo);
+    }
+    void putMinValues(int range, const CDDCommonVariant& value) {
+        minValues_[range] = value;
+        record(CDDCallCode::putMinValues, range);
+    }
+    void putMaxValues(int range, const CDDCommonVariant& value) {
+        maxValues_[range] = value;
+        record(CDDCallCode::putMaxValues, range);
+    }
+    void putDefaultValue(const CDDCommonVariant& value) {
+        defaultValue_ = value;
+        record(CDDCallCode::putDefaultValue);
+    }
+    void putMaxEnumIndex(ddlong index) {
+        maxEnumIndex_ = index;
+        record(CDDCallCode::putMaxEnumIndex);
+    }
+    void putMaxBitEnumIndex(ddlong index) {
+        maxBitEnumIndex_ = index;
+        record(CDDCallCode::putMaxBitEnumIndex);
+    }
 
     CDDEnumeratorSet* getEnumeratorSet() { return &enumerators_; }
     CDDBitEnumeratorSet* getBitEnumeratorSet() { return &bitEnumerators_; }
@@ -181,6 +250,16 @@ public:
     void describe(JsonWriter& out) const;
 
 private:
+    friend class CDDVariable;
+    void record(CDDCallCode code, std::int32_t argument = 0) { record_.add({.code = code, .argument = argument}); }
+    // Links the type and its sets to `record` (null: unlinks them).
+    void linkTo(CDDCallList* record) {
+        record_.record = record;
+        enumerators_.record_.record = record;
+        bitEnumerators_.record_.record = record;
+        dedicatedValues_.record_.record = record;
+    }
+
     enumDDVariableType type_;
     std::optional<int> size_;
     std::optional<double> scalingFactor_;
@@ -195,6 +274,7 @@ private:
     CDDEnumeratorSet enumerators_;
     CDDBitEnumeratorSet bitEnumerators_;
     CDDDedicatedValueSet dedicatedValues_;
+    CDDRecordLink record_;
 };
 
 // Command addressing and transactions.
@@ -211,8 +291,13 @@ private:
 class DDMODEL_API CDDReference : public CDDRoot {
 public:
     CDDReference();
+    CDDReference(const CDDReference&);
+    CDDReference(CDDReference&&) noexcept;
+    CDDReference& operator=(const CDDReference&);
+    CDDReference& operator=(CDDReference&&) noexcept;
     ~CDDReference() override;
     void putDefinition(const CDDDefinition& definition) { definition_ = definition; }
+    void putDefinition(CDDDefinition&& definition) { definition_ = std::move(definition); }
     const std::optional<CDDDefinition>& definition() const { return definition_; }
 
 private:
@@ -223,7 +308,9 @@ class DDMODEL_API CDDDataItem : public CDDRoot {
 public:
     CDDDataItem();
     CDDDataItem(const CDDDataItem&);
+    CDDDataItem(CDDDataItem&&) noexcept;
     CDDDataItem& operator=(const CDDDataItem&);
+    CDDDataItem& operator=(CDDDataItem&&) noexcept;
     ~CDDDataItem() override;
 
     void putKind(enumDDDataItemType kind) { kind_ = kind; }
@@ -252,6 +339,10 @@ public:
     CDDDataItemList(const CDDDataItemList&);
     ~CDDDataItemList() override;
     void Add(const CDDDataItem& item, ddlong first, ddlong second);
+    // The same, for an item its caller gives up.
+    void Add(CDDDataItem&& item, ddlong first, ddlong second);
+    // Room for `count` items in all, so that adding them allocates once.
+    void reserve(int count);
     int getCount() const { return static_cast<int>(items_.size()); }
     const CDDDataItem& getAt(int index) const { return items_.at(static_cast<size_t>(index)); }
     const std::vector<CDDDataItem>& items() const { return items_; }
@@ -264,12 +355,20 @@ class DDMODEL_API CDDTransaction : public CDDRoot {
 public:
     explicit CDDTransaction(int number);
     CDDTransaction(const CDDTransaction&);
+    CDDTransaction(CDDTransaction&&) noexcept;
     CDDTransaction& operator=(const CDDTransaction&);
+    CDDTransaction& operator=(CDDTransaction&&) noexcept;
     ~CDDTransaction() override;
 
     int getNumber() const { return number_; }
-    void setRequest(CDDDataItemList* list) { request_.reset(list); }
-    void setReply(CDDDataItemList* list) { reply_.reset(list); }
+    // Take ownership of the list (setting the list already held changes
+    // nothing).
+    void setRequest(CDDDataItemList* list) {
+        if (list != request_.get()) request_.reset(list);
+    }
+    void setReply(CDDDataItemList* list) {
+        if (list != reply_.get()) reply_.reset(list);
+    }
     CDDDataItemList* getRequest() { return request_.get(); }
     CDDDataItemList* getReply() { return reply_.get(); }
     const CDDDataItemList* request() const { return request_.get(); }
@@ -289,6 +388,8 @@ public:
     CDDTransactionSet(const CDDTransactionSet&);
     ~CDDTransactionSet() override;
     void Insert(const CDDTransaction& transaction);
+    // The same, for a transaction its caller gives up.
+    void Insert(CDDTransaction&& transaction);
     int getCount() const { return static_cast<int>(transactions_.size()); }
     const CDDTransaction& getAt(int index) const { return transactions_.at(static_cast<size_t>(index)); }
 
@@ -302,7 +403,9 @@ public:
     CDDMenuItem();
     explicit CDDMenuItem(const CDDDefinition& definition);
     CDDMenuItem(const CDDMenuItem&);
+    CDDMenuItem(CDDMenuItem&&) noexcept;
     CDDMenuItem& operator=(const CDDMenuItem&);
+    CDDMenuItem& operator=(CDDMenuItem&&) noexcept;
     ~CDDMenuItem() override;
 
     void putDefinition(const CDDDefinition& definition) { definition_ = definition; }
@@ -333,6 +436,10 @@ public:
     CDDMenuItemList(const CDDMenuItemList&);
     ~CDDMenuItemList() override;
     void Add(const CDDMenuItem& item, ddlong first, ddlong second);
+    // The same, for an item its caller gives up.
+    void Add(CDDMenuItem&& item, ddlong first, ddlong second);
+    // Room for `count` items in all, so that adding them allocates once.
+    void reserve(int count);
     int getCount() const { return static_cast<int>(items_.size()); }
     const CDDMenuItem& getAt(int index) const { return items_.at(static_cast<size_t>(index)); }
 
@@ -345,7 +452,9 @@ class DDMODEL_API CDDMember : public CDDRoot {
 public:
     explicit CDDMember(CStrPP name);
     CDDMember(const CDDMember&);
+    CDDMember(CDDMember&&) noexcept;
     CDDMember& operator=(const CDDMember&);
+    CDDMember& operator=(CDDMember&&) noexcept;
     ~CDDMember() override;
 
     void putDefinition(const CDDDefinition& definition) { definition_ = definition; }
@@ -373,6 +482,10 @@ public:
     CDDMemberSet(const CDDMemberSet&);
     ~CDDMemberSet() override;
     void Add(const CDDMember& member);
+    // The same, for a member its caller gives up.
+    void Add(CDDMember&& member);
+    // Room for `count` members in all, so that adding them allocates once.
+    void reserve(int count);
     // The first member of that name, or null; the set keeps ownership.
     CDDMember* getItem(const CStrPP& name);
     int getCount() const { return static_cast<int>(members_.size()); }

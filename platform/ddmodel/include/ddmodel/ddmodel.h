@@ -4,6 +4,7 @@
 
 #include "ddmodel/attributes.h"
 #include "ddmodel/base.h"
+#include "ddmodel/calls.h"
 #include "ddmodel/definition.h"
 #include "ddmodel/json.h"
 #include "ddmodel/objects.h"

@@ -2,7 +2,10 @@
 //
 // An item object is made from its item's definition (copied) and keeps every
 // attribute put into it, so that a host can read back the final state. An
-// object handed to a set operation belongs to the receiver from then on.
+// object handed to a set operation belongs to the receiver from then on: the
+// receiver takes ownership before it does anything that can fail, so that
+// the object is never lost, and setting the object already held changes
+// nothing.
 #pragma once
 
 #include <memory>
@@ -11,6 +14,7 @@
 
 #include "ddmodel/attributes.h"
 #include "ddmodel/base.h"
+#include "ddmodel/calls.h"
 #include "ddmodel/definition.h"
 #include "ddmodel/strpp.h"
 #include "ddmodel/variant.h"
@@ -18,7 +22,11 @@
 class DDMODEL_API CDDObject : public CDDRoot {
 public:
     explicit CDDObject(const CDDDefinition& definition);
+    // A copy takes the record of calls too, and records while the original
+    // does.
     CDDObject(const CDDObject& other);
+    // Takes the definition, the availability and the record of calls.
+    CDDObject& operator=(const CDDObject& other);
     ~CDDObject() override;
 
     virtual const CDDDefinition* getcDefinition() const;
@@ -28,12 +36,46 @@ public:
 
     // A copy of the whole object with its attributes, of the same class.
     virtual CDDObject* clone() const = 0;
-    // Writes the attributes that were put, one JSON member each.
+    // Writes the attributes that were put, one JSON member each, the record
+    // of calls ("calls", when the object recorded any) last but for
+    // "attributesAvailable".
     virtual void describe(JsonWriter& out) const;
+
+    // Recording of calls: off unless the host turns it on, for a host that
+    // shows the order in which the module puts the attributes. A host turns
+    // it on for the object it hands to the module (on the object itself, or
+    // on the skeleton its objects are cloned from: a clone records while the
+    // original does). While on, the object records every put and set
+    // operation it receives, and those that the attribute objects it owns
+    // receive (type information with the enumerators, bit enumerators and
+    // dedicated values added to it, class flags), in the order received (see
+    // calls.h). A list handed over by a set operation (menu items, actions,
+    // members, transactions) records only that set: its entries keep their
+    // order in it. The record grows with every request the object
+    // serves: a host that asks again and again with the same object clears
+    // it (clearCalls) before each request. Turning recording off drops the
+    // record. An object that does not record keeps nothing and allocates
+    // nothing for it.
+    void recordCalls(bool on);
+    bool recordsCalls() const { return record_ != nullptr; }
+    // The operations recorded, in order; empty when not recording.
+    const CDDCallList& calls() const;
+    void clearCalls();
+
+protected:
+    void record(CDDCallCode code, std::int32_t argument = 0, bool on = false) {
+        if (record_ != nullptr) recordCall(record_.get(), {.code = code, .on = on, .argument = argument});
+    }
+    CDDCallList* callRecord() const { return record_.get(); }
+    // Links the attribute objects that the object owns to its record (null:
+    // unlinks them). Classes with such parts override it and call it from
+    // their copy constructor as well.
+    virtual void linkParts();
 
 private:
     CDDDefinition definition_;
     std::optional<bool> attributesAvailable_;
+    std::unique_ptr<CDDCallList> record_;
 };
 
 // An item object whose attributes are kept by the class itself; the template
@@ -51,16 +93,29 @@ public:
     CDDVariable(const CDDVariable& other);
     ~CDDVariable() override;
 
-    void putLabel(const CStrPP& text) { label_ = text; }
-    void putHelp(const CStrPP& text) { help_ = text; }
+    void putLabel(const CStrPP& text) {
+        label_ = text;
+        record(CDDCallCode::putLabel);
+    }
+    void putHelp(const CStrPP& text) {
+        help_ = text;
+        record(CDDCallCode::putHelp);
+    }
     CDDVariableClass* getClass() { return &class_; }
-    void setTypeInfo(CDDType* type) { type_.reset(type); }
+    void setTypeInfo(CDDType* type) {
+        if (type != type_.get()) type_.reset(type);
+        if (type_) type_->linkTo(callRecord());
+        record(CDDCallCode::setTypeInfo);
+    }
     CDDType* getTypeInfo() { return type_.get(); }
-    void putConstantUnit(const CStrPP& text) { constantUnit_ = text; }
+    void putConstantUnit(const CStrPP& text) {
+        constantUnit_ = text;
+        record(CDDCallCode::putConstantUnit);
+    }
     void putHandling(enumDDVariableHandlingType handling, bool on);
-    void setPreEditActions(CDDDefinitionList* list) { preEdit_.reset(list); }
-    void setPostEditActions(CDDDefinitionList* list) { postEdit_.reset(list); }
-    void setPostReadActions(CDDDefinitionList* list) { postRead_.reset(list); }
+    void setPreEditActions(CDDDefinitionList* list);
+    void setPostEditActions(CDDDefinitionList* list);
+    void setPostReadActions(CDDDefinitionList* list);
 
     const std::optional<CStrPP>& label() const { return label_; }
     const std::optional<CStrPP>& help() const { return help_; }
@@ -75,6 +130,9 @@ public:
     const CDDDefinitionList* postReadActions() const { return postRead_.get(); }
 
     void describe(JsonWriter& out) const override;
+
+protected:
+    void linkParts() override;
 
 private:
     std::optional<CStrPP> label_;
@@ -93,11 +151,21 @@ class DDMODEL_API CDDBlock : public CDDObjectOf<CDDBlock> {
 public:
     CDDBlock(const CDDDefinition& definition, enumDDBlockKind kind);
     CDDBlock(const CDDBlock& other);
+    CDDBlock& operator=(const CDDBlock& other);
     ~CDDBlock() override;
 
-    void putType(enumDDBlockType type) { type_ = type; }
-    void putNumber(int number) { number_ = number; }
-    void putBlockKind(enumDDBlockKind kind) { blockKind_ = kind; }
+    void putType(enumDDBlockType type) {
+        type_ = type;
+        record(CDDCallCode::putType);
+    }
+    void putNumber(int number) {
+        number_ = number;
+        record(CDDCallCode::putNumber);
+    }
+    void putBlockKind(enumDDBlockKind kind) {
+        blockKind_ = kind;
+        record(CDDCallCode::putBlockKind);
+    }
 
     const std::optional<enumDDBlockType>& type() const { return type_; }
     const std::optional<int>& number() const { return number_; }
@@ -117,11 +185,15 @@ public:
     CDDCommand(const CDDCommand& other);
     ~CDDCommand() override;
 
-    // The command keeps its own copy of the block.
+    // The command keeps its own copy of the block's attributes (without the
+    // block's record of calls).
     void putBlock(const CDDBlock& block);
-    void setIndex(CDDIndex* index) { index_.reset(index); }
-    void putOperation(enumDDCommandOperationType operation) { operation_ = operation; }
-    void setTransactionSet(CDDTransactionSet* set) { transactions_.reset(set); }
+    void setIndex(CDDIndex* index);
+    void putOperation(enumDDCommandOperationType operation) {
+        operation_ = operation;
+        record(CDDCallCode::putOperation);
+    }
+    void setTransactionSet(CDDTransactionSet* set);
     CDDTransactionSet* getTransactionSet() { return transactions_.get(); }
 
     const CDDBlock* block() const { return block_.get(); }
@@ -144,18 +216,24 @@ public:
     CDDMenu(const CDDMenu& other);
     ~CDDMenu() override;
 
-    void putAccess(enumDDAccessType access) { calls_.push_back("putAccess"); access_ = access; }
-    void putLabel(const CStrPP& text) { calls_.push_back("putLabel"); label_ = text; }
-    void putHelp(const CStrPP& text) { calls_.push_back("putHelp"); help_ = text; }
-    void setMenuItems(CDDMenuItemList* list) { items_.reset(list); calls_.push_back("setMenuItems"); }
-    CDDMenuItemList* getMenuItems() { return items_.get(); }
-    void setPreReadActions(CDDDefinitionList* list) { preRead_.reset(list); calls_.push_back("setPreReadActions"); }
-    void setPostReadActions(CDDDefinitionList* list) { postRead_.reset(list); calls_.push_back("setPostReadActions"); }
-    void setPreWriteActions(CDDDefinitionList* list) { preWrite_.reset(list); calls_.push_back("setPreWriteActions"); }
-    void setPostWriteActions(CDDDefinitionList* list) {
-        postWrite_.reset(list);
-        calls_.push_back("setPostWriteActions");
+    void putAccess(enumDDAccessType access) {
+        access_ = access;
+        record(CDDCallCode::putAccess);
     }
+    void putLabel(const CStrPP& text) {
+        label_ = text;
+        record(CDDCallCode::putLabel);
+    }
+    void putHelp(const CStrPP& text) {
+        help_ = text;
+        record(CDDCallCode::putHelp);
+    }
+    void setMenuItems(CDDMenuItemList* list);
+    CDDMenuItemList* getMenuItems() { return items_.get(); }
+    void setPreReadActions(CDDDefinitionList* list);
+    void setPostReadActions(CDDDefinitionList* list);
+    void setPreWriteActions(CDDDefinitionList* list);
+    void setPostWriteActions(CDDDefinitionList* list);
 
     const std::optional<enumDDAccessType>& access() const { return access_; }
     const std::optional<CStrPP>& label() const { return label_; }
@@ -165,9 +243,6 @@ public:
     const CDDDefinitionList* postReadActions() const { return postRead_.get(); }
     const CDDDefinitionList* preWriteActions() const { return preWrite_.get(); }
     const CDDDefinitionList* postWriteActions() const { return postWrite_.get(); }
-    // The put and set operations received, in order (the host sees where
-    // the access was put among the label, help and item list).
-    const std::vector<const char*>& calls() const { return calls_; }
 
     void describe(JsonWriter& out) const override;
 
@@ -180,20 +255,32 @@ private:
     std::unique_ptr<CDDDefinitionList> postRead_;
     std::unique_ptr<CDDDefinitionList> preWrite_;
     std::unique_ptr<CDDDefinitionList> postWrite_;
-    std::vector<const char*> calls_;
 };
 
 class DDMODEL_API CDDMethod : public CDDObjectOf<CDDMethod> {
 public:
     explicit CDDMethod(const CDDDefinition& definition);
     CDDMethod(const CDDMethod& other);
+    CDDMethod& operator=(const CDDMethod& other);
     ~CDDMethod() override;
 
-    void putAccess(enumDDAccessType access) { access_ = access; }
+    void putAccess(enumDDAccessType access) {
+        access_ = access;
+        record(CDDCallCode::putAccess);
+    }
     CDDMethodClass* getClass() { return &class_; }
-    void putLabel(const CStrPP& text) { label_ = text; }
-    void putHelp(const CStrPP& text) { help_ = text; }
-    void putValidity(bool valid) { validity_ = valid; }
+    void putLabel(const CStrPP& text) {
+        label_ = text;
+        record(CDDCallCode::putLabel);
+    }
+    void putHelp(const CStrPP& text) {
+        help_ = text;
+        record(CDDCallCode::putHelp);
+    }
+    void putValidity(bool valid) {
+        validity_ = valid;
+        record(CDDCallCode::putValidity);
+    }
 
     const std::optional<enumDDAccessType>& access() const { return access_; }
     const CDDMethodClass& methodClass() const { return class_; }
@@ -202,6 +289,9 @@ public:
     const std::optional<bool>& validity() const { return validity_; }
 
     void describe(JsonWriter& out) const override;
+
+protected:
+    void linkParts() override;
 
 private:
     std::optional<enumDDAccessType> access_;
@@ -217,21 +307,21 @@ public:
     CDDCollection(const CDDCollection& other);
     ~CDDCollection() override;
 
-    void putLabel(const CStrPP& text) { calls_.push_back("putLabel"); label_ = text; }
-    void setMemberSet(CDDMemberSet* set) { members_.reset(set); calls_.push_back("setMemberSet"); }
+    void putLabel(const CStrPP& text) {
+        label_ = text;
+        record(CDDCallCode::putLabel);
+    }
+    void setMemberSet(CDDMemberSet* set);
     CDDMemberSet* getMemberSet() { return members_.get(); }
 
     const std::optional<CStrPP>& label() const { return label_; }
     const CDDMemberSet* memberSet() const { return members_.get(); }
-    // The put and set operations received, in order.
-    const std::vector<const char*>& calls() const { return calls_; }
 
     void describe(JsonWriter& out) const override;
 
 private:
     std::optional<CStrPP> label_;
     std::unique_ptr<CDDMemberSet> members_;
-    std::vector<const char*> calls_;
 };
 
 class DDMODEL_API CDDUnit : public CDDObjectOf<CDDUnit> {
@@ -240,8 +330,11 @@ public:
     CDDUnit(const CDDUnit& other);
     ~CDDUnit() override;
 
-    void putUnit(const CDDDefinition& unitVariable) { unit_ = unitVariable; }
-    void setReread(CDDVariableDefinitionSet* set) { reread_.reset(set); }
+    void putUnit(const CDDDefinition& unitVariable) {
+        unit_ = unitVariable;
+        record(CDDCallCode::putUnit);
+    }
+    void setReread(CDDVariableDefinitionSet* set);
     CDDVariableDefinitionSet* getReread() { return reread_.get(); }
 
     const std::optional<CDDDefinition>& unit() const { return unit_; }

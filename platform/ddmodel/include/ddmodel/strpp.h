@@ -8,6 +8,11 @@
 
 #include "ddmodel/base.h"
 
+// The characters of every empty text: a zero kept by the model library. An
+// empty text made by a module points here, never into the module's own file,
+// so it stays readable after the module is unloaded.
+extern DDMODEL_API const char ddmodelEmptyText[1];
+
 class DDMODEL_API CStrPP {
 public:
     CStrPP() noexcept = default;
@@ -18,6 +23,15 @@ public:
     CStrPP(const CStrPP& other) noexcept;
     CStrPP(CStrPP&& other) noexcept;
     virtual ~CStrPP();
+
+    // A text that lives as long as the process: the model library keeps one
+    // copy of each distinct content on its heap and never frees it, and its
+    // copies share it without a reference count. For the constant texts a
+    // module puts again and again: a copy costs no allocation and no atomic
+    // operation, and it stays readable after the module is unloaded. Each
+    // call looks the content up under a lock; callers make such a text once
+    // and keep it.
+    static CStrPP constant(std::string_view text);
 
     CStrPP& operator=(const char* text);
     CStrPP& operator=(const CStrPP& other) noexcept;
@@ -51,12 +65,12 @@ public:
 
 private:
     // The text is never changed in place: copies share it, in a block with a
-    // reference count; the empty text needs none.
+    // reference count; the empty text and constant texts need none.
     struct Shared;
     void release() noexcept;
     void assign(std::string_view text);
 
-    const char* data_ = "";
+    const char* data_ = ddmodelEmptyText;
     std::size_t size_ = 0;
     Shared* shared_ = nullptr;
 };
