@@ -147,21 +147,11 @@ protected:
         return (positions + kRequestStride - 1) / kRequestStride;
     }
 
-    std::string attributes(ItemId id) {
-        std::unique_ptr<CDDObject> object(host.registered(id)->clone());
-        EXPECT_EQ(calc.calculateAttributes5(host.context(), object.get()), object.get());
-        return describe(*object);
-    }
-
-    std::string validity(ItemId id) {
-        std::unique_ptr<CDDObject> object(host.registered(id)->clone());
-        return test::validity(calc, host.context(), object.get()) ? "valid" : "invalid";
-    }
+    std::string attributes(ItemId id) { return test::attributesOf(calc, host, id); }
+    std::string validity(ItemId id) { return test::validityOf(calc, host, id); }
 
     std::string run(ItemId id) {
-        std::unique_ptr<CDDObject> object(host.registered(id)->clone());
-        for (int k = 1; k <= 2; ++k)
-            object->getDefinition()->getNamedParameters()->Add(CDDNamedVariant("", CDDCommonVariant(k)));
+        std::unique_ptr<CDDObject> object = test::methodWithParameters(host, id);
         std::string answer = std::to_string(calc.executeMethod(host.context(), object.get(), nullptr, false));
         // The host's record of the context's deletion is left out: without
         // memory the host deletes the context unrecorded. That it was

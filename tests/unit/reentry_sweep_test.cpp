@@ -167,25 +167,15 @@ protected:
         return operations;
     }
 
-    std::string attributes(ItemId id) {
-        std::unique_ptr<CDDObject> object(host.registered(id)->clone());
-        EXPECT_EQ(calc.calculateAttributes5(host.context(), object.get()), object.get());
-        return describe(*object);
-    }
-
-    std::string validity(ItemId id) {
-        std::unique_ptr<CDDObject> object(host.registered(id)->clone());
-        return test::validity(calc, host.context(), object.get()) ? "valid" : "invalid";
-    }
+    std::string attributes(ItemId id) { return test::attributesOf(calc, host, id); }
+    std::string validity(ItemId id) { return test::validityOf(calc, host, id); }
 
     // A method run from the same values and script each time: its result
     // and its builtin calls.
     std::string run(ItemId id, const std::map<std::string, CDDCommonVariant, std::less<>>& values) {
         host.restoreValues(values);
         host.methodScript().answers = std::vector<std::string>(4, "1");
-        std::unique_ptr<CDDObject> object(host.registered(id)->clone());
-        for (int k = 1; k <= 2; ++k)
-            object->getDefinition()->getNamedParameters()->Add(CDDNamedVariant("", CDDCommonVariant(k)));
+        std::unique_ptr<CDDObject> object = test::methodWithParameters(host, id);
         std::string answer = std::to_string(calc.executeMethod(host.context(), object.get(), nullptr, false));
         for (const std::string& call : host.methodCalls()) answer += "\n" + call;
         return answer;

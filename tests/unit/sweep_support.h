@@ -1,10 +1,15 @@
 // What the whole-module sweeps share: the attributes of an object as text,
-// and the validity operation of an item's kind.
+// the validity operation of an item's kind, and the requests a sweep repeats
+// on a fresh copy of an item's registered object.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <memory>
 #include <string>
 
 #include "dtm/dtm.h"
+#include "dtmhost/reference_host.h"
 
 namespace test {
 
@@ -41,6 +46,29 @@ inline bool validity(IAttributeCalculation& calc, CalculationContext context, CD
         case objectKindMenu: return calc.calculateMenuValidity(context, object);
         default: return calc.calculateMethodValidity(context, object);
     }
+}
+
+// The attributes of item `id` on a copy of its registered object, as text;
+// the object must come back as the same object.
+inline std::string attributesOf(IAttributeCalculation& calc, dtmhost::ReferenceHost& host, ItemId id) {
+    std::unique_ptr<CDDObject> object(host.registered(id)->clone());
+    EXPECT_EQ(calc.calculateAttributes5(host.context(), object.get()), object.get());
+    return describe(*object);
+}
+
+// The validity of item `id` on a copy of its registered object, as text.
+inline std::string validityOf(IAttributeCalculation& calc, dtmhost::ReferenceHost& host, ItemId id) {
+    std::unique_ptr<CDDObject> object(host.registered(id)->clone());
+    return validity(calc, host.context(), object.get()) ? "valid" : "invalid";
+}
+
+// A copy of method `id`'s registered object with two unnamed parameters, 1
+// and 2, for the methods that take parameters.
+inline std::unique_ptr<CDDObject> methodWithParameters(dtmhost::ReferenceHost& host, ItemId id) {
+    std::unique_ptr<CDDObject> object(host.registered(id)->clone());
+    for (int k = 1; k <= 2; ++k)
+        object->getDefinition()->getNamedParameters()->Add(CDDNamedVariant("", CDDCommonVariant(k)));
+    return object;
 }
 
 }  // namespace test
