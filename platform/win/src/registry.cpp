@@ -487,8 +487,8 @@ std::string formatRegistryFile(const RegistryContents& contents) {
 
 bool parseRegistryFile(std::string_view text, RegistryContents& contents, std::string& error) {
     contents = RegistryContents();
-    // Editors may start a UTF-8 file with a byte-order mark; it is no part of
-    // the first line.
+    // Editors may start a UTF-8 file with a byte-order mark; the first line
+    // begins after it.
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     if (onlyBlankAndComments(text)) {
         while (!text.empty()) {
