@@ -124,9 +124,11 @@ public:
         if (saved_) setenv("DTM_REGISTRY_FILE", saved_->c_str(), 1);
         else unsetenv("DTM_REGISTRY_FILE");
     }
-    void write(const std::string& valueLine) {
+    // `before` stands before the header.
+    void write(const std::string& valueLine, const std::string& before = {}) {
         std::ofstream file(path_);
-        file << "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Morrowgen\\PB\\DTMs\\E15\\Tarsival Flow / 61 / PA / V2.00.01...V2.02.02]\n"
+        file << before
+             << "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Morrowgen\\PB\\DTMs\\E15\\Tarsival Flow / 61 / PA / V2.00.01...V2.02.02]\n"
              << valueLine << "\n\n";
     }
     const std::filesystem::path& path() const { return path_; }
@@ -590,7 +592,8 @@ TEST(AccessCodeMethods, TheEditedPrivateCodeIsKept) {
 // 9617 without that setting. A setting that exists but cannot be read gives
 // no service code at all: the reason is reported, the code never.
 TEST(AccessCodeMethods, TheServiceCodeIsASettingThatNothingShows) {
-    enum class Store { unnamed, none, file, folder };
+    // `edited`: a file as an editor saves it, a byte-order mark and a comment first.
+    enum class Store { unnamed, none, file, edited, folder };
     struct ServiceCase {
         const char* what;
         Store store;
@@ -611,6 +614,9 @@ TEST(AccessCodeMethods, TheServiceCodeIsASettingThatNothingShows) {
         {"a damaged line and the default", Store::file, damaged, 9617, 0, "line 5: only text and dword values"},
         {"a damaged line and the configured code", Store::file, damaged, 1234, 0, "line 5: only text and dword values"},
         {"a damaged line and the private code", Store::file, damaged, 1111, 1},
+        {"a configured code among comments", Store::edited, "; the service code\n\"ServiceCode\"=dword:00001267\n; end", 4711, 2},
+        {"a damaged line below comments", Store::edited, "; the service code\n" + damaged, 1234, 0,
+         "line 7: only text and dword values"},
         {"a ServiceCode that is no 32-bit value", Store::file, "\"ServiceCode\"=\"4711\"", 9617, 0,
          "the value ServiceCode of "},
         {"a ServiceCode text and its number", Store::file, "\"ServiceCode\"=\"4711\"", 4711, 0, "no 32-bit value"},
@@ -620,6 +626,7 @@ TEST(AccessCodeMethods, TheServiceCodeIsASettingThatNothingShows) {
         SCOPED_TRACE(c.what);
         RegistryFile registry;
         if (c.store == Store::file) registry.write(c.valueLines);
+        if (c.store == Store::edited) registry.write(c.valueLines, "\xEF\xBB\xBF; settings of the test bench\n");
         if (c.store == Store::folder) std::filesystem::create_directory(registry.path());
         // Neither the setting nor the places it falls back to name a file.
         std::vector<std::pair<std::string, std::string>> unset;

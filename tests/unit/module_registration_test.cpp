@@ -149,6 +149,52 @@ TEST_F(Registration, OtherKeysAreKeptAndUnregisteringRemovesOnlyTheModulesKey) {
     EXPECT_NE(registry.findKey("HKEY_CURRENT_USER\\Software\\Elsewhere"), nullptr);
 }
 
+// A file as a person edits it: a byte-order mark, Windows line ends and
+// comments, in another module's key and beside the service code.
+TEST_F(Registration, CommentsAreKeptAndUnregisteringTakesOnlyThoseOfTheModulesKey) {
+    const std::string ancestors =
+        "[HKEY_LOCAL_MACHINE\\SOFTWARE]\n\n"
+        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Morrowgen]\n\n"
+        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Morrowgen\\PB]\n\n"
+        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Morrowgen\\PB\\DTMs]\n\n"
+        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Morrowgen\\PB\\DTMs\\E15]\n\n";
+    const std::string otherModule =
+        "; kept for the old meter\n"
+        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Morrowgen\\PB\\DTMs\\E15\\Other Meter / 1 / PA]\n"
+        ";\"BottomBarStyle\"=dword:00000000\n"
+        "\n";
+    std::string edited =
+        "\xEF\xBB\xBF; the test bench\n"
+        "REGEDIT4\n"
+        "\n" +
+        otherModule +
+        "[" + kOurKey + "]\n"
+        "; given by the service department\n"
+        "\"ServiceCode\"=dword:00001267\n"
+        "\n";
+    for (std::size_t at = 0; (at = edited.find('\n', at)) != std::string::npos; at += 2) edited.insert(at, "\r");
+    writeText(file_, edited);
+
+    ASSERT_EQ(DllRegisterServer(), 0);
+    EXPECT_EQ(readText(file_),
+              "; the test bench\n"
+              "REGEDIT4\n"
+              "\n" +
+                  ancestors + otherModule +
+                  "[" + kOurKey + "]\n"
+                  "; given by the service department\n"
+                  "\"ServiceCode\"=dword:00001267\n"
+                  "\"DLLPATH\"=\"" + modulePath.str() + "\"\n"
+                  "\"Description\"=\"Flow (Ultrasonic)\"\n"
+                  "\"TechnicalDescription\"=\"1:17;5423,1,1\"\n"
+                  "\"BottomBarStyle\"=dword:00000001\n"
+                  "\"WriteNotAvailableVariablesToDevice\"=dword:00000001\n"
+                  "\n");
+
+    ASSERT_EQ(DllUnregisterServer(), 0);
+    EXPECT_EQ(readText(file_), "; the test bench\nREGEDIT4\n\n" + ancestors + otherModule);
+}
+
 TEST_F(Registration, UnregisteringAMissingKeySucceedsAndChangesNothing) {
     EXPECT_EQ(DllUnregisterServer(), 0);
     EXPECT_FALSE(std::filesystem::exists(file_));

@@ -119,6 +119,18 @@ TEST(PlatformRegistry, DamagedFilesAreRejectedWithTheirLine) {
         {"REGEDIT4\n[-HKEY_LOCAL_MACHINE\\A]\n", "line 2"},
         {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\\\A]\n", "line 2"},
         {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A\n", "line 2"},
+        // Comment lines count; a comment is a whole line that starts with ";".
+        {"; one\nREGEDIT4\n; two\n[HKEY_LOCAL_MACHINE\\A]\n; three\nName=\"x\"\n", "line 6"},
+        {"\xEF\xBB\xBFREGEDIT4\r\n; one\r\n\r\n[HKEY_LOCAL_MACHINE\\A]\r\n\"Name\"=hex:01\r\n", "line 5"},
+        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n  ; indented\n", "line 3"},
+        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n# not a comment\n", "line 3"},
+        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n\"Name\"=dword:1 ; one\n", "line 3"},
+        {"; one\n\nREGEDIT4\n", "line 2"},
+        // A byte-order mark anywhere but at the file's start.
+        {"\xEF\xBB\xBF\xEF\xBB\xBFREGEDIT4\n", "line 1"},
+        {"; one\n\xEF\xBB\xBFREGEDIT4\n", "line 2"},
+        {"REGEDIT4\n\xEF\xBB\xBF; one\n", "line 2"},
+        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n\xEF\xBB\xBF\"Name\"=\"x\"\n", "line 3"},
     };
     for (const auto& [text, line] : cases) {
         RegistryContents registry;
@@ -131,6 +143,145 @@ TEST(PlatformRegistry, DamagedFilesAreRejectedWithTheirLine) {
     std::string error;
     EXPECT_TRUE(win::parseRegistryFile("", empty, error));
     EXPECT_TRUE(empty.keys().empty());
+}
+
+// The keys and values, without the comments kept with them.
+std::vector<std::pair<std::string, std::vector<RegistryValue>>> keysAndValues(const RegistryContents& registry) {
+    std::vector<std::pair<std::string, std::vector<RegistryValue>>> result;
+    for (const auto& key : registry.keys()) result.emplace_back(key.path, key.values);
+    return result;
+}
+
+TEST(PlatformRegistry, CommentsAndAByteOrderMarkAreReadPast) {
+    const std::string plain =
+        "REGEDIT4\n"
+        "\n"
+        "[HKEY_LOCAL_MACHINE\\A]\n"
+        "\"Text\"=\"; no comment\"\n"
+        "\"Number\"=dword:00001267\n"
+        "\n";
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string commented =
+        "; before the header\n"
+        "REGEDIT4\n"
+        ";\n"
+        "\n"
+        "; about A\n"
+        "[HKEY_LOCAL_MACHINE\\A]\n"
+        ";\"Text\"=\"old\"\n"
+        "\"Text\"=\"; no comment\"\n"
+        "\n"
+        "; between values\n"
+        "\"Number\"=dword:00001267\n"
+        "; at the end";
+    std::string crlf;
+    for (char c : bom + commented) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    RegistryContents expected;
+    std::string error;
+    ASSERT_TRUE(win::parseRegistryFile(plain, expected, error)) << error;
+    ASSERT_EQ(expected.keys().size(), 1u);
+    for (const std::string& text : {bom + plain, commented, crlf}) {
+        RegistryContents registry;
+        EXPECT_TRUE(win::parseRegistryFile(text, registry, error)) << text << " gave: " << error;
+        EXPECT_EQ(keysAndValues(registry), keysAndValues(expected)) << text;
+    }
+    // Nothing but comments, blank lines or a byte-order mark: an empty registry.
+    for (const std::string& text : {bom, bom + "\n", std::string("; nothing yet\n\n;\n"), bom + "; nothing yet"}) {
+        RegistryContents registry;
+        EXPECT_TRUE(win::parseRegistryFile(text, registry, error)) << text << " gave: " << error;
+        EXPECT_TRUE(registry.keys().empty()) << text;
+    }
+}
+
+// A rewritten file keeps every comment where it stood: before the header,
+// after it, before a key line, before a value line and at a key's end. The
+// comments of a deleted key go with it; the byte-order mark is not written.
+TEST(PlatformRegistry, CommentsAreWrittenBackWhereTheyStood) {
+    const std::string text =
+        "\xEF\xBB\xBF; before the header\r\n"
+        "REGEDIT4\r\n"
+        "; about the file\r\n"
+        "\r\n"
+        "; about B\r\n"
+        "[HKEY_LOCAL_MACHINE\\B]\r\n"
+        "; about Code\r\n"
+        "\"Code\"=dword:1267\r\n"
+        "; the end of B\r\n"
+        "\r\n"
+        "; about C\r\n"
+        "[HKEY_LOCAL_MACHINE\\C]\r\n"
+        "\"Name\"=\"c\"\r\n"
+        "\r\n"
+        "; the end of C\r\n"
+        "\r\n"
+        "; about B again\r\n"
+        "[HKEY_LOCAL_MACHINE\\b]\r\n"
+        "; about Code again\r\n"
+        "\"CODE\"=dword:00000001\r\n"
+        "; the file's end\r\n";
+    RegistryContents registry;
+    std::string error;
+    ASSERT_TRUE(win::parseRegistryFile(text, registry, error)) << error;
+    const std::string written =
+        "; before the header\n"
+        "REGEDIT4\n"
+        "\n"
+        "; about the file\n"
+        "\n"
+        "; about B\n"
+        "; about B again\n"
+        "[HKEY_LOCAL_MACHINE\\B]\n"
+        "; about Code\n"
+        "; about Code again\n"
+        "\"CODE\"=dword:00000001\n"
+        "; the end of B\n"
+        "; the file's end\n"
+        "\n"
+        "; about C\n"
+        "[HKEY_LOCAL_MACHINE\\C]\n"
+        "\"Name\"=\"c\"\n"
+        "; the end of C\n"
+        "\n";
+    EXPECT_EQ(win::formatRegistryFile(registry), written);
+    RegistryContents back;
+    ASSERT_TRUE(win::parseRegistryFile(written, back, error)) << error;
+    EXPECT_EQ(win::formatRegistryFile(back), written);
+
+    // Changes keep the comments of what they keep.
+    ASSERT_NE(registry.createKey("HKEY_LOCAL_MACHINE\\A"), nullptr);
+    ASSERT_TRUE(registry.setValue("HKEY_LOCAL_MACHINE\\B", RegistryValue::makeDword("code", 2)));
+    ASSERT_TRUE(registry.setValue("HKEY_LOCAL_MACHINE\\B", RegistryValue::makeString("Added", "x")));
+    EXPECT_EQ(registry.deleteKey("HKEY_LOCAL_MACHINE\\C"), RegistryContents::DeleteResult::deleted);
+    EXPECT_EQ(win::formatRegistryFile(registry),
+              "; before the header\n"
+              "REGEDIT4\n"
+              "\n"
+              "; about the file\n"
+              "\n"
+              "[HKEY_LOCAL_MACHINE\\A]\n"
+              "\n"
+              "; about B\n"
+              "; about B again\n"
+              "[HKEY_LOCAL_MACHINE\\B]\n"
+              "; about Code\n"
+              "; about Code again\n"
+              "\"code\"=dword:00000002\n"
+              "\"Added\"=\"x\"\n"
+              "; the end of B\n"
+              "; the file's end\n"
+              "\n");
+    // A comment whose value a caller took away stays, at the key's end.
+    win::RegistryKey* b = registry.createKey("HKEY_LOCAL_MACHINE\\B");
+    b->values.erase(b->values.begin());
+    const std::string after = win::formatRegistryFile(registry);
+    EXPECT_EQ(after.substr(after.find("[HKEY_LOCAL_MACHINE\\B]")),
+              "[HKEY_LOCAL_MACHINE\\B]\n"
+              "\"Added\"=\"x\"\n"
+              "; the end of B\n"
+              "; the file's end\n"
+              "; about Code\n"
+              "; about Code again\n"
+              "\n");
 }
 
 class EnvironmentVariable {

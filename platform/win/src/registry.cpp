@@ -340,7 +340,7 @@ RegistryKey* RegistryContents::createKey(std::string_view path) {
     auto open = [this](std::string_view level) -> RegistryKey& {
         const auto at = keys_.begin() + (lowerBound(level) - keys_.cbegin());
         if (at != keys_.end() && sameName(at->path, level)) return *at;
-        return *keys_.insert(at, RegistryKey{.path = std::string(level), .values = {}});
+        return *keys_.insert(at, RegistryKey{.path = std::string(level), .values = {}, .comments = {}});
     };
     // The keys above it, from the first level below the root on.
     const auto root = path.find('\\');
@@ -402,7 +402,10 @@ void RegistryContents::assignBlocks(std::vector<RegistryKey> blocks) {
     keys_.reserve(blocks.size());
     for (RegistryKey& block : blocks) {
         if (!keys_.empty() && sameName(keys_.back().path, block.path)) {
-            for (RegistryValue& v : block.values) putValue(keys_.back().values, std::move(v));
+            RegistryKey& key = keys_.back();
+            for (RegistryValue& v : block.values) putValue(key.values, std::move(v));
+            key.comments.insert(key.comments.end(), std::make_move_iterator(block.comments.begin()),
+                                std::make_move_iterator(block.comments.end()));
         } else {
             keys_.push_back(std::move(block));
         }
@@ -411,11 +414,55 @@ void RegistryContents::assignBlocks(std::vector<RegistryKey> blocks) {
 
 // ---------------------------------------------------------------- file format
 
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool isComment(std::string_view line) { return !line.empty() && line.front() == ';'; }
+
+// The next line of `text`, taken from it, without its line end (LF or CR LF).
+std::string_view takeLine(std::string_view& text) {
+    const auto newline = text.find('\n');
+    std::string_view line = text.substr(0, newline);
+    text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
+
+// True when every line of `text` is blank (spaces, tabs) or a comment.
+bool onlyBlankAndComments(std::string_view text) {
+    while (!text.empty()) {
+        const std::string_view line = takeLine(text);
+        if (!isComment(line) && line.find_first_not_of(" \t\r") != std::string_view::npos) return false;
+    }
+    return true;
+}
+
+// The key's comments at `place` (before the value named `value`).
+void appendComments(std::string& out, const RegistryKey& key, RegistryComment::Place place, std::string_view value = {}) {
+    for (const RegistryComment& c : key.comments) {
+        if (c.place == place && (place != RegistryComment::beforeValue || sameName(c.value, value))) {
+            out += c.line;
+            out += '\n';
+        }
+    }
+}
+
+}  // namespace
+
 std::string formatRegistryFile(const RegistryContents& contents) {
-    std::string out = "REGEDIT4\n\n";
+    std::string out;
+    for (const std::string& line : contents.leadingComments_) out += line + '\n';
+    out += "REGEDIT4\n\n";
+    if (!contents.headComments_.empty()) {
+        for (const std::string& line : contents.headComments_) out += line + '\n';
+        out += '\n';
+    }
     for (const RegistryKey& key : contents.keys()) {
+        appendComments(out, key, RegistryComment::beforeKey);
         out += "[" + key.path + "]\n";
         for (const RegistryValue& v : key.values) {
+            appendComments(out, key, RegistryComment::beforeValue, v.name);
             appendQuoted(out, v.name);
             out += '=';
             if (v.type == regDword) {
@@ -427,6 +474,12 @@ std::string formatRegistryFile(const RegistryContents& contents) {
             }
             out += '\n';
         }
+        appendComments(out, key, RegistryComment::afterValues);
+        // A comment before a value that the key no longer holds stays, at
+        // the key's end.
+        for (const RegistryComment& c : key.comments) {
+            if (c.place == RegistryComment::beforeValue && key.findValue(c.value) == nullptr) out += c.line + '\n';
+        }
         out += '\n';
     }
     return out;
@@ -434,7 +487,16 @@ std::string formatRegistryFile(const RegistryContents& contents) {
 
 bool parseRegistryFile(std::string_view text, RegistryContents& contents, std::string& error) {
     contents = RegistryContents();
-    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return true;
+    // Editors may start a UTF-8 file with a byte-order mark; the first line
+    // begins after it.
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    if (onlyBlankAndComments(text)) {
+        while (!text.empty()) {
+            const std::string_view line = takeLine(text);
+            if (isComment(line)) contents.leadingComments_.emplace_back(line);
+        }
+        return true;
+    }
 
     // The key blocks as the file gives them, read in one pass and sorted
     // once, so that reading takes time in proportion to the file.
@@ -458,37 +520,64 @@ bool parseRegistryFile(std::string_view text, RegistryContents& contents, std::s
             for (auto cut = path.find('\\', root + 1); cut != std::string_view::npos; cut = path.find('\\', cut + 1)) {
                 const std::string_view ancestor = path.substr(0, cut);
                 if (known.insert(lowered(ancestor)).second)
-                    blocks.push_back(RegistryKey{.path = std::string(ancestor), .values = {}});
+                    blocks.push_back(RegistryKey{.path = std::string(ancestor), .values = {}, .comments = {}});
             }
         }
         known.insert(lowered(path));
-        blocks.push_back(RegistryKey{.path = std::string(path), .values = {}});
+        blocks.push_back(RegistryKey{.path = std::string(path), .values = {}, .comments = {}});
+    };
+    // Comment lines since the last key or value line; the first `closed` of
+    // them have a blank line after them.
+    std::vector<std::string> pending;
+    std::size_t closed = 0;
+    auto keepComment = [&](RegistryComment::Place place, const std::string& value, std::string& line) {
+        blocks.back().comments.push_back({.place = place, .value = value, .line = std::move(line)});
+    };
+    // The first `count` pending comments end the current key, or stand at
+    // the head when there is none yet.
+    auto closeComments = [&](std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            if (blocks.empty()) contents.headComments_.push_back(std::move(pending[i]));
+            else keepComment(RegistryComment::afterValues, {}, pending[i]);
+        }
     };
     while (!text.empty()) {
         ++lineNumber;
-        const auto newline = text.find('\n');
-        std::string_view line = text.substr(0, newline);
-        text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        std::string_view line = takeLine(text);
 
+        if (isComment(line)) {
+            if (headerSeen) pending.emplace_back(line);
+            else contents.leadingComments_.emplace_back(line);
+            continue;
+        }
         if (!headerSeen) {
             if (line != "REGEDIT4") return fail("the file does not start with REGEDIT4");
             headerSeen = true;
             continue;
         }
-        if (line.empty()) continue;
+        if (line.empty()) {
+            closed = pending.size();
+            continue;
+        }
         if (line.front() == '[') {
             if (line.back() != ']' || line.size() < 3) return fail("a key line must be [key path]");
             const std::string_view path = line.substr(1, line.size() - 2);
             if (path.front() == '-') return fail("deleting keys is not supported");
             if (!validKeyPath(path)) return fail("the key path has an empty level");
+            closeComments(closed);
             openBlock(path);
+            for (std::size_t i = closed; i < pending.size(); ++i) keepComment(RegistryComment::beforeKey, {}, pending[i]);
+            pending.clear();
+            closed = 0;
             continue;
         }
         if (line.front() != '"') return fail("expected a key line or a value line");
         if (blocks.empty()) return fail("a value before the first key");
         std::string name;
         if (!takeQuoted(line, name) || line.empty() || line.front() != '=') return fail("a value line must be \"name\"=data");
+        for (std::string& comment : pending) keepComment(RegistryComment::beforeValue, name, comment);
+        pending.clear();
+        closed = 0;
         line.remove_prefix(1);
         RegistryValue value;
         if (!line.empty() && line.front() == '"') {
@@ -508,6 +597,7 @@ bool parseRegistryFile(std::string_view text, RegistryContents& contents, std::s
         if (!storable(value)) return fail("a value with an empty name");
         putValue(blocks.back().values, std::move(value));
     }
+    closeComments(pending.size());
     contents.assignBlocks(std::move(blocks));
     return true;
 }

@@ -16,8 +16,24 @@
 //   "Count"=dword:00000001                       name order; values in the
 //   <blank line>                                 order they were first set
 // In names and texts, "\" and the double quote are written with a "\" before
-// them. Reading accepts the same (CR LF line ends too, and an empty file);
-// anything else is an error.
+// them. Reading accepts the same (CR LF line ends too, and an empty file),
+// comment lines (";" as their first character, anywhere, also before the
+// header), and a UTF-8 byte-order mark as the file's first bytes, which is
+// not written back; anything else is an error. Comment lines are kept with
+// what they stand beside, and written back there:
+//   ; before the header
+//   REGEDIT4
+//   <blank line>
+//   ; about the file                             followed by a blank line,
+//   <blank line>                                 before the first key line
+//   ; about the key                              directly before its key line
+//   [HKEY_LOCAL_MACHINE\SOFTWARE\Morrowgen]
+//   ; about Name                                 before its value line
+//   "Name"="text"
+//   ; the end of the key                         followed by a blank line or
+//   <blank line>                                 by the file's end
+// A key that is deleted takes its comments with it; a rewritten file keeps
+// every other comment.
 #pragma once
 
 #include <cstdint>
@@ -53,9 +69,21 @@ struct RegistryValue {
     friend bool operator==(const RegistryValue&, const RegistryValue&) = default;
 };
 
+// A comment line of the file, and where it stands in its key.
+struct RegistryComment {
+    enum Place { beforeKey, beforeValue, afterValues };
+    Place place = beforeKey;
+    std::string value;  // the name of the value it stands before (beforeValue)
+    std::string line;   // the whole line, ";" first, without its line end
+
+    friend bool operator==(const RegistryComment&, const RegistryComment&) = default;
+};
+
 struct RegistryKey {
     std::string path;
     std::vector<RegistryValue> values;
+    // The comment lines of the file in this key's block, in file order.
+    std::vector<RegistryComment> comments;
 
     const RegistryValue* findValue(std::string_view name) const;
 
@@ -86,6 +114,7 @@ public:
 
 private:
     friend bool parseRegistryFile(std::string_view text, RegistryContents& contents, std::string& error);
+    friend std::string formatRegistryFile(const RegistryContents& contents);
     // The first key not before `path` in tree order.
     std::vector<RegistryKey>::const_iterator lowerBound(std::string_view path) const;
     // Takes key blocks in file order (a key may come twice) and keeps them
@@ -93,6 +122,10 @@ private:
     void assignBlocks(std::vector<RegistryKey> blocks);
 
     std::vector<RegistryKey> keys_;
+    // Comment lines of the file before its header, and those after the
+    // header that belong to no key.
+    std::vector<std::string> leadingComments_;
+    std::vector<std::string> headComments_;
 };
 
 bool parseRegistryFile(std::string_view text, RegistryContents& contents, std::string& error);
