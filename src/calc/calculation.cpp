@@ -20,6 +20,17 @@ CAttributeCalculation::Request::~Request() {
     if (--calc_.requests_ == 0) calc_.replaced_.clear();
 }
 
+CAttributeCalculation::Build::Build(CAttributeCalculation& calc, const CDDObject& object)
+    : calc_(calc), object_(&object), outer_(calc.builds_) {
+    for (Build* run = outer_; run != nullptr; run = run->outer_)
+        if (run->object_ == object_) run->interrupted_ = true;
+    calc_.builds_ = this;
+}
+
+// Runs end in the reverse order of their beginning: each is a call inside
+// the one it interrupted.
+CAttributeCalculation::Build::~Build() { calc_.builds_ = outer_; }
+
 void CAttributeCalculation::attach(IAttributeCalculationHost* host) {
     host_ = host;
     ++attachments_;

@@ -16,6 +16,13 @@
 // - An answer of a host that the module is no longer attached to when the
 //   answer comes (the host detached or attached another host meanwhile) is
 //   not used: no operation reaches a host after it detached.
+// - The host may also ask for the attributes of the very object that a
+//   builder is filling. So no builder keeps a reference into its object
+//   (type information, class flags, lists) across a host call, and a
+//   builder whose object was built by such a request while it waited for
+//   the host puts its attributes once more when it is done, from the
+//   answers it got (Build, HostAnswers): the object ends as the request
+//   that the host asked first and that finishes last builds it.
 #pragma once
 
 #include <memory>
@@ -98,6 +105,25 @@ public:
         CAttributeCalculation& calc_;
     };
 
+    // Marks a builder's run on one object for its length. A run that begins
+    // on an object that runs in progress are filling marks those runs as
+    // interrupted: the object was built anew while they waited for the host.
+    class Build {
+    public:
+        Build(CAttributeCalculation& calc, const CDDObject& object);
+        Build(const Build&) = delete;
+        Build& operator=(const Build&) = delete;
+        ~Build();
+
+        bool interrupted() const { return interrupted_; }
+
+    private:
+        CAttributeCalculation& calc_;
+        const CDDObject* object_;
+        Build* outer_;
+        bool interrupted_ = false;
+    };
+
 private:
     // The one behaviour of all eighteen attribute slots.
     CDDObject* calculateAttributes(CalculationContext context, CDDObject* object);
@@ -157,4 +183,6 @@ private:
     // Definitions replaced while an outer request was in progress, deleted
     // when the outermost request ends.
     std::vector<std::unique_ptr<CDDDefinition>> replaced_;
+    // The builder runs in progress, the innermost first.
+    Build* builds_ = nullptr;
 };

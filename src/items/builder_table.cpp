@@ -29,28 +29,16 @@ ItemBuilder builderOf(const MethodRow& row) { return builderFor<MethodRow, build
 // an item that an earlier row builds already (the earlier row stays).
 struct BuilderArray {
     ItemBuilder entries[kItemTableSize];
-    bool built[kItemTableSize] = {};
     std::vector<RowFault> faults;
 
     explicit BuilderArray(std::span<const Family> list) {
         for (int k = 1; k < kItemTableSize; ++k) entries[k] = untouchedBuilder();
+        ItemPlaces places;
         for (const Family& family : list) {
             forEachRowKind([&]<class Row>(FamilyRows<Row> Family::*rows, enumDDObjectKind kind) {
-                for (const Row& row : family.*rows) place(family, row.id, kind, builderOf(row));
+                placeRows(family, rows, kind, places, faults,
+                          [this](const Row& row) { entries[row.id] = builderOf(row); });
             });
-        }
-    }
-
-    void place(const Family& family, ItemId id, enumDDObjectKind kind, ItemBuilder builder) {
-        if (!isItemId(id)) {
-            faults.push_back({RowFault::notAnItem, family.name, id, kind});
-        } else if (kItemCatalogue[id].kind != kind) {
-            faults.push_back({RowFault::otherKind, family.name, id, kind});
-        } else if (built[id]) {
-            faults.push_back({RowFault::builtTwice, family.name, id, kind});
-        } else {
-            entries[id] = builder;
-            built[id] = true;
         }
     }
 };

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "calc/item_id.h"
+#include "calc/item_places.h"
 #include "items/common/block_builder.h"
 #include "items/common/command_builder.h"
 #include "items/common/unit_relation_builder.h"
@@ -120,16 +121,30 @@ void forEachRow(FamilyRows<Row> Family::*rows, Visit visit) {
         for (const Row& row : family.*rows) visit(row);
 }
 
-// A row that the builder table refuses: its ItemId names no item, its item is
-// of another kind than the row, or an earlier row (of the same family or an
-// earlier one) builds its item already.
+// A row that the builder table (or the method index) refuses: its ItemId
+// names no item, its item is of another kind than the row, or an earlier row
+// (of the same family or an earlier one) builds its item already.
 struct RowFault {
-    enum What { notAnItem, otherKind, builtTwice };
-    What what;
+    Refusal what;
     const char* family;
     ItemId id;
     enumDDObjectKind rowKind;  // the kind of items the row builds
 };
+
+// Places the rows of one kind of `family` in a table indexed by ItemId:
+// `place(row)` for every row that takes its item's place, a fault in
+// `faults` for every row refused (see ItemPlaces).
+template <class Row, class Place>
+void placeRows(const Family& family, FamilyRows<Row> Family::*rows, enumDDObjectKind kind, ItemPlaces& places,
+               std::vector<RowFault>& faults, Place&& place) {
+    for (const Row& row : family.*rows) {
+        const Refusal refusal = places.take(row.id, [kind](enumDDObjectKind k) { return k == kind; });
+        if (refusal == Refusal::none)
+            place(row);
+        else
+            faults.push_back({refusal, family.name, row.id, kind});
+    }
+}
 
 // The rows of `list` that the builder table refuses, in the order it meets
 // them. The builder table checks the families this way when it is filled.

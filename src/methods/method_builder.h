@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <vector>
 
 #include "calc/calculation.h"
 #include "calc/item_id.h"
+#include "items/families.h"
 #include "methods/method_run.h"
 
 // Clears the method class flags 2, 15, 14, 9, 10, 11, 16, 13, 18, 12, in this
@@ -70,3 +72,15 @@ struct MethodRow {
 
 CDDObject* buildMethod(CAttributeCalculation& calc, CalculationContext context, CDDObject* object,
                        const MethodRow& row);
+
+// The row of every method item, indexed by ItemId (null for other items),
+// from the method rows of `list`, refused as the builder table refuses them:
+// a row whose ItemId names no item or no method, and one for a method that
+// an earlier row holds already (the earlier row stays). executeMethod runs
+// the index of all families.
+struct MethodIndex {
+    const MethodRow* rows[kItemTableSize] = {};
+    std::vector<RowFault> faults;
+
+    explicit MethodIndex(std::span<const Family> list);
+};

@@ -1,23 +1,23 @@
 // executeMethod: runs a method item on the host's builtin services.
+#include <cassert>
+
 #include "calc/calculation.h"
 #include "items/families.h"
 #include "methods/method_builder.h"
 
+MethodIndex::MethodIndex(std::span<const Family> list) {
+    ItemPlaces places;
+    for (const Family& family : list)
+        placeRows(family, &Family::methods, objectKindMethod, places, faults,
+                  [this](const MethodRow& row) { rows[row.id] = &row; });
+}
+
 namespace {
 
-// The row of every method item, indexed by ItemId; null for other items.
-struct MethodIndex {
-    const MethodRow* rows[kItemTableSize] = {};
-
-    MethodIndex() {
-        forEachRow<MethodRow>(&Family::methods, [this](const MethodRow& row) {
-            if (isItemId(row.id)) rows[row.id] = &row;
-        });
-    }
-};
-
 const MethodRow* methodRow(ItemId id) {
-    static const MethodIndex index;
+    static const MethodIndex index(families());
+    // A fault in the rows is a fault of the device description as compiled.
+    assert(index.faults.empty() && "an item family hands in a method row the method index refuses");
     return isItemId(id) ? index.rows[id] : nullptr;
 }
 

@@ -100,6 +100,9 @@ void run_GetNumericSoftwareRevision(MethodRun& run) {
 // the second's value. Parameters that cannot be resolved are reported and
 // nothing runs.
 int execute_method_integer_sync(const MethodCall& call) {
+    // What the parameters hold is taken before the host is asked for
+    // anything: no entry of the method object's list is used across a host
+    // call.
     const CDDNamedVariantList* parameters = call.methodObject->getcDefinition()->getNamedParameters();
     const CDDNamedVariant* entries[2] = {parameters->getBegin(), nullptr};
     entries[1] = parameters->getNext(entries[0]);
@@ -107,19 +110,23 @@ int execute_method_integer_sync(const MethodCall& call) {
         reportParameters(call, "method needs two parameters (execute) for object ");
         return -1;
     }
-    for (const CDDNamedVariant* entry : entries) {
-        if (!entry->getName().IsEmpty() && !isVariable(entry->getInt())) {
+    SyncParameter resolved[2];
+    bool named[2] = {};
+    for (int k = 0; k < 2; ++k) {
+        named[k] = !entries[k]->getName().IsEmpty();
+        if (named[k])
+            resolved[k].variable = entries[k]->getInt();
+        else
+            resolved[k].value = entries[k]->getInt();
+    }
+    for (int k = 0; k < 2; ++k) {
+        if (named[k] && !isVariable(resolved[k].variable)) {
             reportParameters(call, "parameter names no variable (execute) for object ");
             return -1;
         }
     }
-    SyncParameter resolved[2];
     for (int k = 0; k < 2; ++k) {
-        if (entries[k]->getName().IsEmpty()) {
-            resolved[k].value = entries[k]->getInt();
-            continue;
-        }
-        resolved[k].variable = entries[k]->getInt();
+        if (!named[k]) continue;
         std::unique_ptr<CDDCommonVariant> value(call.calc.readVariableValue(call.context, resolved[k].variable));
         if (value == nullptr) {
             reportParameters(call, "parameter variable has no value (execute) for object ");

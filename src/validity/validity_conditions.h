@@ -3,8 +3,10 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "calc/item_id.h"
+#include "calc/item_places.h"
 #include "items/common/condition.h"
 
 struct ConditionRow {
@@ -15,6 +17,23 @@ struct ConditionRow {
 // The items whose validity depends on values.
 std::span<const ConditionRow> conditionalValidity();
 
-// The condition of every item, indexed by ItemId; absent (always valid) for
-// the items without one.
+// A row that the condition table refuses: its ItemId names no item, its item
+// has no validity (it is no variable, method or menu), or an earlier row
+// gives its item a condition already.
+struct ConditionFault {
+    Refusal what;
+    ItemId item;
+};
+
+// The condition of every item of `rows`, indexed by ItemId; absent (always
+// valid) for the items without one. A row is refused as the builder table
+// refuses one (the earlier row of an item stays), and told in `faults`.
+struct ConditionTable {
+    Condition entries[kItemTableSize] = {};
+    std::vector<ConditionFault> faults;
+
+    explicit ConditionTable(std::span<const ConditionRow> rows);
+};
+
+// The condition table of conditionalValidity().
 const Condition* validityConditions();

@@ -1,21 +1,28 @@
 // The three validity operations: each finds the item's condition by ItemId
 // and answers it; an ItemId that is not of the operation's kind is reported
 // through the host's error log and answered false.
+#include <cassert>
+
 #include "calc/calculation.h"
 #include "calc/item_catalogue.h"
 #include "items/common/value_reads.h"
 #include "validity/validity_conditions.h"
 
-namespace {
-
-// Absent entries: the item is always valid.
-struct ConditionTable {
-    Condition entries[kItemTableSize] = {};
-
-    ConditionTable() {
-        for (const ConditionRow& row : conditionalValidity()) entries[row.item] = row.condition;
+ConditionTable::ConditionTable(std::span<const ConditionRow> rows) {
+    ItemPlaces places;
+    auto hasValidity = [](enumDDObjectKind kind) {
+        return kind == objectKindVariable || kind == objectKindMethod || kind == objectKindMenu;
+    };
+    for (const ConditionRow& row : rows) {
+        const Refusal refusal = places.take(row.item, hasValidity);
+        if (refusal == Refusal::none)
+            entries[row.item] = row.condition;
+        else
+            faults.push_back({refusal, row.item});
     }
-};
+}
+
+namespace {
 
 bool dispatch(CAttributeCalculation& calc, CalculationContext context, CDDObject* object, enumDDObjectKind kind,
               const char* errorText) {
@@ -47,7 +54,9 @@ bool dispatch(CAttributeCalculation& calc, CalculationContext context, CDDObject
 }  // namespace
 
 const Condition* validityConditions() {
-    static const ConditionTable table;
+    static const ConditionTable table(conditionalValidity());
+    // A fault in the rows is a fault of the device description as compiled.
+    assert(table.faults.empty() && "a validity condition row that the condition table refuses");
     return table.entries;
 }
 

@@ -1,5 +1,8 @@
-// The rows the item families hand to the builder table: every row finds its
-// own item, of its own kind, and no item is built by two rows.
+// The rows handed to the tables indexed by ItemId: the rows of the item
+// families to the builder table and (the methods) to the method index, the
+// validity conditions to the condition table. Every row finds its own item,
+// of a kind its table holds, and no item has two rows in a table; a table
+// refuses a row that does not, and keeps the first row of an item.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,18 +11,23 @@
 #include "calc/item_catalogue.h"
 #include "items/families.h"
 #include "methods/method_builder.h"
+#include "validity/validity_conditions.h"
 #include "views/common/menu_builder.h"
 
 namespace {
 
-std::string describe(const RowFault& fault) {
-    static const char* const what[] = {"no item", "other kind", "built twice"};
-    return std::string(fault.family) + ": " + std::to_string(fault.id) + " " + what[fault.what];
+std::string describe(const char* source, ItemId id, Refusal what) {
+    const char* text = what == Refusal::notAnItem ? "no item" : what == Refusal::otherKind ? "other kind" : "twice";
+    return std::string(source) + ": " + std::to_string(id) + " " + text;
 }
 
-std::vector<std::string> describe(const std::vector<RowFault>& faults) {
+std::string describe(const RowFault& fault) { return describe(fault.family, fault.id, fault.what); }
+std::string describe(const ConditionFault& fault) { return describe("conditions", fault.item, fault.what); }
+
+template <class Fault>
+std::vector<std::string> describe(const std::vector<Fault>& faults) {
     std::vector<std::string> out;
-    for (const RowFault& fault : faults) out.push_back(describe(fault));
+    for (const Fault& fault : faults) out.push_back(describe(fault));
     return out;
 }
 
@@ -31,6 +39,8 @@ ItemId firstItemOf(enumDDObjectKind kind) {
 
 TEST(FamilyRows, EveryItemIsBuiltByExactlyOneRowOfItsKind) {
     EXPECT_EQ(describe(rowFaults(families())), std::vector<std::string>{});
+    EXPECT_EQ(describe(MethodIndex(families()).faults), std::vector<std::string>{});
+    EXPECT_EQ(describe(ConditionTable(conditionalValidity()).faults), std::vector<std::string>{});
 
     std::vector<int> rowsOf(kItemTableSize, 0);
     auto count = [&](const auto& row) { ++rowsOf[static_cast<std::size_t>(row.id)]; };
@@ -41,8 +51,10 @@ TEST(FamilyRows, EveryItemIsBuiltByExactlyOneRowOfItsKind) {
 
 // For one kind of row: rows without an item, a row on an item of another
 // kind, and a second row for an item, in the same family and in a later one.
-template <class Row>
-void expectFaultsRefused(FamilyRows<Row> Family::*rows, enumDDObjectKind kind) {
+// `faultsOf(list, first)` makes the table from `list` and answers its
+// faults; `first` is the row that must hold the item.
+template <class Row, class FaultsOf>
+void expectFaultsRefused(FamilyRows<Row> Family::*rows, enumDDObjectKind kind, FaultsOf faultsOf) {
     SCOPED_TRACE(kind);
     const ItemId own = firstItemOf(kind);
     const ItemId other = firstItemOf(kind == objectKindMenu ? objectKindCommand : objectKindMenu);
@@ -54,21 +66,61 @@ void expectFaultsRefused(FamilyRows<Row> Family::*rows, enumDDObjectKind kind) {
     later.*rows = laterRows;
     const Family list[] = {earlier, later};
 
-    const std::vector<RowFault> faults = rowFaults(list);
+    const std::vector<RowFault> faults = faultsOf(std::span<const Family>(list), &earlierRows[0]);
     const std::string o = std::to_string(own);
     EXPECT_EQ(describe(faults), (std::vector<std::string>{
                                     "earlier: 0 no item",
                                     "earlier: -1 no item",
                                     "earlier: " + std::to_string(kLastItemId + 1) + " no item",
                                     "earlier: " + std::to_string(other) + " other kind",
-                                    "earlier: " + o + " built twice",
-                                    "later: " + o + " built twice",
+                                    "earlier: " + o + " twice",
+                                    "later: " + o + " twice",
                                 }));
     for (const RowFault& fault : faults) EXPECT_EQ(fault.rowKind, kind);
 }
 
 TEST(FamilyRows, RowsWithoutTheirItemAreRefusedForEveryKind) {
-    forEachRowKind([](auto rows, enumDDObjectKind kind) { expectFaultsRefused(rows, kind); });
+    forEachRowKind([](auto rows, enumDDObjectKind kind) {
+        expectFaultsRefused(rows, kind, [](std::span<const Family> list, const void*) { return rowFaults(list); });
+    });
+}
+
+TEST(FamilyRows, TheMethodIndexRefusesRowsAsTheBuilderTableAndKeepsTheFirst) {
+    expectFaultsRefused(&Family::methods, objectKindMethod, [](std::span<const Family> list, const MethodRow* first) {
+        const MethodIndex index(list);
+        EXPECT_EQ(index.rows[first->id], first);
+        EXPECT_EQ(index.rows[0], nullptr);
+        return index.faults;
+    });
+}
+
+constexpr auto kFirstCondition = eq(1, 1);
+constexpr auto kSecondCondition = ne(1, 1);
+
+// Rows without an item, a row on an item without validity (a command), and a
+// second row for an item; variables, methods and menus take a condition.
+TEST(ConditionTable, RefusesRowsAsTheBuilderTableAndKeepsTheFirst) {
+    const ItemId variable = firstItemOf(objectKindVariable);
+    const ItemId method = firstItemOf(objectKindMethod);
+    const ItemId menu = firstItemOf(objectKindMenu);
+    const ItemId command = firstItemOf(objectKindCommand);
+    const ConditionRow rows[] = {
+        {variable, kFirstCondition},        {0, kSecondCondition},       {-1, kSecondCondition},
+        {kLastItemId + 1, kSecondCondition}, {command, kSecondCondition}, {method, kFirstCondition},
+        {menu, kFirstCondition},            {variable, kSecondCondition},
+    };
+    const ConditionTable table(rows);
+    EXPECT_EQ(describe(table.faults), (std::vector<std::string>{
+                                          "conditions: 0 no item",
+                                          "conditions: -1 no item",
+                                          "conditions: " + std::to_string(kLastItemId + 1) + " no item",
+                                          "conditions: " + std::to_string(command) + " other kind",
+                                          "conditions: " + std::to_string(variable) + " twice",
+                                      }));
+    for (ItemId id : {variable, method, menu})
+        EXPECT_EQ(table.entries[id].nodes().data(), Condition(kFirstCondition).nodes().data()) << id;
+    EXPECT_FALSE(table.entries[0].present());
+    EXPECT_FALSE(table.entries[command].present());
 }
 
 }  // namespace

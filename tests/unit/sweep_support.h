@@ -48,17 +48,51 @@ inline bool validity(IAttributeCalculation& calc, CalculationContext context, CD
     }
 }
 
+// The text of an object's attributes without its record of calls: what
+// the object holds, however many requests filled it.
+inline std::string withoutCalls(std::string text) {
+    const std::string key = "\"calls\":[";
+    const std::size_t begin = text.find(key);
+    if (begin == std::string::npos) return text;
+    std::size_t end = text.find(']', begin) + 1;
+    if (end < text.size() && text[end] == ',') ++end;
+    text.erase(begin, end - begin);
+    return text;
+}
+
+// Names the object a request works on while the request runs (for a host
+// that calls the module again from inside the request); null otherwise.
+class InProgress {
+public:
+    InProgress(CDDObject** slot, CDDObject* object) : slot_(slot) {
+        if (slot_ != nullptr) *slot_ = object;
+    }
+    InProgress(const InProgress&) = delete;
+    InProgress& operator=(const InProgress&) = delete;
+    ~InProgress() {
+        if (slot_ != nullptr) *slot_ = nullptr;
+    }
+
+private:
+    CDDObject** slot_;
+};
+
 // The attributes of item `id` on a copy of its registered object, as text;
-// the object must come back as the same object.
-inline std::string attributesOf(IAttributeCalculation& calc, dtmhost::ReferenceHost& host, ItemId id) {
+// the object must come back as the same object. `current`, when given,
+// names the copy while the request runs.
+inline std::string attributesOf(IAttributeCalculation& calc, dtmhost::ReferenceHost& host, ItemId id,
+                                CDDObject** current = nullptr) {
     std::unique_ptr<CDDObject> object(host.registered(id)->clone());
+    InProgress inProgress(current, object.get());
     EXPECT_EQ(calc.calculateAttributes5(host.context(), object.get()), object.get());
     return describe(*object);
 }
 
 // The validity of item `id` on a copy of its registered object, as text.
-inline std::string validityOf(IAttributeCalculation& calc, dtmhost::ReferenceHost& host, ItemId id) {
+inline std::string validityOf(IAttributeCalculation& calc, dtmhost::ReferenceHost& host, ItemId id,
+                              CDDObject** current = nullptr) {
     std::unique_ptr<CDDObject> object(host.registered(id)->clone());
+    InProgress inProgress(current, object.get());
     return validity(calc, host.context(), object.get()) ? "valid" : "invalid";
 }
 

@@ -8,23 +8,31 @@
 // A value the host does not deliver (no server, no definition yet, or a null
 // answer) is no value: it matches no comparison, so every comparison with it
 // is false and a selection on it takes no case.
+//
+// A builder's reads note their answers in the run's HostAnswers, so that the
+// run can take its decisions once more without reading again.
 #pragma once
 
 #include <optional>
 
 #include "calc/calculation.h"
+#include "calc/host_answers.h"
 #include "calc/item_id.h"
 #include "calc/temp_object_list.h"
 
 class ValueReads {
 public:
-    ValueReads(const CAttributeCalculation& calc, CalculationContext context, TempObjectList& temps)
-        : calc_(calc), context_(context), temps_(temps) {}
+    ValueReads(const CAttributeCalculation& calc, CalculationContext context, TempObjectList& temps,
+               HostAnswers* answers = nullptr)
+        : calc_(calc), context_(context), temps_(temps), answers_(answers) {}
 
     // The current value of `variable`, kept in the run's list; null when the
     // host delivers none.
     const CDDCommonVariant* read(ItemId variable) {
-        return temps_.keep(calc_.readVariableValue(context_, variable));
+        auto ask = [this, variable]() -> const CDDCommonVariant* {
+            return temps_.keep(calc_.readVariableValue(context_, variable));
+        };
+        return answers_ != nullptr ? answers_->get(ask) : ask();
     }
 
     // `variable` OP n: the constant is made first, then the value is read,
@@ -62,4 +70,5 @@ private:
     const CAttributeCalculation& calc_;
     CalculationContext context_;
     TempObjectList& temps_;
+    HostAnswers* answers_;
 };

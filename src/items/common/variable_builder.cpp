@@ -62,9 +62,21 @@ void textsOf(const VariableRow& row, RowTexts& texts) {
 
 VariableRun::VariableRun(CAttributeCalculation& calc, CalculationContext context, CDDVariable& variable,
                          const VariableRow& row)
-    : calc_(calc), variable_(variable), row_(row), texts_(rowTexts(row)), reads_(calc, context, temps_) {}
+    : calc_(calc),
+      variable_(variable),
+      row_(row),
+      texts_(rowTexts(row)),
+      build_(calc, variable),
+      reads_(calc, context, temps_, &answers_) {}
 
 void VariableRun::build() {
+    steps();
+    if (!build_.interrupted()) return;
+    answers_.answerAgain();
+    steps();
+}
+
+void VariableRun::steps() {
     switch (row_.order) {
         case StepOrder::ClassesTwice:
             classes({classFlag14});
@@ -122,24 +134,27 @@ void VariableRun::classes(ClassFlags flags) {
 
 void VariableRun::typeAttributes() {
     variable_.setTypeInfo(new CDDType(row_.type));
-    CDDType& t = type();
-    if (row_.size != 0) t.putSize(row_.size);
-    if (isArithmetic(row_.type)) {
-        t.putScalingFactor(1.0);
-        CStrPP format = texts_.text(defaultFormat(row_.type));
-        t.putDisplayFormat(format);
-        t.putEditFormat(format);
-        t.putMaxRangeNo(row_.minimum.present() || row_.maximum.present() ? 0 : -1);
+    {
+        CDDType& t = type();
+        if (row_.size != 0) t.putSize(row_.size);
+        if (isArithmetic(row_.type)) {
+            t.putScalingFactor(1.0);
+            CStrPP format = texts_.text(defaultFormat(row_.type));
+            t.putDisplayFormat(format);
+            t.putEditFormat(format);
+            t.putMaxRangeNo(row_.minimum.present() || row_.maximum.present() ? 0 : -1);
+        }
+        if (row_.type == varTypeEnumerated) t.putMaxEnumIndex(row_.maxIndex);
+        if (row_.type == varTypeBitEnumerated) t.putMaxBitEnumIndex(row_.maxIndex);
     }
-    if (row_.type == varTypeEnumerated) t.putMaxEnumIndex(row_.maxIndex);
-    if (row_.type == varTypeBitEnumerated) t.putMaxBitEnumIndex(row_.maxIndex);
+    // The default may follow reads: the type is taken after them.
     if (row_.hooks != nullptr && row_.hooks->defaultValue != nullptr)
         row_.hooks->defaultValue(*this);
     else if (row_.defaultChoice.present()) {
         RowValue chosen = row_.defaultChoice.choose(reads_);
-        if (chosen.present()) t.putDefaultValue(chosen.variant(texts_));
+        if (chosen.present()) putDefault(chosen.variant(texts_));
     } else if (row_.defaultValue.present())
-        t.putDefaultValue(row_.defaultValue.variant(texts_));
+        putDefault(row_.defaultValue.variant(texts_));
 }
 
 void VariableRun::formats() {
@@ -194,8 +209,11 @@ void VariableRun::addEnumerator(const EnumeratorRow& entry, const ListTextsView&
 }
 
 void VariableRun::addEnumerators(std::span<const EnumeratorRow> entries) {
-    CDDEnumeratorSet& set = *type().getEnumeratorSet();
-    set.reserve(set.getCount() + static_cast<int>(entries.size()));
+    {
+        CDDEnumeratorSet& set = *type().getEnumeratorSet();
+        set.reserve(set.getCount() + static_cast<int>(entries.size()));
+    }
+    // An entry may read its text: each goes to the set as it is then.
     const ListTextsView texts = texts_.list(entries);
     for (std::size_t i = 0; i < entries.size(); ++i) addEnumerator(entries[i], texts, i);
 }

@@ -170,6 +170,11 @@ struct VariableRow {
 };
 
 // One run of the variable builder: what a hook may use.
+//
+// The host may ask for the attributes of the same variable from inside any
+// read, and that request puts a new type in place of the one this run
+// fills: the type is looked up afresh after every read (type()), never held
+// across one.
 class VariableRun {
 public:
     VariableRun(CAttributeCalculation& calc, CalculationContext context, CDDVariable& variable,
@@ -177,6 +182,7 @@ public:
 
     ValueReads& reads() { return reads_; }
     CDDVariable& variable() { return variable_; }
+    // The variable's type as it is now.
     CDDType& type() { return *variable_.getTypeInfo(); }
     const VariableRow& row() const { return row_; }
     const CAttributeCalculation& calc() const { return calc_; }
@@ -186,9 +192,13 @@ public:
     void addEnumerators(std::span<const EnumeratorRow> entries);
     void putDefault(const CDDCommonVariant& value);
 
+    // Puts the variable's attributes; when a request for the same variable
+    // built it while the run waited for the host, puts them once more from
+    // the answers it got, so that the variable ends as this run builds it.
     void build();
 
 private:
+    void steps();
     // With the description and help from the list's texts, entry `index`.
     void addEnumerator(const EnumeratorRow& entry, const ListTextsView& texts, std::size_t index);
     void label();
@@ -207,7 +217,9 @@ private:
     CDDVariable& variable_;
     const VariableRow& row_;
     const RowTexts& texts_;
+    CAttributeCalculation::Build build_;
     TempObjectList temps_;
+    HostAnswers answers_;
     ValueReads reads_;
 };
 

@@ -9,12 +9,33 @@
 
 namespace {
 
+// One run of the menu builder. The host may ask for the attributes of the
+// same menu from inside any of its operations, and that request puts a new
+// item list in place of the one this run fills: the list is looked up
+// afresh for every item, never held across a host call.
 class MenuRun {
 public:
     MenuRun(CAttributeCalculation& calc, CalculationContext context, CDDMenu& menu, const MenuRow& row)
-        : calc_(calc), context_(context), menu_(menu), row_(row), texts_(rowTexts(row)), reads_(calc, context, temps_) {}
+        : calc_(calc),
+          context_(context),
+          menu_(menu),
+          row_(row),
+          texts_(rowTexts(row)),
+          build_(calc, menu),
+          reads_(calc, context, temps_, &answers_) {}
 
+    // Puts the menu's attributes; when a request for the same menu built it
+    // while the run waited for the host, puts them once more from the
+    // answers it got, so that the menu ends as this run builds it.
     void build() {
+        steps();
+        if (!build_.interrupted()) return;
+        answers_.answerAgain();
+        steps();
+    }
+
+private:
+    void steps() {
         if (row_.accessPlace == AccessPlace::First) menu_.putAccess(row_.access);
         label();
         if (row_.accessPlace == AccessPlace::AfterLabel) menu_.putAccess(row_.access);
@@ -38,7 +59,6 @@ public:
         menu_.putAttributesAvailable(true);
     }
 
-private:
     void label() {
         menu_.putLabel(CStrPP(""));
         if (row_.labelFrom != 0) {
@@ -70,27 +90,32 @@ private:
 
     // The item is the member's object as the host's collection holds it
     // now; its description and help come from a second copy of the
-    // collection, deleted at once. An item whose collection, member object
-    // or member the host cannot give is left out. The collection's
-    // definition is looked up for each host operation that takes it, since
-    // the host may define the items anew during any of its operations.
+    // collection. An item whose collection, member object or member the
+    // host cannot give is left out. The collection's definition is looked
+    // up for each host operation that takes it, since the host may define
+    // the items anew during any of its operations. What the host gives is
+    // kept until the run ends and noted, for a run that puts its
+    // attributes once more.
     void memberItem(const MenuItemRow& row) {
-        if (calc_.definition(row.collection) == nullptr || row.member == nullptr) return;
-        CDDMenuItem item;
-        CDDCollection* collection = temps_.keep(collectionObject(row.collection));
+        if (row.member == nullptr) return;
+        CDDCollection* collection = answers_.get([&]() -> CDDCollection* {
+            if (calc_.definition(row.collection) == nullptr) return nullptr;
+            return temps_.keep(collectionObject(row.collection));
+        });
         if (collection == nullptr) return;
-        AttributeServer* server = calc_.server();
+        AttributeServer* server = answers_.get([&] { return calc_.server(); });
         if (server == nullptr) return;
-        CDDObject* object = temps_.keep(server->getMemberObject(context_, collection, texts_.text(row.member)));
+        CDDObject* object = answers_.get(
+            [&] { return temps_.keep(server->getMemberObject(context_, collection, texts_.text(row.member))); });
         if (object == nullptr || object->getDefinition() == nullptr) return;
-        item.putDefinition(*object->getDefinition());
-        std::unique_ptr<CDDCollection> second(collectionObject(row.collection));
+        CDDCollection* second = answers_.get([&] { return temps_.keep(collectionObject(row.collection)); });
         if (second == nullptr || second->getMemberSet() == nullptr) return;
         const CDDMember* member = second->getMemberSet()->getItem(texts_.text(row.member));
         if (member == nullptr) return;
+        CDDMenuItem item;
+        item.putDefinition(*object->getDefinition());
         item.putDescription(member->getDescription());
         item.putHelp(member->getHelp());
-        second.reset();
         menu_.getMenuItems()->Add(std::move(item), -1, -1);
     }
 
@@ -109,7 +134,9 @@ private:
     CDDMenu& menu_;
     const MenuRow& row_;
     const RowTexts& texts_;
+    CAttributeCalculation::Build build_;
     TempObjectList temps_;
+    HostAnswers answers_;
     ValueReads reads_;
 };
 
