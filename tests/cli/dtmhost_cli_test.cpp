@@ -452,6 +452,40 @@ TEST(DtmhostCommands, RunTellsWhatItKeepsDiscardsAndLeftUnused) {
     EXPECT_EQ(r.err, "dtmhost: --answer 5 (answer 2) was not used: the method asked for 1 value\n");
 }
 
+// What a method puts is checked as --set checks a value: the host keeps what
+// fits the variable's type and size, and tells the rest on stderr.
+TEST(DtmhostCommands, RunKeepsOnlyThePutsThatFitTheirVariable) {
+    TempDir dir;
+    struct Case {
+        const char* variable;
+        const char* value;
+        const char* last;  // the run's last line
+        const char* err;   // empty: nothing told
+    };
+    for (const Case& c : {
+             Case{"trans1_nominal_diameter", "4", R"({"result":0,"changed":{"trans1_nominal_diameter":4}})", ""},
+             Case{"trans1_nominal_diameter", "255", R"({"result":0,"changed":{"trans1_nominal_diameter":255}})", ""},
+             Case{"trans1_nominal_diameter", "300", R"({"result":0,"changed":{}})",
+                  "host: putLongValue of trans1_nominal_diameter refused: 300 does not fit trans1_nominal_diameter "
+                  "(enumerated, 1 byte: 0 to 255)\n"},
+             Case{"phys_factory_reset", "-32769", R"({"result":0,"changed":{}})",
+                  "host: putLongValue of phys_factory_reset refused: -32769 does not fit phys_factory_reset "
+                  "(integer, 2 bytes: -32768 to 32767)\n"},
+             Case{"phys_tag_desc", "3", R"({"result":0,"changed":{}})",
+                  "host: putLongValue of phys_tag_desc refused: phys_tag_desc takes a text, got the number 3\n"},
+         }) {
+        SCOPED_TRACE(std::string(c.variable) + "=" + c.value);
+        const Result r = run(dir, {"run", "method_integer_sync", "--param", std::string("a=") + c.variable, "--param",
+                                   std::string("=") + c.value});
+        ASSERT_EQ(r.status, 0) << r.err;
+        // The call is shown as the method made it, kept or not.
+        EXPECT_THAT(r.out, HasSubstr(std::string(R"({"operation":"putLongValue","variable":")") + c.variable +
+                                     R"(","value":)" + c.value + "}"));
+        EXPECT_EQ(lines(r.out).back(), c.last);
+        EXPECT_EQ(r.err, c.err);
+    }
+}
+
 TEST(DtmhostCommands, ValuesSetReachTheAttributes) {
     TempDir dir;
     // The supervision page lists the service items under service access only.
