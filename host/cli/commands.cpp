@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <stdexcept>
+#include <string_view>
 
 #include "dtmhost/method_run.h"
 #include "dtmhost/session.h"
@@ -47,23 +48,38 @@ std::vector<std::string> itemNames(Session& session, int kind) {
                                 nameList(closestNames(name, itemNames(session, kind))) + ")");
 }
 
+// Decimal digits only: an ItemId.
+bool isDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Nothing, or a number with or without a sign: never like an item's name, so
+// that no closest names are told for it.
+bool isNoName(std::string_view text) {
+    return text.empty() || isDigits(text) || ((text[0] == '-' || text[0] == '+') && isDigits(text.substr(1)));
+}
+
 const CDDObject& requireItem(Session& session, const std::string& nameOrId) {
     const CDDObject* item = session.item(nameOrId);
     if (item != nullptr) return *item;
-    if (!nameOrId.empty() && nameOrId.find_first_not_of("0123456789") == std::string::npos) {
+    if (isNoName(nameOrId)) {
         ddlong highest = 0;
         for (const auto& object : session.host().registeredObjects())
             highest = std::max(highest, object->getcDefinition()->getID());
-        throw std::invalid_argument("no item with ItemId " + nameOrId + " in the module's catalogue (ItemIds 1 to " +
-                                    std::to_string(highest) + ")");
+        const std::string range = "(ItemIds 1 to " + std::to_string(highest) + ")";
+        if (isDigits(nameOrId))
+            throw std::invalid_argument("no item with ItemId " + nameOrId + " in the module's catalogue " + range);
+        throw std::invalid_argument("an item name or ItemId is needed, got \"" + nameOrId + "\" " + range);
     }
     unknownName(session, "item", nameOrId, -1);
 }
 
-// A variable named on the command line, for `option`.
+// A variable named on the command line, for `option`; a variable is named by
+// its name only.
 void requireVariable(Session& session, const std::string& name, const std::string& option) {
     const CDDObject* item = session.host().registered(name);
     if (item == nullptr) {
+        if (isNoName(name)) throw std::invalid_argument(option + ": a variable name is needed, got \"" + name + "\"");
         try {
             unknownName(session, "variable", name, objectKindVariable);
         } catch (const std::invalid_argument& e) {

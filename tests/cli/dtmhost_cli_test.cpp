@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -138,7 +139,10 @@ class DtmhostMistakes : public ::testing::TestWithParam<Mistake> {};
 TEST_P(DtmhostMistakes, GiveTheirErrorAndStatusAndNoOutput) {
     const Mistake& m = GetParam();
     TempDir dir;
+    const auto start = std::chrono::steady_clock::now();
     const Result r = run(dir, m.args);
+    // A mistake is told at once, whatever the length of what was given.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     EXPECT_EQ(r.status, m.status) << r.err;
     if (m.duringRun) EXPECT_THAT(r.out, HasSubstr("\"operation\":\"delete\""));
     else EXPECT_THAT(r.out, IsEmpty());
@@ -206,6 +210,21 @@ INSTANTIATE_TEST_SUITE_P(
                 {"no item TRANS1_NOMINAL_DIAMETER", "closest: trans1_nominal_diameter, "}},
         Mistake{"item number beyond 32 bits", {"show", "4294967297"}, 2, {"no item with ItemId 4294967297"}},
         Mistake{"item number 0", {"valid", "0"}, 2, {"no item with ItemId 0", "ItemIds 1 to 1379"}},
+        // Neither an empty text nor a signed number is like any name.
+        Mistake{"empty item", {"show", ""}, 2, {"an item name or ItemId is needed, got \"\" (ItemIds 1 to 1379)"}},
+        Mistake{"negative item number", {"show", "-1"}, 2,
+                {"an item name or ItemId is needed, got \"-1\" (ItemIds 1 to 1379)"}},
+        Mistake{"signed item number", {"valid", "+5"}, 2,
+                {"an item name or ItemId is needed, got \"+5\" (ItemIds 1 to 1379)"}},
+        Mistake{"empty method", {"run", ""}, 2, {"an item name or ItemId is needed, got \"\" (ItemIds 1 to 1379)"}},
+        Mistake{"action by a number", {"run", "enter_access_code", "--action", "150"}, 2,
+                {"--action: a variable name is needed, got \"150\""}},
+        Mistake{"set of a negative number", {"show", "1", "--set", "-1=2"}, 2,
+                {"--set: a variable name is needed, got \"-1\""}},
+        // The closest names to a name of any length are told at once.
+        Mistake{"item name of 100000 characters", {"show", std::string(100000, 'x')}, 2, {"closest: "}},
+        Mistake{"variable name of 100000 characters", {"show", "1", "--set", std::string(100000, 'y') + "=1"}, 2,
+                {"closest: "}},
         Mistake{"one unknown item of several", {"show", "physical_block", "nope"}, 2, {"no item nope"}},
         Mistake{"validity of a command", {"valid", "read_phys_blk"}, 2, {"neither a variable, a method nor a menu"}},
         Mistake{"run of a variable", {"run", "phys_ident_number"}, 2, {"phys_ident_number is not a method"}},

@@ -267,6 +267,12 @@ std::optional<long long> parseDecimal(std::string_view text, long long min, long
 
 std::vector<std::string> closestNames(std::string_view name, const std::vector<std::string>& candidates,
                                      std::size_t count) {
+    // The work grows with the name's length times each candidate's. A name is
+    // compared by its first 256 characters: several times the longest name
+    // of an item or command, so that a name as people type it is compared
+    // whole, and a pasted text of any length is answered at once.
+    constexpr std::size_t kComparedLength = 256;
+    name = name.substr(0, kComparedLength);
     // Edit distance, one row at a time; `same` compares two characters.
     auto distance = [&name](std::string_view other, auto same) {
         std::vector<std::size_t> row(other.size() + 1);
