@@ -149,14 +149,49 @@ int optionsEnd(int argc, const char* const* argv) {
     return argc;
 }
 
+// The options that take no value.
+constexpr const char* kFlags[] = {"--suppress-abort"};
+
+// The command line with an empty value given after "=" ("--set=") as the
+// option and an empty argument, which the parser takes as the value; it
+// would take the next argument instead. Arguments after the "--" that ends
+// the options, and the values of options, stay as they are.
+std::vector<std::string> emptyValuesApart(int argc, const char* const* argv) {
+    std::vector<std::string> arguments(argv, argv + argc);
+    std::vector<std::string> result;
+    for (int i = 0; i < argc; ++i) {
+        const std::string& argument = arguments[static_cast<std::size_t>(i)];
+        result.push_back(argument);
+        if (i == 0) continue;
+        if (argument == "--") {
+            result.insert(result.end(), arguments.begin() + i + 1, arguments.end());
+            break;
+        }
+        for (const ValueOption& option : kValueOptions) {
+            if (argument == option.name) {
+                if (i + 1 < argc) result.push_back(arguments[static_cast<std::size_t>(++i)]);
+                break;
+            }
+            if (argument == std::string(option.name) + "=") {
+                result.back() = option.name;
+                result.emplace_back();
+                break;
+            }
+        }
+    }
+    return result;
+}
+
 // Mistakes with the values of options, told before the parser sees them: an
-// option whose value is missing, and one that takes a single value given
-// twice. Empty when there is none.
+// option whose value is missing, one that takes a single value given twice,
+// and a value given to an option that takes none. Empty when there is none.
 std::string valueMistake(int argc, const char* const* argv) {
     std::map<std::string, int> given;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--") break;
+        for (const std::string flag : kFlags)
+            if (argument.starts_with(flag + "=")) return flag + " takes no value, got \"" + argument + "\"";
         for (const ValueOption& option : kValueOptions) {
             const std::string name = option.name;
             if (argument != name && !argument.starts_with(name + "=")) continue;
@@ -173,7 +208,13 @@ std::string valueMistake(int argc, const char* const* argv) {
 
 }  // namespace
 
-int parse(int argc, const char* const* argv, Options& o, std::ostream& out, std::ostream& err) {
+int parse(int argumentCount, const char* const* arguments, Options& o, std::ostream& out, std::ostream& err) {
+    const std::vector<std::string> commandLine = emptyValuesApart(argumentCount, arguments);
+    std::vector<const char*> argumentTexts;
+    for (const std::string& argument : commandLine) argumentTexts.push_back(argument.c_str());
+    const int argc = static_cast<int>(argumentTexts.size());
+    const char* const* argv = argumentTexts.data();
+
     CLI::App app(kDescription, "dtmhost");
     app.footer(kFooter);
     app.get_formatter()->label("SUBCOMMAND", "COMMAND");

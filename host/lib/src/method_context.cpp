@@ -163,7 +163,8 @@ public:
                 entered = host_.parseTyped(variable.str(), answer);
             } catch (const std::invalid_argument& e) {
                 // Which of the answers, as the user gave it.
-                failure = "answer " + std::to_string(answered_) + " (--answer " + answer + "): " + e.what();
+                failure = "answer " + std::to_string(answered_) + " (--answer " + (answer.empty() ? "\"\"" : answer) +
+                          "): " + e.what();
             }
         }
         log("editVariableValue", [&](JsonWriter& out) {
