@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -56,6 +57,14 @@ Environment:
 Exit status: 0 success, 1 failure (also output that cannot be written),
   2 a mistake in the command line.)";
 
+// "a, b or c".
+std::string nameList(const std::vector<std::string>& names, const char* last) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == names.size() ? std::string(" ") + last + " " : ", ") + names[i];
+    return text;
+}
+
 // A count or number in plain decimal within [min, max]; the option's text
 // becomes its canonical form, so that no later reading takes a leading 0 for
 // octal.
@@ -76,6 +85,16 @@ CLI::Validator nonEmpty(const std::string& what) {
     return CLI::Validator(
         [=](const std::string& text) -> std::string { return text.empty() ? what + ", got an empty one" : ""; }, "",
         "non-empty");
+}
+
+// One of `names`, for `what`.
+CLI::Validator oneOf(const std::vector<std::string>& names, const std::string& what) {
+    return CLI::Validator(
+        [=](const std::string& text) -> std::string {
+            if (std::find(names.begin(), names.end(), text) != names.end()) return {};
+            return "unknown " + what + " " + text + " (" + nameList(names, "or") + ")";
+        },
+        "", "one of");
 }
 
 // NAME=VALUE with a name.
@@ -110,6 +129,17 @@ CLI::Validator parameter() {
         "", "parameter");
 }
 
+// The help's lines of arguments and options give the form of a value only
+// (PATH, NAME=VALUE); whether it is required, repeatable or one of a few
+// values the descriptions tell in dtmhost's words.
+class HelpFormatter : public CLI::Formatter {
+public:
+    std::string make_option_opts(const CLI::Option* option) const override {
+        if (!option->nonpositional() || option->get_type_size() == 0) return {};
+        return " " + option->get_type_name();
+    }
+};
+
 std::string help(const CLI::App& app, const std::string& name) {
     return app.get_formatter()->make_help(&app, name, CLI::AppFormatMode::Normal);
 }
@@ -117,13 +147,6 @@ std::string help(const CLI::App& app, const std::string& name) {
 int usageError(std::ostream& err, const std::string& message) {
     err << "dtmhost: " << message << "\nRun 'dtmhost --help' for usage.\n";
     return kUsage;
-}
-
-std::string nameList(const std::vector<std::string>& names, const char* last) {
-    std::string text;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == names.size() ? std::string(" ") + last + " " : ", ") + names[i];
-    return text;
 }
 
 // The options that take a value, with the form of their value, and whether
@@ -216,6 +239,8 @@ int parse(int argumentCount, const char* const* arguments, Options& o, std::ostr
     const char* const* argv = argumentTexts.data();
 
     CLI::App app(kDescription, "dtmhost");
+    app.formatter(std::make_shared<HelpFormatter>());
+    app.set_help_flag("-h,--help", "shows this help");
     app.footer(kFooter);
     app.get_formatter()->label("SUBCOMMAND", "COMMAND");
     app.get_formatter()->label("Positionals", "Arguments");
@@ -247,12 +272,12 @@ int parse(int argumentCount, const char* const* arguments, Options& o, std::ostr
     CLI::App* items = command("items", "the registrations of all items, in the order received");
     (void)items;
     CLI::App* show = command("show", "the attributes of items (names or ItemIds), one JSON line each");
-    show->add_option("ITEM", o.arguments, "an item's name or ItemId")->required();
+    show->add_option("ITEM", o.arguments, "an item's name or ItemId (one or more)")->required();
     setOption(show);
     CLI::App* dump = command("dump", "the attributes of every item, ascending ItemId");
     setOption(dump);
     CLI::App* valid = command("valid", "the validity of variables, methods and menus, with their names");
-    valid->add_option("ITEM", o.arguments, "an item's name or ItemId")->required();
+    valid->add_option("ITEM", o.arguments, "an item's name or ItemId (one or more)")->required();
     setOption(valid);
     command("transactions", "the request and reply registrations of all commands");
     command("dependents", "the dependency registrations of all variables");
@@ -283,7 +308,7 @@ int parse(int argumentCount, const char* const* arguments, Options& o, std::ostr
     CLI::App* resource = command("resource", "writes a resource of the module file to FILE (- for standard output)");
     resource->add_option("TYPE", resourceType, "bitmap, icon, string or version")
         ->required()
-        ->check(CLI::IsMember({"bitmap", "icon", "string", "version"}));
+        ->check(oneOf({"bitmap", "icon", "string", "version"}, "resource type"));
     resource->add_option("ID", resourceId, "the resource's number")
         ->required()
         ->transform(decimal(0, UINT32_MAX, "a resource number is needed"));

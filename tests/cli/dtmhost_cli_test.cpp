@@ -214,7 +214,8 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"plain parameter not a number", {"run", "m", "--param", "=abc"}, 2, {"got \"=abc\""}},
         Mistake{"parameter without item", {"run", "m", "--param", "p="}, 2, {"got \"p=\""}},
         Mistake{"parameter beyond 32 bits", {"run", "m", "--param", "=4294967296"}, 2, {"got \"=4294967296\""}},
-        Mistake{"unknown resource type", {"resource", "bmp", "1", "-"}, 2, {"bmp not in"}},
+        Mistake{"unknown resource type", {"resource", "cursor", "1", "-"}, 2,
+                {"unknown resource type cursor (bitmap, icon, string or version)"}},
         Mistake{"resource number in hex", {"resource", "bitmap", "0x67", "-"}, 2, {"got \"0x67\""}},
         Mistake{"resource number beyond 32 bits", {"resource", "bitmap", "4294967399", "-"}, 2,
                 {"got \"4294967399\""}}));
@@ -415,6 +416,24 @@ TEST(DtmhostHelp, GoesToStandardOutputWithStatus0) {
                                "--suppress-abort", "--param", "--set NAME=VALUE"})
         EXPECT_THAT(command.out, HasSubstr(option));
     EXPECT_EQ(run(dir, {"run", "--help"}).out, command.out);
+
+    // Every help tells its arguments and options in dtmhost's words, without
+    // the parser's own marks: types (TEXT), allowed values ({a,b}), REQUIRED,
+    // "..." (which would make --module read as repeatable) and its own help
+    // line.
+    EXPECT_THAT(whole.out, HasSubstr("--module PATH           the module file"));
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"help"}, {"help", "items"}, {"help", "show"}, {"help", "dump"}, {"help", "valid"},
+             {"help", "transactions"}, {"help", "dependents"}, {"help", "info"}, {"help", "register"},
+             {"help", "unregister"}, {"help", "run"}, {"help", "resource"}, {"help", "help"}}) {
+        SCOPED_TRACE(args.back());
+        const Result r = run(dir, args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        for (const char* mark : {"TEXT", "REQUIRED", " ...  ", " ...\n", ":{", "Print this help message"})
+            EXPECT_THAT(r.out, Not(HasSubstr(mark)));
+    }
+    EXPECT_THAT(run(dir, {"help", "resource"}).out,
+                HasSubstr("  TYPE                    bitmap, icon, string or version\n"));
 }
 
 TEST(DtmhostCommands, ItemsAreOneTabSeparatedLineEach) {
