@@ -324,17 +324,59 @@ int parse(int argumentCount, const char* const* arguments, Options& o, std::ostr
     helpCommand->footer("");
 
     if (const std::string mistake = valueMistake(argc, argv); !mistake.empty()) return usageError(err, mistake);
+
+    // Everything after the "--" that ends the options is a plain argument:
+    // the parser sees none of it (it would take an option there for one),
+    // and dtmhost hands it to the command's arguments below. Until then an
+    // argument that must be given may still come after "--", so the parser
+    // does not require it.
+    const int mark = optionsEnd(argc, argv);
+    const std::vector<std::string> plain(argv + std::min(mark + 1, argc), argv + argc);
+    std::vector<CLI::Option*> required;
+    if (!plain.empty())
+        for (CLI::App* c : app.get_subcommands({}))
+            for (CLI::Option* argument :
+                 c->get_options([](CLI::Option* x) { return x->get_positional() && x->get_required(); })) {
+                argument->required(false);
+                required.push_back(argument);
+            }
+    bool helpAsked = false;
+    std::string parseError;
     try {
-        app.parse(argc, argv);
+        app.parse(mark, argv);
     } catch (const CLI::CallForHelp&) {
+        helpAsked = true;
+    } catch (const CLI::ParseError& e) {
+        parseError = e.what();
+    }
+    for (CLI::Option* argument : required) argument->required(true);
+    if (helpAsked) {
         out << app.help();
         return kSuccess;
-    } catch (const CLI::ParseError& e) {
-        return usageError(err, e.what());
     }
+    if (!parseError.empty()) return usageError(err, parseError);
 
     const std::vector<CLI::App*> chosen = app.get_subcommands();
     CLI::App* sub = chosen.empty() ? nullptr : chosen.front();
+
+    // The plain arguments fill the command's arguments that are not given
+    // yet, in order, checked as the parser checks them; those left over are
+    // refused below.
+    std::size_t unused = 0;
+    if (sub != nullptr) {
+        for (CLI::Option* argument : sub->get_options([](CLI::Option* x) { return x->get_positional(); })) {
+            const std::size_t before = unused;
+            const auto room = static_cast<std::size_t>(argument->get_items_expected_max());
+            while (unused < plain.size() && argument->count() < room) argument->add_result(plain[unused++]);
+            try {
+                if (unused != before) argument->run_callback();
+            } catch (const CLI::ParseError& e) {
+                return usageError(err, e.what());
+            }
+            if (argument->get_required() && argument->count() == 0)
+                return usageError(err, argument->get_name() + " is required");
+        }
+    }
 
     std::vector<std::string> commandNames;
     for (const CLI::App* c : app.get_subcommands({})) commandNames.push_back(c->get_name());
@@ -352,21 +394,10 @@ int parse(int argumentCount, const char* const* arguments, Options& o, std::ostr
         return names;
     };
 
-    // Collected arguments that nothing took. An argument after "--" is taken
-    // as it is, also one that starts with "-": the items of show and valid
-    // get it (the parser leaves it over once an item was given before "--").
-    const int mark = optionsEnd(argc, argv);
-    auto afterMark = [&](const std::string& extra) {
-        return std::find(argv + mark + 1, argv + argc, extra) != argv + argc;
-    };
+    // Collected arguments that nothing took.
     for (const std::string& extra : app.remaining(true)) {
         if (extra == "--") continue;
-        if (afterMark(extra)) {
-            if (sub == show || sub == valid) {
-                o.arguments.push_back(extra);
-                continue;
-            }
-        } else if (extra.size() > 1 && extra[0] == '-') {
+        if (extra.size() > 1 && extra[0] == '-') {
             const std::string name = extra.substr(0, extra.find('='));
             const std::vector<std::string> takers = commandsTaking(name);
             if (takers.empty()) return usageError(err, "unknown option " + name);
@@ -383,6 +414,8 @@ int parse(int argumentCount, const char* const* arguments, Options& o, std::ostr
         if (sub == nullptr) return unknownCommand(extra);
         return usageError(err, "unexpected argument \"" + extra + "\" for " + sub->get_name());
     }
+    if (sub != nullptr && unused < plain.size())
+        return usageError(err, "unexpected argument \"" + plain[unused] + "\" for " + sub->get_name());
     if (sub == nullptr) {
         for (const std::string& path : modulePaths)
             if (std::find(commandNames.begin(), commandNames.end(), path) != commandNames.end())

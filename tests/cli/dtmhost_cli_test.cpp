@@ -170,6 +170,21 @@ INSTANTIATE_TEST_SUITE_P(
                 {"no item --set"}},
         Mistake{"option after -- of a command without arguments", {"dump", "--", "--set"}, 2,
                 {"unexpected argument \"--set\" for dump"}},
+        // Also once the option was given before "--", and for options of the
+        // program (--help, --module).
+        Mistake{"option after -- that was given before", {"show", "1", "--set", "phys_ident_number=1", "--", "--set", "x"},
+                2, {"no item --set"}},
+        Mistake{"option without its value after -- that was given before",
+                {"valid", "150", "--set", "phys_ident_number=1", "--", "--set"}, 2, {"no item --set"}},
+        Mistake{"help after --", {"show", "1", "--", "--help"}, 2, {"no item --help"}},
+        Mistake{"module after --", {"show", "1", "--", "--module", "x"}, 2, {"no item --module"}},
+        Mistake{"option after -- of a command without arguments that was given before",
+                {"dump", "--set", "phys_ident_number=1", "--", "--set"}, 2, {"unexpected argument \"--set\" for dump"}},
+        Mistake{"option after -- and the method", {"run", "m", "--answer", "1", "--", "--answer"}, 2,
+                {"unexpected argument \"--answer\" for run"}},
+        Mistake{"resource type after --", {"resource", "--", "cursor", "1", "-"}, 2,
+                {"unknown resource type cursor (bitmap, icon, string or version)"}},
+        Mistake{"argument missing after --", {"resource", "bitmap", "--", "103"}, 2, {"FILE is required"}},
         Mistake{"method option on dump", {"dump", "--answer", "1"}, 2, {"dump does not take the option --answer"}},
         Mistake{"extra argument", {"info", "extra"}, 2, {"unexpected argument \"extra\" for info"}},
         Mistake{"second method", {"run", "method_a", "method_b"}, 2, {"unexpected argument \"method_b\" for run"}},
@@ -416,6 +431,8 @@ TEST(DtmhostHelp, GoesToStandardOutputWithStatus0) {
                                "--suppress-abort", "--param", "--set NAME=VALUE"})
         EXPECT_THAT(command.out, HasSubstr(option));
     EXPECT_EQ(run(dir, {"run", "--help"}).out, command.out);
+    // Arguments after "--" leave the help as it is.
+    EXPECT_EQ(run(dir, {"show", "--help", "--", "x"}).out, run(dir, {"help", "show"}).out);
 
     // Every help tells its arguments and options in dtmhost's words, without
     // the parser's own marks: types (TEXT), allowed values ({a,b}), REQUIRED,
