@@ -264,15 +264,9 @@ int resource(const std::string& moduleFile, const std::vector<std::string>& args
     return kSuccess;
 }
 
-}  // namespace
-
-int run(const Options& o, std::ostream& out, std::ostream& err) {
-    Session session(o.modulePath.empty() ? ModuleFile::defaultPath() : o.modulePath);
+// A command on the module's items, from the start of the session on.
+int itemCommand(Session& session, const Options& o, std::ostream& out, std::ostream& err) {
     const std::string& c = o.command;
-    if (c == "resource") return resource(session.module().path(), o.arguments, out);
-    if (c == "info") return info(session.module(), out);
-    if (c == "register" || c == "unregister") return registration(session.module(), c, out, err);
-
     session.start();
     for (const auto& a : o.assignments) {
         requireVariable(session, a.substr(0, a.find('=')), "--set");
@@ -290,23 +284,37 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
     }
     session.host().clearCalls();
 
+    if (c == "items") return items(session, out);
+    if (c == "show") return show(session, o.arguments, out);
+    if (c == "dump") return dump(session, out);
+    if (c == "valid") return valid(session, o.arguments, out, err);
+    if (c == "transactions") return transactions(session, out);
+    if (c == "dependents") return dependents(session, out);
+    if (c == "run") return runMethod(session, o, out, err);
+    throw std::invalid_argument("unknown command " + c);
+}
+
+}  // namespace
+
+int run(const Options& o, std::ostream& out, std::ostream& err) {
+    Session session(o.modulePath.empty() ? ModuleFile::defaultPath() : o.modulePath);
+    const std::string& c = o.command;
+    if (c == "resource") return resource(session.module().path(), o.arguments, out);
+    if (c == "info") return info(session.module(), out);
+    if (c == "register" || c == "unregister") return registration(session.module(), c, out, err);
+
+    // What the module reported and what the host refused reach stderr once,
+    // in the order received, however the command ends: after its output, or
+    // before the failure that ends it passes on (a prompt with no answer
+    // left, output that cannot be written). valid tells the module's reports
+    // with each item instead.
     int status;
-    if (c == "items")
-        status = items(session, out);
-    else if (c == "show")
-        status = show(session, o.arguments, out);
-    else if (c == "dump")
-        status = dump(session, out);
-    else if (c == "valid")
-        status = valid(session, o.arguments, out, err);
-    else if (c == "transactions")
-        status = transactions(session, out);
-    else if (c == "dependents")
-        status = dependents(session, out);
-    else if (c == "run")
-        status = runMethod(session, o, out, err);
-    else
-        throw std::invalid_argument("unknown command " + c);
+    try {
+        status = itemCommand(session, o, out, err);
+    } catch (...) {
+        if (c != "valid") reportProblems(session.host(), err);
+        throw;
+    }
     if (c != "valid") reportProblems(session.host(), err);
     return status;
 }

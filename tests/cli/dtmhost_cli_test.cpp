@@ -560,6 +560,27 @@ TEST(DtmhostCommands, RunKeepsOnlyThePutsThatFitTheirVariable) {
     }
 }
 
+// A refused put is told once, before what ends the run otherwise: an abort,
+// or output that cannot be written.
+TEST(DtmhostCommands, RunTellsRefusedPutsHoweverItEnds) {
+    TempDir dir;
+    const std::vector<std::string> args = {"run", "enter_private_code", "--action", "phys_blk_dd_reference", "--set",
+                                           "phys_blk_dd_reference=100000"};
+    const std::string refusal =
+        "host: putLongValue of trans1_lock_access_code refused: 100000 does not fit trans1_lock_access_code "
+        "(integer, 2 bytes: -32768 to 32767)\n";
+    std::vector<std::string> aborting = args;
+    aborting.insert(aborting.end(), {"--abort-at", "1"});
+    Result r = run(dir, aborting);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_THAT(lines(r.out).back(), StartsWith(R"({"result":-2,)"));
+    EXPECT_EQ(r.err, refusal);
+
+    r = run(dir, args, {}, Output::full);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, refusal + "dtmhost: cannot write the output: No space left on device\n");
+}
+
 TEST(DtmhostCommands, ValuesSetReachTheAttributes) {
     TempDir dir;
     // The supervision page lists the service items under service access only.
