@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <stdexcept>
+#include <string_view>
 
 #include "dtmhost/method_run.h"
 #include "dtmhost/session.h"
@@ -47,23 +48,38 @@ std::vector<std::string> itemNames(Session& session, int kind) {
                                 nameList(closestNames(name, itemNames(session, kind))) + ")");
 }
 
+// Decimal digits only: an ItemId.
+bool isDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Nothing, or a number with or without a sign: never like an item's name, so
+// that no closest names are told for it.
+bool isNoName(std::string_view text) {
+    return text.empty() || isDigits(text) || ((text[0] == '-' || text[0] == '+') && isDigits(text.substr(1)));
+}
+
 const CDDObject& requireItem(Session& session, const std::string& nameOrId) {
     const CDDObject* item = session.item(nameOrId);
     if (item != nullptr) return *item;
-    if (!nameOrId.empty() && nameOrId.find_first_not_of("0123456789") == std::string::npos) {
+    if (isNoName(nameOrId)) {
         ddlong highest = 0;
         for (const auto& object : session.host().registeredObjects())
             highest = std::max(highest, object->getcDefinition()->getID());
-        throw std::invalid_argument("no item with ItemId " + nameOrId + " in the module's catalogue (ItemIds 1 to " +
-                                    std::to_string(highest) + ")");
+        const std::string range = "(ItemIds 1 to " + std::to_string(highest) + ")";
+        if (isDigits(nameOrId))
+            throw std::invalid_argument("no item with ItemId " + nameOrId + " in the module's catalogue " + range);
+        throw std::invalid_argument("an item name or ItemId is needed, got \"" + nameOrId + "\" " + range);
     }
     unknownName(session, "item", nameOrId, -1);
 }
 
-// A variable named on the command line, for `option`.
+// A variable named on the command line, for `option`; a variable is named by
+// its name only.
 void requireVariable(Session& session, const std::string& name, const std::string& option) {
     const CDDObject* item = session.host().registered(name);
     if (item == nullptr) {
+        if (isNoName(name)) throw std::invalid_argument(option + ": a variable name is needed, got \"" + name + "\"");
         try {
             unknownName(session, "variable", name, objectKindVariable);
         } catch (const std::invalid_argument& e) {
@@ -248,15 +264,9 @@ int resource(const std::string& moduleFile, const std::vector<std::string>& args
     return kSuccess;
 }
 
-}  // namespace
-
-int run(const Options& o, std::ostream& out, std::ostream& err) {
-    Session session(o.modulePath.empty() ? ModuleFile::defaultPath() : o.modulePath);
+// A command on the module's items, from the start of the session on.
+int itemCommand(Session& session, const Options& o, std::ostream& out, std::ostream& err) {
     const std::string& c = o.command;
-    if (c == "resource") return resource(session.module().path(), o.arguments, out);
-    if (c == "info") return info(session.module(), out);
-    if (c == "register" || c == "unregister") return registration(session.module(), c, out, err);
-
     session.start();
     for (const auto& a : o.assignments) {
         requireVariable(session, a.substr(0, a.find('=')), "--set");
@@ -274,23 +284,37 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
     }
     session.host().clearCalls();
 
+    if (c == "items") return items(session, out);
+    if (c == "show") return show(session, o.arguments, out);
+    if (c == "dump") return dump(session, out);
+    if (c == "valid") return valid(session, o.arguments, out, err);
+    if (c == "transactions") return transactions(session, out);
+    if (c == "dependents") return dependents(session, out);
+    if (c == "run") return runMethod(session, o, out, err);
+    throw std::invalid_argument("unknown command " + c);
+}
+
+}  // namespace
+
+int run(const Options& o, std::ostream& out, std::ostream& err) {
+    Session session(o.modulePath.empty() ? ModuleFile::defaultPath() : o.modulePath);
+    const std::string& c = o.command;
+    if (c == "resource") return resource(session.module().path(), o.arguments, out);
+    if (c == "info") return info(session.module(), out);
+    if (c == "register" || c == "unregister") return registration(session.module(), c, out, err);
+
+    // What the module reported and what the host refused reach stderr once,
+    // in the order received, however the command ends: after its output, or
+    // before the failure that ends it passes on (a prompt with no answer
+    // left, output that cannot be written). valid tells the module's reports
+    // with each item instead.
     int status;
-    if (c == "items")
-        status = items(session, out);
-    else if (c == "show")
-        status = show(session, o.arguments, out);
-    else if (c == "dump")
-        status = dump(session, out);
-    else if (c == "valid")
-        status = valid(session, o.arguments, out, err);
-    else if (c == "transactions")
-        status = transactions(session, out);
-    else if (c == "dependents")
-        status = dependents(session, out);
-    else if (c == "run")
-        status = runMethod(session, o, out, err);
-    else
-        throw std::invalid_argument("unknown command " + c);
+    try {
+        status = itemCommand(session, o, out, err);
+    } catch (...) {
+        if (c != "valid") reportProblems(session.host(), err);
+        throw;
+    }
     if (c != "valid") reportProblems(session.host(), err);
     return status;
 }

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -56,6 +57,14 @@ Environment:
 Exit status: 0 success, 1 failure (also output that cannot be written),
   2 a mistake in the command line.)";
 
+// "a, b or c".
+std::string nameList(const std::vector<std::string>& names, const char* last) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == names.size() ? std::string(" ") + last + " " : ", ") + names[i];
+    return text;
+}
+
 // A count or number in plain decimal within [min, max]; the option's text
 // becomes its canonical form, so that no later reading takes a leading 0 for
 // octal.
@@ -76,6 +85,16 @@ CLI::Validator nonEmpty(const std::string& what) {
     return CLI::Validator(
         [=](const std::string& text) -> std::string { return text.empty() ? what + ", got an empty one" : ""; }, "",
         "non-empty");
+}
+
+// One of `names`, for `what`.
+CLI::Validator oneOf(const std::vector<std::string>& names, const std::string& what) {
+    return CLI::Validator(
+        [=](const std::string& text) -> std::string {
+            if (std::find(names.begin(), names.end(), text) != names.end()) return {};
+            return "unknown " + what + " " + text + " (" + nameList(names, "or") + ")";
+        },
+        "", "one of");
 }
 
 // NAME=VALUE with a name.
@@ -110,6 +129,17 @@ CLI::Validator parameter() {
         "", "parameter");
 }
 
+// The help's lines of arguments and options give the form of a value only
+// (PATH, NAME=VALUE); whether it is required, repeatable or one of a few
+// values the descriptions tell in dtmhost's words.
+class HelpFormatter : public CLI::Formatter {
+public:
+    std::string make_option_opts(const CLI::Option* option) const override {
+        if (!option->nonpositional() || option->get_type_size() == 0) return {};
+        return " " + option->get_type_name();
+    }
+};
+
 std::string help(const CLI::App& app, const std::string& name) {
     return app.get_formatter()->make_help(&app, name, CLI::AppFormatMode::Normal);
 }
@@ -117,13 +147,6 @@ std::string help(const CLI::App& app, const std::string& name) {
 int usageError(std::ostream& err, const std::string& message) {
     err << "dtmhost: " << message << "\nRun 'dtmhost --help' for usage.\n";
     return kUsage;
-}
-
-std::string nameList(const std::vector<std::string>& names, const char* last) {
-    std::string text;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == names.size() ? std::string(" ") + last + " " : ", ") + names[i];
-    return text;
 }
 
 // The options that take a value, with the form of their value, and whether
@@ -149,14 +172,49 @@ int optionsEnd(int argc, const char* const* argv) {
     return argc;
 }
 
+// The options that take no value.
+constexpr const char* kFlags[] = {"--suppress-abort"};
+
+// The command line with an empty value given after "=" ("--set=") as the
+// option and an empty argument, which the parser takes as the value; it
+// would take the next argument instead. Arguments after the "--" that ends
+// the options, and the values of options, stay as they are.
+std::vector<std::string> emptyValuesApart(int argc, const char* const* argv) {
+    std::vector<std::string> arguments(argv, argv + argc);
+    std::vector<std::string> result;
+    for (int i = 0; i < argc; ++i) {
+        const std::string& argument = arguments[static_cast<std::size_t>(i)];
+        result.push_back(argument);
+        if (i == 0) continue;
+        if (argument == "--") {
+            result.insert(result.end(), arguments.begin() + i + 1, arguments.end());
+            break;
+        }
+        for (const ValueOption& option : kValueOptions) {
+            if (argument == option.name) {
+                if (i + 1 < argc) result.push_back(arguments[static_cast<std::size_t>(++i)]);
+                break;
+            }
+            if (argument == std::string(option.name) + "=") {
+                result.back() = option.name;
+                result.emplace_back();
+                break;
+            }
+        }
+    }
+    return result;
+}
+
 // Mistakes with the values of options, told before the parser sees them: an
-// option whose value is missing, and one that takes a single value given
-// twice. Empty when there is none.
+// option whose value is missing, one that takes a single value given twice,
+// and a value given to an option that takes none. Empty when there is none.
 std::string valueMistake(int argc, const char* const* argv) {
     std::map<std::string, int> given;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--") break;
+        for (const std::string flag : kFlags)
+            if (argument.starts_with(flag + "=")) return flag + " takes no value, got \"" + argument + "\"";
         for (const ValueOption& option : kValueOptions) {
             const std::string name = option.name;
             if (argument != name && !argument.starts_with(name + "=")) continue;
@@ -173,8 +231,16 @@ std::string valueMistake(int argc, const char* const* argv) {
 
 }  // namespace
 
-int parse(int argc, const char* const* argv, Options& o, std::ostream& out, std::ostream& err) {
+int parse(int argumentCount, const char* const* arguments, Options& o, std::ostream& out, std::ostream& err) {
+    const std::vector<std::string> commandLine = emptyValuesApart(argumentCount, arguments);
+    std::vector<const char*> argumentTexts;
+    for (const std::string& argument : commandLine) argumentTexts.push_back(argument.c_str());
+    const int argc = static_cast<int>(argumentTexts.size());
+    const char* const* argv = argumentTexts.data();
+
     CLI::App app(kDescription, "dtmhost");
+    app.formatter(std::make_shared<HelpFormatter>());
+    app.set_help_flag("-h,--help", "shows this help");
     app.footer(kFooter);
     app.get_formatter()->label("SUBCOMMAND", "COMMAND");
     app.get_formatter()->label("Positionals", "Arguments");
@@ -206,12 +272,12 @@ int parse(int argc, const char* const* argv, Options& o, std::ostream& out, std:
     CLI::App* items = command("items", "the registrations of all items, in the order received");
     (void)items;
     CLI::App* show = command("show", "the attributes of items (names or ItemIds), one JSON line each");
-    show->add_option("ITEM", o.arguments, "an item's name or ItemId")->required();
+    show->add_option("ITEM", o.arguments, "an item's name or ItemId (one or more)")->required();
     setOption(show);
     CLI::App* dump = command("dump", "the attributes of every item, ascending ItemId");
     setOption(dump);
     CLI::App* valid = command("valid", "the validity of variables, methods and menus, with their names");
-    valid->add_option("ITEM", o.arguments, "an item's name or ItemId")->required();
+    valid->add_option("ITEM", o.arguments, "an item's name or ItemId (one or more)")->required();
     setOption(valid);
     command("transactions", "the request and reply registrations of all commands");
     command("dependents", "the dependency registrations of all variables");
@@ -242,7 +308,7 @@ int parse(int argc, const char* const* argv, Options& o, std::ostream& out, std:
     CLI::App* resource = command("resource", "writes a resource of the module file to FILE (- for standard output)");
     resource->add_option("TYPE", resourceType, "bitmap, icon, string or version")
         ->required()
-        ->check(CLI::IsMember({"bitmap", "icon", "string", "version"}));
+        ->check(oneOf({"bitmap", "icon", "string", "version"}, "resource type"));
     resource->add_option("ID", resourceId, "the resource's number")
         ->required()
         ->transform(decimal(0, UINT32_MAX, "a resource number is needed"));
@@ -258,17 +324,59 @@ int parse(int argc, const char* const* argv, Options& o, std::ostream& out, std:
     helpCommand->footer("");
 
     if (const std::string mistake = valueMistake(argc, argv); !mistake.empty()) return usageError(err, mistake);
+
+    // Everything after the "--" that ends the options is a plain argument:
+    // the parser sees none of it (it would take an option there for one),
+    // and dtmhost hands it to the command's arguments below. Until then an
+    // argument that must be given may still come after "--", so the parser
+    // does not require it.
+    const int mark = optionsEnd(argc, argv);
+    const std::vector<std::string> plain(argv + std::min(mark + 1, argc), argv + argc);
+    std::vector<CLI::Option*> required;
+    if (!plain.empty())
+        for (CLI::App* c : app.get_subcommands({}))
+            for (CLI::Option* argument :
+                 c->get_options([](CLI::Option* x) { return x->get_positional() && x->get_required(); })) {
+                argument->required(false);
+                required.push_back(argument);
+            }
+    bool helpAsked = false;
+    std::string parseError;
     try {
-        app.parse(argc, argv);
+        app.parse(mark, argv);
     } catch (const CLI::CallForHelp&) {
+        helpAsked = true;
+    } catch (const CLI::ParseError& e) {
+        parseError = e.what();
+    }
+    for (CLI::Option* argument : required) argument->required(true);
+    if (helpAsked) {
         out << app.help();
         return kSuccess;
-    } catch (const CLI::ParseError& e) {
-        return usageError(err, e.what());
     }
+    if (!parseError.empty()) return usageError(err, parseError);
 
     const std::vector<CLI::App*> chosen = app.get_subcommands();
     CLI::App* sub = chosen.empty() ? nullptr : chosen.front();
+
+    // The plain arguments fill the command's arguments that are not given
+    // yet, in order, checked as the parser checks them; those left over are
+    // refused below.
+    std::size_t unused = 0;
+    if (sub != nullptr) {
+        for (CLI::Option* argument : sub->get_options([](CLI::Option* x) { return x->get_positional(); })) {
+            const std::size_t before = unused;
+            const auto room = static_cast<std::size_t>(argument->get_items_expected_max());
+            while (unused < plain.size() && argument->count() < room) argument->add_result(plain[unused++]);
+            try {
+                if (unused != before) argument->run_callback();
+            } catch (const CLI::ParseError& e) {
+                return usageError(err, e.what());
+            }
+            if (argument->get_required() && argument->count() == 0)
+                return usageError(err, argument->get_name() + " is required");
+        }
+    }
 
     std::vector<std::string> commandNames;
     for (const CLI::App* c : app.get_subcommands({})) commandNames.push_back(c->get_name());
@@ -286,21 +394,10 @@ int parse(int argc, const char* const* argv, Options& o, std::ostream& out, std:
         return names;
     };
 
-    // Collected arguments that nothing took. An argument after "--" is taken
-    // as it is, also one that starts with "-": the items of show and valid
-    // get it (the parser leaves it over once an item was given before "--").
-    const int mark = optionsEnd(argc, argv);
-    auto afterMark = [&](const std::string& extra) {
-        return std::find(argv + mark + 1, argv + argc, extra) != argv + argc;
-    };
+    // Collected arguments that nothing took.
     for (const std::string& extra : app.remaining(true)) {
         if (extra == "--") continue;
-        if (afterMark(extra)) {
-            if (sub == show || sub == valid) {
-                o.arguments.push_back(extra);
-                continue;
-            }
-        } else if (extra.size() > 1 && extra[0] == '-') {
+        if (extra.size() > 1 && extra[0] == '-') {
             const std::string name = extra.substr(0, extra.find('='));
             const std::vector<std::string> takers = commandsTaking(name);
             if (takers.empty()) return usageError(err, "unknown option " + name);
@@ -317,6 +414,8 @@ int parse(int argc, const char* const* argv, Options& o, std::ostream& out, std:
         if (sub == nullptr) return unknownCommand(extra);
         return usageError(err, "unexpected argument \"" + extra + "\" for " + sub->get_name());
     }
+    if (sub != nullptr && unused < plain.size())
+        return usageError(err, "unexpected argument \"" + plain[unused] + "\" for " + sub->get_name());
     if (sub == nullptr) {
         for (const std::string& path : modulePaths)
             if (std::find(commandNames.begin(), commandNames.end(), path) != commandNames.end())

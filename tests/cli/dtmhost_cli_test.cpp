@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -138,7 +139,10 @@ class DtmhostMistakes : public ::testing::TestWithParam<Mistake> {};
 TEST_P(DtmhostMistakes, GiveTheirErrorAndStatusAndNoOutput) {
     const Mistake& m = GetParam();
     TempDir dir;
+    const auto start = std::chrono::steady_clock::now();
     const Result r = run(dir, m.args);
+    // A mistake is told at once, whatever the length of what was given.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     EXPECT_EQ(r.status, m.status) << r.err;
     if (m.duringRun) EXPECT_THAT(r.out, HasSubstr("\"operation\":\"delete\""));
     else EXPECT_THAT(r.out, IsEmpty());
@@ -166,11 +170,45 @@ INSTANTIATE_TEST_SUITE_P(
                 {"no item --set"}},
         Mistake{"option after -- of a command without arguments", {"dump", "--", "--set"}, 2,
                 {"unexpected argument \"--set\" for dump"}},
+        // Also once the option was given before "--", and for options of the
+        // program (--help, --module).
+        Mistake{"option after -- that was given before", {"show", "1", "--set", "phys_ident_number=1", "--", "--set", "x"},
+                2, {"no item --set"}},
+        Mistake{"option without its value after -- that was given before",
+                {"valid", "150", "--set", "phys_ident_number=1", "--", "--set"}, 2, {"no item --set"}},
+        Mistake{"help after --", {"show", "1", "--", "--help"}, 2, {"no item --help"}},
+        Mistake{"module after --", {"show", "1", "--", "--module", "x"}, 2, {"no item --module"}},
+        Mistake{"option after -- of a command without arguments that was given before",
+                {"dump", "--set", "phys_ident_number=1", "--", "--set"}, 2, {"unexpected argument \"--set\" for dump"}},
+        Mistake{"option after -- and the method", {"run", "m", "--answer", "1", "--", "--answer"}, 2,
+                {"unexpected argument \"--answer\" for run"}},
+        Mistake{"resource type after --", {"resource", "--", "cursor", "1", "-"}, 2,
+                {"unknown resource type cursor (bitmap, icon, string or version)"}},
+        Mistake{"argument missing after --", {"resource", "bitmap", "--", "103"}, 2, {"FILE is required"}},
         Mistake{"method option on dump", {"dump", "--answer", "1"}, 2, {"dump does not take the option --answer"}},
         Mistake{"extra argument", {"info", "extra"}, 2, {"unexpected argument \"extra\" for info"}},
         Mistake{"second method", {"run", "method_a", "method_b"}, 2, {"unexpected argument \"method_b\" for run"}},
         Mistake{"missing item", {"show"}, 2, {"ITEM is required"}},
         Mistake{"option without its value", {"show", "1", "--set"}, 2, {"--set needs a value (--set NAME=VALUE)"}},
+        // An empty value after "=" is the value, checked as any other; the
+        // next argument is never taken for it.
+        Mistake{"empty assignment before the item", {"show", "--set=", "143"}, 2,
+                {"--set: expected NAME=VALUE, got \"\""}},
+        Mistake{"empty assignment last", {"show", "143", "--set="}, 2, {"--set: expected NAME=VALUE, got \"\""}},
+        Mistake{"empty module path after =", {"--module=", "items"}, 2,
+                {"--module: a path is needed, got an empty one"}},
+        Mistake{"empty action after =", {"run", "enter_access_code", "--action=", "--abort-at", "1"}, 2,
+                {"--action: a variable is needed, got an empty one"}},
+        Mistake{"empty abort count after =", {"run", "m", "--abort-at=", "1"}, 2,
+                {"--abort-at: a count is needed", "got \"\""}},
+        Mistake{"empty parameter after =", {"run", "m", "--param=", "=1"}, 2,
+                {"--param: expected NAME=ITEMID", "got \"\""}},
+        Mistake{"empty answer after =",
+                {"run", "method_phys_factory_reset_device_specific", "--answer=", "--abort-at", "1"}, 2,
+                {"answer 1 (--answer \"\"): phys_factory_reset takes a decimal integer", "got \"\""}, true},
+        Mistake{"empty-looking option after -- is an item", {"show", "--", "--set="}, 2, {"no item --set="}},
+        Mistake{"value of a flag", {"run", "m", "--suppress-abort=x"}, 2,
+                {"--suppress-abort takes no value, got \"--suppress-abort=x\""}},
         Mistake{"module without its path", {"items", "--module"}, 2, {"--module needs a value (--module PATH)"}},
         Mistake{"empty module path", {"--module", "", "items"}, 2, {"--module", "a path is needed"}},
         Mistake{"module given twice", {"--module", "a", "--module", "b", "items"}, 2,
@@ -191,7 +229,8 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"plain parameter not a number", {"run", "m", "--param", "=abc"}, 2, {"got \"=abc\""}},
         Mistake{"parameter without item", {"run", "m", "--param", "p="}, 2, {"got \"p=\""}},
         Mistake{"parameter beyond 32 bits", {"run", "m", "--param", "=4294967296"}, 2, {"got \"=4294967296\""}},
-        Mistake{"unknown resource type", {"resource", "bmp", "1", "-"}, 2, {"bmp not in"}},
+        Mistake{"unknown resource type", {"resource", "cursor", "1", "-"}, 2,
+                {"unknown resource type cursor (bitmap, icon, string or version)"}},
         Mistake{"resource number in hex", {"resource", "bitmap", "0x67", "-"}, 2, {"got \"0x67\""}},
         Mistake{"resource number beyond 32 bits", {"resource", "bitmap", "4294967399", "-"}, 2,
                 {"got \"4294967399\""}}));
@@ -206,6 +245,21 @@ INSTANTIATE_TEST_SUITE_P(
                 {"no item TRANS1_NOMINAL_DIAMETER", "closest: trans1_nominal_diameter, "}},
         Mistake{"item number beyond 32 bits", {"show", "4294967297"}, 2, {"no item with ItemId 4294967297"}},
         Mistake{"item number 0", {"valid", "0"}, 2, {"no item with ItemId 0", "ItemIds 1 to 1379"}},
+        // Neither an empty text nor a signed number is like any name.
+        Mistake{"empty item", {"show", ""}, 2, {"an item name or ItemId is needed, got \"\" (ItemIds 1 to 1379)"}},
+        Mistake{"negative item number", {"show", "-1"}, 2,
+                {"an item name or ItemId is needed, got \"-1\" (ItemIds 1 to 1379)"}},
+        Mistake{"signed item number", {"valid", "+5"}, 2,
+                {"an item name or ItemId is needed, got \"+5\" (ItemIds 1 to 1379)"}},
+        Mistake{"empty method", {"run", ""}, 2, {"an item name or ItemId is needed, got \"\" (ItemIds 1 to 1379)"}},
+        Mistake{"action by a number", {"run", "enter_access_code", "--action", "150"}, 2,
+                {"--action: a variable name is needed, got \"150\""}},
+        Mistake{"set of a negative number", {"show", "1", "--set", "-1=2"}, 2,
+                {"--set: a variable name is needed, got \"-1\""}},
+        // The closest names to a name of any length are told at once.
+        Mistake{"item name of 100000 characters", {"show", std::string(100000, 'x')}, 2, {"closest: "}},
+        Mistake{"variable name of 100000 characters", {"show", "1", "--set", std::string(100000, 'y') + "=1"}, 2,
+                {"closest: "}},
         Mistake{"one unknown item of several", {"show", "physical_block", "nope"}, 2, {"no item nope"}},
         Mistake{"validity of a command", {"valid", "read_phys_blk"}, 2, {"neither a variable, a method nor a menu"}},
         Mistake{"run of a variable", {"run", "phys_ident_number"}, 2, {"phys_ident_number is not a method"}},
@@ -377,6 +431,26 @@ TEST(DtmhostHelp, GoesToStandardOutputWithStatus0) {
                                "--suppress-abort", "--param", "--set NAME=VALUE"})
         EXPECT_THAT(command.out, HasSubstr(option));
     EXPECT_EQ(run(dir, {"run", "--help"}).out, command.out);
+    // Arguments after "--" leave the help as it is.
+    EXPECT_EQ(run(dir, {"show", "--help", "--", "x"}).out, run(dir, {"help", "show"}).out);
+
+    // Every help tells its arguments and options in dtmhost's words, without
+    // the parser's own marks: types (TEXT), allowed values ({a,b}), REQUIRED,
+    // "..." (which would make --module read as repeatable) and its own help
+    // line.
+    EXPECT_THAT(whole.out, HasSubstr("--module PATH           the module file"));
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"help"}, {"help", "items"}, {"help", "show"}, {"help", "dump"}, {"help", "valid"},
+             {"help", "transactions"}, {"help", "dependents"}, {"help", "info"}, {"help", "register"},
+             {"help", "unregister"}, {"help", "run"}, {"help", "resource"}, {"help", "help"}}) {
+        SCOPED_TRACE(args.back());
+        const Result r = run(dir, args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        for (const char* mark : {"TEXT", "REQUIRED", " ...  ", " ...\n", ":{", "Print this help message"})
+            EXPECT_THAT(r.out, Not(HasSubstr(mark)));
+    }
+    EXPECT_THAT(run(dir, {"help", "resource"}).out,
+                HasSubstr("  TYPE                    bitmap, icon, string or version\n"));
 }
 
 TEST(DtmhostCommands, ItemsAreOneTabSeparatedLineEach) {
@@ -450,6 +524,61 @@ TEST(DtmhostCommands, RunTellsWhatItKeepsDiscardsAndLeftUnused) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(lines(r.out).back(), R"({"result":0,"changed":{"phys_factory_reset":2712}})");
     EXPECT_EQ(r.err, "dtmhost: --answer 5 (answer 2) was not used: the method asked for 1 value\n");
+}
+
+// What a method puts is checked as --set checks a value: the host keeps what
+// fits the variable's type and size, and tells the rest on stderr.
+TEST(DtmhostCommands, RunKeepsOnlyThePutsThatFitTheirVariable) {
+    TempDir dir;
+    struct Case {
+        const char* variable;
+        const char* value;
+        const char* last;  // the run's last line
+        const char* err;   // empty: nothing told
+    };
+    for (const Case& c : {
+             Case{"trans1_nominal_diameter", "4", R"({"result":0,"changed":{"trans1_nominal_diameter":4}})", ""},
+             Case{"trans1_nominal_diameter", "255", R"({"result":0,"changed":{"trans1_nominal_diameter":255}})", ""},
+             Case{"trans1_nominal_diameter", "300", R"({"result":0,"changed":{}})",
+                  "host: putLongValue of trans1_nominal_diameter refused: 300 does not fit trans1_nominal_diameter "
+                  "(enumerated, 1 byte: 0 to 255)\n"},
+             Case{"phys_factory_reset", "-32769", R"({"result":0,"changed":{}})",
+                  "host: putLongValue of phys_factory_reset refused: -32769 does not fit phys_factory_reset "
+                  "(integer, 2 bytes: -32768 to 32767)\n"},
+             Case{"phys_tag_desc", "3", R"({"result":0,"changed":{}})",
+                  "host: putLongValue of phys_tag_desc refused: phys_tag_desc takes a text, got the number 3\n"},
+         }) {
+        SCOPED_TRACE(std::string(c.variable) + "=" + c.value);
+        const Result r = run(dir, {"run", "method_integer_sync", "--param", std::string("a=") + c.variable, "--param",
+                                   std::string("=") + c.value});
+        ASSERT_EQ(r.status, 0) << r.err;
+        // The call is shown as the method made it, kept or not.
+        EXPECT_THAT(r.out, HasSubstr(std::string(R"({"operation":"putLongValue","variable":")") + c.variable +
+                                     R"(","value":)" + c.value + "}"));
+        EXPECT_EQ(lines(r.out).back(), c.last);
+        EXPECT_EQ(r.err, c.err);
+    }
+}
+
+// A refused put is told once, before what ends the run otherwise: an abort,
+// or output that cannot be written.
+TEST(DtmhostCommands, RunTellsRefusedPutsHoweverItEnds) {
+    TempDir dir;
+    const std::vector<std::string> args = {"run", "enter_private_code", "--action", "phys_blk_dd_reference", "--set",
+                                           "phys_blk_dd_reference=100000"};
+    const std::string refusal =
+        "host: putLongValue of trans1_lock_access_code refused: 100000 does not fit trans1_lock_access_code "
+        "(integer, 2 bytes: -32768 to 32767)\n";
+    std::vector<std::string> aborting = args;
+    aborting.insert(aborting.end(), {"--abort-at", "1"});
+    Result r = run(dir, aborting);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_THAT(lines(r.out).back(), StartsWith(R"({"result":-2,)"));
+    EXPECT_EQ(r.err, refusal);
+
+    r = run(dir, args, {}, Output::full);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, refusal + "dtmhost: cannot write the output: No space left on device\n");
 }
 
 TEST(DtmhostCommands, ValuesSetReachTheAttributes) {

@@ -157,6 +157,81 @@ TEST(ReferenceHost, ValuesFromTextFollowTheVariablesType) {
     EXPECT_THROW(host.setFromText("physical_block=1"), std::invalid_argument);
 }
 
+// What a method puts is checked as a value given as text: a registered
+// variable keeps only a value that fits its type and size; a refused put
+// answers false, leaves the value as it was and is a protocol error.
+TEST(ReferenceHost, MethodPutsKeepOnlyValuesThatFitTheVariable) {
+    enum class Put { Long, Float, ActionLong };
+    struct Case {
+        enumDDVariableType type;
+        int size;  // 0: none given
+        Put put;
+        double value;
+        bool kept;
+    };
+    const Case cases[] = {
+        {varTypeInteger, 2, Put::Long, 32767, true},
+        {varTypeInteger, 2, Put::Long, -32768, true},
+        {varTypeInteger, 2, Put::Long, 32768, false},
+        {varTypeInteger, 0, Put::Long, -2147483648.0, true},
+        {varTypeUnsigned, 1, Put::Long, -1, false},
+        {varTypeUnsigned, 4, Put::Long, 7, true},
+        {varTypeEnumerated, 1, Put::Long, 255, true},
+        {varTypeEnumerated, 1, Put::Long, 300, false},
+        {varTypeBitEnumerated, 1, Put::Long, 256, false},
+        {varTypeInteger, 4, Put::Float, 1.5, false},
+        {varTypeFloat, 4, Put::Float, 0.5, true},
+        {varTypeFloat, 4, Put::Long, 3, true},
+        {varTypeFloat, 8, Put::Float, -2.5, true},
+        {varTypeString, 16, Put::Long, 3, false},
+        {varTypeString, 16, Put::Float, 0.5, false},
+        {varType18, 0, Put::Long, 1, false},
+        {varTypeEnumerated, 1, Put::ActionLong, 2, true},
+        {varTypeEnumerated, 1, Put::ActionLong, 300, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " size " + std::to_string(c.size) + " put " +
+                     std::to_string(static_cast<int>(c.put)) + " " + std::to_string(c.value));
+        ReferenceHost host;
+        CDDVariable skeleton(CDDDefinition(7, "v", objectKindVariable));
+        auto* type = new CDDType(c.type);
+        if (c.size != 0) type->putSize(c.size);
+        skeleton.setTypeInfo(type);
+        host.getServer()->registerObject(&skeleton);
+        host.methodScript().actionVariable = "v";
+        const CDDCommonVariant before = host.currentValue("v");
+        std::unique_ptr<MethodContext> context(host.createMethodContext(host.context()));
+        switch (c.put) {
+            case Put::Long:
+                EXPECT_EQ(context->putLongValue(CStrPP("v"), static_cast<ddlong>(c.value)), c.kept);
+                break;
+            case Put::Float:
+                EXPECT_EQ(context->putFloatValue(CStrPP("v"), static_cast<float>(c.value)), c.kept);
+                break;
+            case Put::ActionLong:
+                // The answer is the value the variable holds afterwards.
+                EXPECT_EQ(context->putActionLong(static_cast<ddlong>(c.value)), c.kept ? c.value : 0);
+                break;
+        }
+        if (c.kept) {
+            EXPECT_EQ(host.currentValue("v").getDouble(), c.value);
+            EXPECT_TRUE(host.protocolErrors().empty());
+        } else {
+            EXPECT_TRUE(host.currentValue("v") == before);
+            EXPECT_EQ(host.currentValue("v").kind(), before.kind());
+            ASSERT_EQ(host.protocolErrors().size(), 1u);
+            EXPECT_NE(host.protocolErrors()[0].find(" of v refused: "), std::string::npos) << host.protocolErrors()[0];
+        }
+    }
+
+    // A name the host has no registration for takes whatever is put.
+    ReferenceHost host;
+    std::unique_ptr<MethodContext> context(host.createMethodContext(host.context()));
+    EXPECT_TRUE(context->putLongValue(CStrPP("unknown"), 300));
+    EXPECT_EQ(host.currentValue("unknown").getInt(), 300);
+    EXPECT_TRUE(host.protocolErrors().empty());
+}
+
 TEST(ReferenceHost, ClosestNamesComeFirst) {
     const std::vector<std::string> names{"phys_tag_desc", "phys_ident_number", "refer_ident_number", "trans1_sim_value"};
     EXPECT_EQ(dtmhost::closestNames("phys_identnumber", names, 2),

@@ -1,7 +1,8 @@
 // The reference host's builtin services for a running method. Every call is
 // recorded twice: as "method.<operation>" with its arguments as text among
 // the host's calls, and as one JSON object among the method calls. Values
-// come from and go to the host's value store.
+// come from and go to the host's value store; a value put is kept only when
+// it fits its variable.
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -136,9 +137,9 @@ public:
 
     bool putFloatValue(const CStrPP& variable, float value) override {
         host_.record("method.putFloatValue", variable.str() + "=" + CDDCommonVariant(value).getString().str());
-        host_.setValue(variable.str(), CDDCommonVariant(value));
+        const bool kept = keep("putFloatValue", variable.str(), CDDCommonVariant(value));
         log("putFloatValue", [&](JsonWriter& out) { named(out, variable.str(), CDDCommonVariant(value)); });
-        return true;
+        return kept;
     }
 
     float getFloatValue(const CStrPP& variable) override {
@@ -162,7 +163,8 @@ public:
                 entered = host_.parseTyped(variable.str(), answer);
             } catch (const std::invalid_argument& e) {
                 // Which of the answers, as the user gave it.
-                failure = "answer " + std::to_string(answered_) + " (--answer " + answer + "): " + e.what();
+                failure = "answer " + std::to_string(answered_) + " (--answer " + (answer.empty() ? "\"\"" : answer) +
+                          "): " + e.what();
             }
         }
         log("editVariableValue", [&](JsonWriter& out) {
@@ -192,9 +194,9 @@ public:
 
     bool putLongValue(const CStrPP& variable, ddlong value) override {
         host_.record("method.putLongValue", variable.str() + "=" + std::to_string(value));
-        host_.setValue(variable.str(), CDDCommonVariant::fromLong(value));
+        const bool kept = keep("putLongValue", variable.str(), CDDCommonVariant::fromLong(value));
         log("putLongValue", [&](JsonWriter& out) { named(out, variable.str(), CDDCommonVariant::fromLong(value)); });
-        return true;
+        return kept;
     }
 
     ddlong getActionLong() override {
@@ -205,13 +207,16 @@ public:
         return value;
     }
 
+    // Answers the value the action variable holds afterwards: the value put,
+    // or the one it keeps when the put is refused.
     ddlong putActionLong(ddlong value) override {
         host_.record("method.putActionLong", std::to_string(value));
-        if (!host_.script_.actionVariable.empty())
-            host_.setValue(host_.script_.actionVariable, CDDCommonVariant::fromLong(value));
-        log("putActionLong",
-            [&](JsonWriter& out) { named(out, host_.script_.actionVariable, CDDCommonVariant::fromLong(value)); });
-        return value;
+        const std::string& action = host_.script_.actionVariable;
+        ddlong held = value;
+        if (!action.empty() && !keep("putActionLong", action, CDDCommonVariant::fromLong(value)))
+            held = host_.currentValue(action).getLong();
+        log("putActionLong", [&](JsonWriter& out) { named(out, action, CDDCommonVariant::fromLong(value)); });
+        return held;
     }
 
     ddlong getLongValue(const CStrPP& variable) override {
@@ -251,6 +256,23 @@ public:
     }
 
 private:
+    // Keeps a value the method puts when it fits the variable, checked as
+    // values given by the user are (ReferenceHost::checkTyped). A value that
+    // does not fit is refused as a frame refuses it: the variable keeps the
+    // value it had, the builtin answers that the put failed (false), the run
+    // goes on, and the refusal is a protocol error of the run. Answers
+    // whether the value was kept.
+    bool keep(const char* operation, const std::string& variable, const CDDCommonVariant& value) {
+        try {
+            host_.checkTyped(variable, value);
+        } catch (const std::invalid_argument& e) {
+            host_.protocolError(std::string(operation) + " of " + variable + " refused: " + e.what());
+            return false;
+        }
+        host_.setValue(variable, value);
+        return true;
+    }
+
     template <class Members>
     void log(const char* operation, Members members) {
         if (host_.quiet_ > 0) return;

@@ -32,6 +32,7 @@ CDDNamedVariant parseParameter(Session& session, const std::string& text) {
     std::string name = text.substr(0, eq);
     std::string value = text.substr(eq + 1);
     if (name.empty()) return CDDNamedVariant(CStrPP(""), CDDCommonVariant(parseInteger(value, what)));
+    if (value.empty()) throw std::invalid_argument(what + ": an item name or ItemId is needed, got an empty one");
     const char* begin = value.c_str();
     char* end = nullptr;
     std::strtoll(begin, &end, 10);

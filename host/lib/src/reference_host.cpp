@@ -306,30 +306,36 @@ void ReferenceHost::setTypedFromText(const std::string& variable, const std::str
     setValue(variable, parseTyped(variable, text));
 }
 
-CDDCommonVariant ReferenceHost::parseTyped(const std::string& variable, const std::string& text) {
+std::optional<std::pair<enumDDVariableType, int>> ReferenceHost::variableType(const std::string& variable) {
     const CDDObject* registeredObject = registered(variable);
-    if (registeredObject != nullptr) {
-        auto* skeleton = dynamic_cast<const CDDVariable*>(registeredObject);
-        if (skeleton == nullptr) throw std::invalid_argument(variable + " is not a variable");
-        if (skeleton->typeInfo() != nullptr) {
-            // The size comes with the variable's attributes.
-            int size = skeleton->typeInfo()->size().value_or(0);
-            if (calculation_ != nullptr) {
-                std::unique_ptr<CDDObject> copy(skeleton->clone());
-                quietly([&] { return calculation_->calculateAttributes5(context(), copy.get()); });
-                auto* variableObject = dynamic_cast<const CDDVariable*>(copy.get());
-                if (variableObject && variableObject->typeInfo() && variableObject->typeInfo()->size())
-                    size = *variableObject->typeInfo()->size();
-            }
-            return parseVariableValue(variable, text, skeleton->typeInfo()->getType(), size);
-        }
+    if (registeredObject == nullptr) return std::nullopt;
+    auto* skeleton = dynamic_cast<const CDDVariable*>(registeredObject);
+    if (skeleton == nullptr) throw std::invalid_argument(variable + " is not a variable");
+    if (skeleton->typeInfo() == nullptr) return std::nullopt;
+    // The size comes with the variable's attributes.
+    int size = skeleton->typeInfo()->size().value_or(0);
+    if (calculation_ != nullptr) {
+        std::unique_ptr<CDDObject> copy(skeleton->clone());
+        quietly([&] { return calculation_->calculateAttributes5(context(), copy.get()); });
+        auto* variableObject = dynamic_cast<const CDDVariable*>(copy.get());
+        if (variableObject && variableObject->typeInfo() && variableObject->typeInfo()->size())
+            size = *variableObject->typeInfo()->size();
     }
+    return std::make_pair(skeleton->typeInfo()->getType(), size);
+}
+
+CDDCommonVariant ReferenceHost::parseTyped(const std::string& variable, const std::string& text) {
+    if (const auto type = variableType(variable)) return parseVariableValue(variable, text, type->first, type->second);
     // A name this host has no type for: the value by its form.
     if (auto integer = parseDecimal(text, INT32_MIN, INT32_MAX)) return CDDCommonVariant(static_cast<int>(*integer));
     double real = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), real);
     if (!text.empty() && ec == std::errc() && end == text.data() + text.size()) return CDDCommonVariant(real);
     return CDDCommonVariant(text.c_str());
+}
+
+void ReferenceHost::checkTyped(const std::string& variable, const CDDCommonVariant& value) {
+    if (const auto type = variableType(variable)) checkVariableValue(variable, value, type->first, type->second);
 }
 
 namespace {

@@ -53,31 +53,86 @@ const char* typeName(enumDDVariableType type) {
 
 std::string bytes(int size) { return std::to_string(size) + (size == 1 ? " byte" : " bytes"); }
 
+// The refusal of a type whose values this host does not keep (time stamps).
+std::string noValueType(std::string_view variable, enumDDVariableType type) {
+    return std::string(variable) + " has type code " + std::to_string(type) + ", which takes no value here";
+}
+
+// A value as a message shows it: 300, 0.5, "text".
+std::string valueText(const CDDCommonVariant& value) {
+    char buffer[64];
+    switch (value.kind()) {
+        case VariantKind::Int:
+        case VariantKind::Long:
+        case VariantKind::Bool:
+            return std::to_string(value.integralValue());
+        case VariantKind::Float: {
+            const auto end = std::to_chars(buffer, buffer + sizeof buffer, value.getFloat()).ptr;
+            return std::string(buffer, end);
+        }
+        case VariantKind::Double: {
+            const auto end = std::to_chars(buffer, buffer + sizeof buffer, value.getDouble()).ptr;
+            return std::string(buffer, end);
+        }
+        case VariantKind::String: {
+            std::string text = "\"";
+            text += value.getString().view();
+            text += '"';
+            return text;
+        }
+        default:
+            return "no value";
+    }
+}
+
 CDDCommonVariant integral(long long value) {
     if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())
         return CDDCommonVariant(static_cast<int>(value));
     return CDDCommonVariant(static_cast<double>(value));
 }
 
-CDDCommonVariant parseInteger(std::string_view variable, std::string_view text, enumDDVariableType type, int size) {
+bool isIntegerType(enumDDVariableType type) {
+    return type == varTypeInteger || type == varTypeUnsigned || type == varTypeEnumerated ||
+           type == varTypeBitEnumerated;
+}
+
+// The values an integer type of `size` bytes holds, as magnitudes: the
+// largest positive value and the largest negative magnitude; `text` names
+// them for messages: "(enumerated, 1 byte: 0 to 255)".
+struct IntegerRange {
+    unsigned long long maxPositive;
+    unsigned long long maxNegative;
+    std::string text;
+};
+
+IntegerRange integerRange(enumDDVariableType type, int size) {
     const int bits = std::min(size, 8) * 8;
     const bool isSigned = type == varTypeInteger;
-    // The type's range as magnitudes: the largest positive value and the
-    // largest negative magnitude.
-    const unsigned long long maxPositive =
-        isSigned ? (1ull << (bits - 1)) - 1 : (bits == 64 ? ~0ull : (1ull << bits) - 1);
-    const unsigned long long maxNegative = isSigned ? 1ull << (bits - 1) : 0;
-    const std::string range = std::string("(") + typeName(type) + ", " + bytes(size) + ": " +
-                              (isSigned ? std::string("-").append(std::to_string(maxNegative)) : std::string("0")) + " to " +
-                              std::to_string(maxPositive) + ")";
+    IntegerRange range;
+    range.maxPositive = isSigned ? (1ull << (bits - 1)) - 1 : (bits == 64 ? ~0ull : (1ull << bits) - 1);
+    range.maxNegative = isSigned ? 1ull << (bits - 1) : 0;
+    range.text = std::string("(") + typeName(type) + ", " + bytes(size) + ": " +
+                 (isSigned ? std::string("-").append(std::to_string(range.maxNegative)) : std::string("0")) + " to " +
+                 std::to_string(range.maxPositive) + ")";
+    return range;
+}
 
+// Refuses an integer that the range does not hold; `m` is empty for one
+// beyond 64 bits, `text` the value as it was given.
+void requireFits(std::string_view variable, std::string_view text, const std::optional<Magnitude>& m,
+                 const IntegerRange& range) {
+    if (!m || (m->negative ? m->value > range.maxNegative : m->value > range.maxPositive))
+        throw std::invalid_argument(std::string(text) + " does not fit " + std::string(variable) + " " + range.text);
+}
+
+CDDCommonVariant parseInteger(std::string_view variable, std::string_view text, enumDDVariableType type, int size) {
+    const IntegerRange range = integerRange(type, size);
     bool overflow = false;
     const auto m = decimalMagnitude(text, overflow);
     if (!m && !overflow)
-        throw std::invalid_argument(std::string(variable) + " takes a decimal integer " + range + ", got \"" +
+        throw std::invalid_argument(std::string(variable) + " takes a decimal integer " + range.text + ", got \"" +
                                     std::string(text) + "\"");
-    if (overflow || (m->negative ? m->value > maxNegative : m->value > maxPositive))
-        throw std::invalid_argument(std::string(text) + " does not fit " + std::string(variable) + " " + range);
+    requireFits(variable, text, m, range);
     if (m->negative) {
         // -2^63 has no positive counterpart in a long long.
         if (m->value == 1ull << 63) return CDDCommonVariant(-9223372036854775808.0);
@@ -96,6 +151,15 @@ std::string floatRange(const char* name) {
     std::snprintf(largest, sizeof largest, "%.*g", std::numeric_limits<Float>::max_digits10,
                   static_cast<double>(std::numeric_limits<Float>::max()));
     return std::string(name) + ": -" + largest + " to " + largest;
+}
+
+// Refuses a number that became infinite as it was rounded to `Float`; `text`
+// is the number as it was given.
+template <class Float>
+void requireFinite(std::string_view variable, std::string_view text, Float rounded, const char* name) {
+    if (std::isinf(rounded))
+        throw std::invalid_argument(std::string(text) + " is beyond the range of " + std::string(variable) + " (" +
+                                    floatRange<Float>(name) + ")");
 }
 
 // A decimal number read as `Float`, rounded to the nearest value of that
@@ -125,9 +189,7 @@ CDDCommonVariant parseFloatOf(std::string_view variable, std::string_view text, 
             value = std::strtof(number.c_str(), nullptr);
         else
             value = std::strtod(number.c_str(), nullptr);
-        if (std::isinf(value))
-            throw std::invalid_argument(std::string(text) + " is beyond the range of " + std::string(variable) +
-                                        " (" + floatRange<Float>(name) + ")");
+        requireFinite(variable, text, value, name);
     }
     return CDDCommonVariant(value);
 }
@@ -154,8 +216,43 @@ CDDCommonVariant parseVariableValue(std::string_view variable, std::string_view 
         case varTypeString:
             return CDDCommonVariant(CStrPP(std::string(text)));
         default:
-            throw std::invalid_argument(std::string(variable) + " has type code " + std::to_string(type) +
-                                        ", whose values cannot be given as text");
+            throw std::invalid_argument(noValueType(variable, type));
+    }
+}
+
+void checkVariableValue(std::string_view variable, const CDDCommonVariant& value, enumDDVariableType type, int size) {
+    if (size <= 0) size = 4;
+    const bool integer = value.kind() == VariantKind::Int || value.kind() == VariantKind::Long;
+    const bool real = value.kind() == VariantKind::Float || value.kind() == VariantKind::Double;
+    const std::string shown = valueText(value);
+    if (isIntegerType(type)) {
+        const IntegerRange range = integerRange(type, size);
+        if (!integer)
+            throw std::invalid_argument(std::string(variable) + " takes an integer " + range.text + ", got " + shown);
+        const long long n = value.integralValue();
+        // The magnitude of a negative value, computed without overflow.
+        const auto bits = static_cast<unsigned long long>(n);
+        requireFits(variable, shown, Magnitude{n < 0, n < 0 ? 0ull - bits : bits}, range);
+        return;
+    }
+    switch (type) {
+        case varTypeFloat:
+            if (!integer && !real)
+                throw std::invalid_argument(std::string(variable) + " takes a number (" +
+                                            (size == 8 ? "double" : "float") + "), got " + shown);
+            // Every integer a method puts (32 bits) and every float rounds to
+            // a finite value of either type; nan and inf are taken as text
+            // gives them.
+            if (value.kind() == VariantKind::Double && size != 8 && std::isfinite(value.getDouble()))
+                requireFinite(variable, shown, static_cast<float>(value.getDouble()), "float");
+            return;
+        case varTypeString:
+            if (value.kind() != VariantKind::String)
+                throw std::invalid_argument(std::string(variable) + " takes a text, got " +
+                                            (integer || real ? "the number " + shown : shown));
+            return;
+        default:
+            throw std::invalid_argument(noValueType(variable, type));
     }
 }
 
@@ -170,6 +267,12 @@ std::optional<long long> parseDecimal(std::string_view text, long long min, long
 
 std::vector<std::string> closestNames(std::string_view name, const std::vector<std::string>& candidates,
                                      std::size_t count) {
+    // The work grows with the name's length times each candidate's. A name is
+    // compared by its first 256 characters: several times the longest name
+    // of an item or command, so that a name as people type it is compared
+    // whole, and a pasted text of any length is answered at once.
+    constexpr std::size_t kComparedLength = 256;
+    name = name.substr(0, kComparedLength);
     // Edit distance, one row at a time; `same` compares two characters.
     auto distance = [&name](std::string_view other, auto same) {
         std::vector<std::size_t> row(other.size() + 1);

@@ -159,6 +159,11 @@ public:
     // type; an item of another kind is refused; a name that is not registered
     // takes a decimal integer, a number or else the text.
     CDDCommonVariant parseTyped(const std::string& variable, const std::string& text);
+    // Checks a value that a method puts for `variable` as parseTyped checks
+    // text (checkVariableValue, with the type and size of the registered
+    // variable), throwing std::invalid_argument when it does not fit; a name
+    // that is not registered takes any value.
+    void checkTyped(const std::string& variable, const CDDCommonVariant& value);
 
     // The text the host shows for an item reference in a prompt: the
     // variable's current value, for an enumerated variable the English
@@ -193,6 +198,11 @@ private:
     friend class Server;
     friend class Log;
     friend class RecordingMethodContext;
+
+    // The type and size (0 when not known) of a registered variable, as its
+    // attributes give them; empty for a name that is not registered or has
+    // no type. An item of another kind throws std::invalid_argument.
+    std::optional<std::pair<enumDDVariableType, int>> variableType(const std::string& variable);
 
     // True for a registration received during a re-entry, which is counted
     // instead of kept.

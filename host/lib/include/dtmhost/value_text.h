@@ -30,6 +30,14 @@ namespace dtmhost {
 CDDCommonVariant parseVariableValue(std::string_view variable, std::string_view text, enumDDVariableType type,
                                     int size);
 
+// Checks a value that a method puts for a variable of `type` holding `size`
+// bytes (0: taken as 4) by the rules of parseVariableValue: the integer types
+// take an integral value (int or long) that fits the type; the float type a
+// number (an integral one, a float, or a double that rounds to a finite
+// value of the type); a text type a text. Throws std::invalid_argument naming
+// `variable` and what it takes; other types take no value.
+void checkVariableValue(std::string_view variable, const CDDCommonVariant& value, enumDDVariableType type, int size);
+
 // A decimal integer that fits [min, max]; empty when `text` is anything else.
 std::optional<long long> parseDecimal(std::string_view text, long long min, long long max);
 
