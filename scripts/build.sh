@@ -7,7 +7,7 @@
 #   scripts/build.sh sanitize-gcc   the same sanitizers with GCC (its own
 #                                   instrumentation and shared runtime), into
 #                                   build-sanitize-gcc/
-# All treat warnings as errors and build the tests. Targets named after the
+# All treat warnings as errors and build the tests. Targets given after the
 # configuration (scripts/build.sh sanitize-gcc host_tests) are built alone,
 # with what they need; by default everything is built.
 set -euo pipefail

@@ -9,7 +9,7 @@ scripts/install-deps.sh
 scripts/build.sh release
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 
-# Builds configuration $1 (into $2) with the test programs named after it and
+# Builds configuration $1 (into $2) with the test programs given after them and
 # dtmhost, then runs those programs' tests and the golden outputs (every
 # item's attributes and validity through dtmhost) under the sanitizers.
 sanitized() {
