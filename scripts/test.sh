@@ -1,11 +1,28 @@
 #!/usr/bin/env bash
-# Builds and runs all tests: the release build, then the AddressSanitizer and
-# UndefinedBehaviorSanitizer build with leak detection.
+# Builds and runs all tests: the release build, where each test program also
+# runs whole, as one process in shuffled order; then AddressSanitizer and
+# UndefinedBehaviorSanitizer with leak detection, the work split between
+# clang and GCC.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh release
 ctest --test-dir build --output-on-failure -j "$(nproc)"
-scripts/build.sh sanitize
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
+
+# Builds configuration $1 (into $2) with the test programs given after them and
+# dtmhost, then runs those programs' tests and the golden outputs (every
+# item's attributes and validity through dtmhost) under the sanitizers.
+sanitized() {
+    local config="$1" dir="$2"
+    shift 2
+    scripts/build.sh "$config" dtmhost "$@"
+    local programs
+    programs="$(IFS='|'; echo "$*")"
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" -L "^(golden|$programs)\$"
+}
+# clang: the unit tests, among them the long sweeps, and the command-line
+# tests; GCC: the tests that load the module file as a host does and the
+# model's own.
+sanitized sanitize build-sanitize unit_tests cli_tests
+sanitized sanitize-gcc build-sanitize-gcc host_tests model_tests

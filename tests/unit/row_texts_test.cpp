@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,33 @@ protected:
         return variable;
     }
 
+    // The item as a host requests it.
+    std::unique_ptr<CDDVariable> request(ItemId id) {
+        auto variable = std::make_unique<CDDVariable>(*calc.definition(id));
+        EXPECT_EQ(calc.calculateAttributes5(host.context(), variable.get()), variable.get());
+        return variable;
+    }
+
+    // The variable's texts that are not empty: label, help, the enumerators'
+    // descriptions and help, a text default.
+    static std::vector<CStrPP> texts(const CDDVariable& variable) {
+        std::vector<CStrPP> r;
+        const auto keep = [&r](const std::optional<CStrPP>& text) {
+            if (text && !text->IsEmpty()) r.push_back(*text);
+        };
+        keep(variable.label());
+        keep(variable.help());
+        if (const auto* type = variable.typeInfo()) {
+            for (const auto& e : type->enumerators().entries()) {
+                keep(e.description());
+                keep(e.help());
+            }
+            if (type->defaultValue() && type->defaultValue()->kind() == VariantKind::String)
+                keep(type->defaultValue()->getString());
+        }
+        return r;
+    }
+
     static std::vector<std::string> descriptions(const CDDVariable& variable) {
         std::vector<std::string> r;
         for (const auto& e : variable.typeInfo()->enumerators().entries()) r.push_back(e.description()->str());
@@ -41,24 +69,25 @@ protected:
     CAttributeCalculation calc;
 };
 
+// The texts are kept per ItemId for the first row built under it. A host
+// builds only the module's own rows, so these items are requested as a host
+// requests them, and no test of this program builds a row of its own under
+// their ItemIds: whatever ran before, the kept texts are these rows'.
 TEST_F(RowTextsTest, EveryRequestPutsTheSameKeptTexts) {
-    static constexpr EnumeratorRow kStates[] = {{0, "closed", "shut"}, {1, "open", "not shut"}};
-    static constexpr VariableRow kRow = {.id = item::trans1_pipe_standard,
-                                         .label = "Pipe",
-                                         .help = "Pipe standard",
-                                         .type = varTypeEnumerated,
-                                         .defaultValue = textValue("closed"),
-                                         .enumerators = kStates};
-    auto first = build(kRow);
-    auto second = build(kRow);
-    EXPECT_EQ(*first->label(), "Pipe");
-    EXPECT_EQ(first->label()->c_str(), second->label()->c_str());
-    EXPECT_EQ(first->label()->c_str(), CStrPP::constant("Pipe").c_str());
-    EXPECT_THAT(descriptions(*second), ElementsAre("closed", "open"));
-    const auto& secondStates = second->typeInfo()->enumerators().entries();
-    EXPECT_EQ(first->typeInfo()->enumerators().entries()[1].help()->c_str(), secondStates[1].help()->c_str());
-    EXPECT_EQ(secondStates[1].help()->str(), "not shut");
-    EXPECT_EQ(second->typeInfo()->defaultValue()->getString(), "closed");
+    // Label, help and enumerator descriptions; enumerators with help; a text
+    // default.
+    for (ItemId id : {item::trans1_pipe_standard, item::trans1_volume_flow_units, item::phys_device_certification}) {
+        SCOPED_TRACE(testing::Message() << "ItemId " << id);
+        const auto first = texts(*request(id));
+        const auto second = texts(*request(id));
+        ASSERT_EQ(first.size(), second.size());
+        ASSERT_GE(first.size(), 3u);
+        for (std::size_t k = 0; k < first.size(); ++k) {
+            SCOPED_TRACE(first[k].str());
+            EXPECT_EQ(first[k].c_str(), second[k].c_str());
+            EXPECT_EQ(first[k].c_str(), CStrPP::constant(first[k].view()).c_str());
+        }
+    }
 }
 
 TEST_F(RowTextsTest, NewTextsWhereOthersStoodAreTheirOwn) {

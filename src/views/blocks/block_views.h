@@ -15,9 +15,9 @@
 struct TabPageStyle {
     enumDDAccessType access = accessOffline;
     AccessPlace accessPlace = AccessPlace::First;
-    // When set, the maintenance block page carries this label rather than
-    // the block's own.
-    const char* maintenanceLabel = nullptr;
+    // When not empty, the maintenance block page carries this label rather
+    // than the block's own.
+    const char* maintenanceLabel = "";
     // The maintenance block page lists only the revision, the filter time
     // and the scale, limit and interface pages.
     bool shortMaintenancePage = false;
@@ -30,9 +30,12 @@ constexpr MenuRow tabPage(const TabPageStyle& style, ItemId id, const char* labe
     return {.id = id, .access = style.access, .accessPlace = style.accessPlace, .label = label, .items = items};
 }
 
-// The label of a block's maintenance page.
+// The label of a block's maintenance page. The style's label is told by its
+// first character, not by comparing its address: GCC, checking pointers for
+// null (-fsanitize=null), does not fold the comparison of a variable's
+// address in a constant expression.
 constexpr const char* maintenanceLabel(const TabPageStyle& style, const char* own) {
-    return style.maintenanceLabel != nullptr ? style.maintenanceLabel : own;
+    return style.maintenanceLabel[0] != '\0' ? style.maintenanceLabel : own;
 }
 
 // The diagnosis: the block header's object, classes, DD reference and
