@@ -23,9 +23,11 @@ case "$config" in
         dir=build-sanitize
         flags=(-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1"
                -DDTM_SANITIZE=ON -DBUILD_TESTING=ON) ;;
+    # Not optimised: it builds a third faster, and the tests that CI runs
+    # in it (no sweeps) stay short.
     sanitize-gcc)
         dir=build-sanitize-gcc
-        flags=(-DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1"
+        flags=(-DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O0"
                -DDTM_SANITIZE=ON -DBUILD_TESTING=ON) ;;
     *) echo "unknown configuration $config" >&2; exit 2 ;;
 esac
