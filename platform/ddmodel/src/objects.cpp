@@ -15,13 +15,6 @@ std::unique_ptr<T> copyOf(const std::unique_ptr<T>& p) {
     return p ? std::make_unique<T>(*p) : nullptr;
 }
 
-// Takes ownership of `object` (setting the object already held changes
-// nothing). Never fails, so that it can come before anything that can.
-template <class T>
-void own(std::unique_ptr<T>& holder, T* object) noexcept {
-    if (object != holder.get()) holder.reset(object);
-}
-
 void writeText(JsonWriter& out, const char* key, const std::optional<CStrPP>& text) {
     if (!text) return;
     out.key(key);
@@ -507,20 +500,11 @@ void CDDVariable::linkParts() {
     if (type_) type_->linkTo(callRecord());
 }
 
-void CDDVariable::setPreEditActions(CDDDefinitionList* list) {
-    own(preEdit_, list);
-    record(CDDCallCode::setPreEditActions);
-}
+void CDDVariable::setPreEditActions(CDDDefinitionList* list) { adopt(preEdit_, list, CDDCallCode::setPreEditActions); }
 
-void CDDVariable::setPostEditActions(CDDDefinitionList* list) {
-    own(postEdit_, list);
-    record(CDDCallCode::setPostEditActions);
-}
+void CDDVariable::setPostEditActions(CDDDefinitionList* list) { adopt(postEdit_, list, CDDCallCode::setPostEditActions); }
 
-void CDDVariable::setPostReadActions(CDDDefinitionList* list) {
-    own(postRead_, list);
-    record(CDDCallCode::setPostReadActions);
-}
+void CDDVariable::setPostReadActions(CDDDefinitionList* list) { adopt(postRead_, list, CDDCallCode::setPostReadActions); }
 
 void CDDVariable::putHandling(enumDDVariableHandlingType handling, bool on) {
     if (handling == handlingRead)
@@ -593,15 +577,9 @@ void CDDCommand::putBlock(const CDDBlock& block) {
     record(CDDCallCode::putBlock);
 }
 
-void CDDCommand::setIndex(CDDIndex* index) {
-    own(index_, index);
-    record(CDDCallCode::setIndex);
-}
+void CDDCommand::setIndex(CDDIndex* index) { adopt(index_, index, CDDCallCode::setIndex); }
 
-void CDDCommand::setTransactionSet(CDDTransactionSet* set) {
-    own(transactions_, set);
-    record(CDDCallCode::setTransactionSet);
-}
+void CDDCommand::setTransactionSet(CDDTransactionSet* set) { adopt(transactions_, set, CDDCallCode::setTransactionSet); }
 
 void CDDCommand::describe(JsonWriter& out) const {
     if (block_) {
@@ -642,30 +620,15 @@ CDDMenu::CDDMenu(const CDDMenu& other)
       postWrite_(copyOf(other.postWrite_)) {}
 CDDMenu::~CDDMenu() = default;
 
-void CDDMenu::setMenuItems(CDDMenuItemList* list) {
-    own(items_, list);
-    record(CDDCallCode::setMenuItems);
-}
+void CDDMenu::setMenuItems(CDDMenuItemList* list) { adopt(items_, list, CDDCallCode::setMenuItems); }
 
-void CDDMenu::setPreReadActions(CDDDefinitionList* list) {
-    own(preRead_, list);
-    record(CDDCallCode::setPreReadActions);
-}
+void CDDMenu::setPreReadActions(CDDDefinitionList* list) { adopt(preRead_, list, CDDCallCode::setPreReadActions); }
 
-void CDDMenu::setPostReadActions(CDDDefinitionList* list) {
-    own(postRead_, list);
-    record(CDDCallCode::setPostReadActions);
-}
+void CDDMenu::setPostReadActions(CDDDefinitionList* list) { adopt(postRead_, list, CDDCallCode::setPostReadActions); }
 
-void CDDMenu::setPreWriteActions(CDDDefinitionList* list) {
-    own(preWrite_, list);
-    record(CDDCallCode::setPreWriteActions);
-}
+void CDDMenu::setPreWriteActions(CDDDefinitionList* list) { adopt(preWrite_, list, CDDCallCode::setPreWriteActions); }
 
-void CDDMenu::setPostWriteActions(CDDDefinitionList* list) {
-    own(postWrite_, list);
-    record(CDDCallCode::setPostWriteActions);
-}
+void CDDMenu::setPostWriteActions(CDDDefinitionList* list) { adopt(postWrite_, list, CDDCallCode::setPostWriteActions); }
 
 void CDDMenu::describe(JsonWriter& out) const {
     if (access_) {
@@ -722,10 +685,7 @@ CDDCollection::CDDCollection(const CDDCollection& other)
     : CDDObjectOf(other), label_(other.label_), members_(copyOf(other.members_)) {}
 CDDCollection::~CDDCollection() = default;
 
-void CDDCollection::setMemberSet(CDDMemberSet* set) {
-    own(members_, set);
-    record(CDDCallCode::setMemberSet);
-}
+void CDDCollection::setMemberSet(CDDMemberSet* set) { adopt(members_, set, CDDCallCode::setMemberSet); }
 
 void CDDCollection::describe(JsonWriter& out) const {
     writeText(out, "label", label_);
@@ -742,10 +702,7 @@ CDDUnit::CDDUnit(const CDDDefinition& definition) : CDDObjectOf(definition) {}
 CDDUnit::CDDUnit(const CDDUnit& other) : CDDObjectOf(other), unit_(other.unit_), reread_(copyOf(other.reread_)) {}
 CDDUnit::~CDDUnit() = default;
 
-void CDDUnit::setReread(CDDVariableDefinitionSet* set) {
-    own(reread_, set);
-    record(CDDCallCode::setReread);
-}
+void CDDUnit::setReread(CDDVariableDefinitionSet* set) { adopt(reread_, set, CDDCallCode::setReread); }
 
 void CDDUnit::describe(JsonWriter& out) const {
     if (unit_) {

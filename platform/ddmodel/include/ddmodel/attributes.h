@@ -188,26 +188,11 @@ public:
 
     enumDDVariableType getType() const { return type_; }
 
-    void putSize(int size) {
-        size_ = size;
-        record(CDDCallCode::putSize);
-    }
-    void putScalingFactor(double factor) {
-        scalingFactor_ = factor;
-        record(CDDCallCode::putScalingFactor);
-    }
-    void putDisplayFormat(const CStrPP& format) {
-        displayFormat_ = format;
-        record(CDDCallCode::putDisplayFormat);
-    }
-    void putEditFormat(const CStrPP& format) {
-        editFormat_ = format;
-        record(CDDCallCode::putEditFormat);
-    }
-    void putMaxRangeNo(int range) {
-        maxRangeNo_ = range;
-        record(CDDCallCode::putMaxRangeNo);
-    }
+    void putSize(int size) { put(size_, size, CDDCallCode::putSize); }
+    void putScalingFactor(double factor) { put(scalingFactor_, factor, CDDCallCode::putScalingFactor); }
+    void putDisplayFormat(const CStrPP& format) { put(displayFormat_, format, CDDCallCode::putDisplayFormat); }
+    void putEditFormat(const CStrPP& format) { put(editFormat_, format, CDDCallCode::putEditFormat); }
+    void putMaxRangeNo(int range) { put(maxRangeNo_, range, CDDCallCode::putMaxRangeNo); }
     void putMinValues(int range, const CDDCommonVariant& value) {
         minValues_[range] = value;
         record(CDDCallCode::putMinValues, range);
@@ -216,18 +201,9 @@ public:
         maxValues_[range] = value;
         record(CDDCallCode::putMaxValues, range);
     }
-    void putDefaultValue(const CDDCommonVariant& value) {
-        defaultValue_ = value;
-        record(CDDCallCode::putDefaultValue);
-    }
-    void putMaxEnumIndex(ddlong index) {
-        maxEnumIndex_ = index;
-        record(CDDCallCode::putMaxEnumIndex);
-    }
-    void putMaxBitEnumIndex(ddlong index) {
-        maxBitEnumIndex_ = index;
-        record(CDDCallCode::putMaxBitEnumIndex);
-    }
+    void putDefaultValue(const CDDCommonVariant& value) { put(defaultValue_, value, CDDCallCode::putDefaultValue); }
+    void putMaxEnumIndex(ddlong index) { put(maxEnumIndex_, index, CDDCallCode::putMaxEnumIndex); }
+    void putMaxBitEnumIndex(ddlong index) { put(maxBitEnumIndex_, index, CDDCallCode::putMaxBitEnumIndex); }
 
     CDDEnumeratorSet* getEnumeratorSet() { return &enumerators_; }
     CDDBitEnumeratorSet* getBitEnumeratorSet() { return &bitEnumerators_; }
@@ -252,6 +228,11 @@ public:
 private:
     friend class CDDVariable;
     void record(CDDCallCode code, std::int32_t argument = 0) { record_.add({.code = code, .argument = argument}); }
+    template <class Field, class Value>
+    void put(Field& field, const Value& value, CDDCallCode code) {
+        field = value;
+        record(code);
+    }
     // Links the type and its sets to `record` (null: unlinks them).
     void linkTo(CDDCallList* record) {
         record_.record = record;

@@ -67,6 +67,21 @@ protected:
         if (record_ != nullptr) recordCall(record_.get(), {.code = code, .on = on, .argument = argument});
     }
     CDDCallList* callRecord() const { return record_.get(); }
+    // A put operation: the attribute takes the value, then the call is
+    // recorded.
+    template <class Field, class Value>
+    void put(Field& field, const Value& value, CDDCallCode code) {
+        field = value;
+        record(code);
+    }
+    // A set operation: the object takes ownership of what it is handed
+    // (setting the part already held changes nothing) before the call is
+    // recorded, so that a failure to record leaks nothing.
+    template <class Part>
+    void adopt(std::unique_ptr<Part>& holder, Part* part, CDDCallCode code) {
+        if (part != holder.get()) holder.reset(part);
+        record(code);
+    }
     // Links the attribute objects that the object owns to its record (null:
     // unlinks them). Classes with such parts override it and call it from
     // their copy constructor as well.
@@ -93,14 +108,8 @@ public:
     CDDVariable(const CDDVariable& other);
     ~CDDVariable() override;
 
-    void putLabel(const CStrPP& text) {
-        label_ = text;
-        record(CDDCallCode::putLabel);
-    }
-    void putHelp(const CStrPP& text) {
-        help_ = text;
-        record(CDDCallCode::putHelp);
-    }
+    void putLabel(const CStrPP& text) { put(label_, text, CDDCallCode::putLabel); }
+    void putHelp(const CStrPP& text) { put(help_, text, CDDCallCode::putHelp); }
     CDDVariableClass* getClass() { return &class_; }
     void setTypeInfo(CDDType* type) {
         if (type != type_.get()) type_.reset(type);
@@ -108,10 +117,7 @@ public:
         record(CDDCallCode::setTypeInfo);
     }
     CDDType* getTypeInfo() { return type_.get(); }
-    void putConstantUnit(const CStrPP& text) {
-        constantUnit_ = text;
-        record(CDDCallCode::putConstantUnit);
-    }
+    void putConstantUnit(const CStrPP& text) { put(constantUnit_, text, CDDCallCode::putConstantUnit); }
     void putHandling(enumDDVariableHandlingType handling, bool on);
     void setPreEditActions(CDDDefinitionList* list);
     void setPostEditActions(CDDDefinitionList* list);
@@ -154,18 +160,9 @@ public:
     CDDBlock& operator=(const CDDBlock& other);
     ~CDDBlock() override;
 
-    void putType(enumDDBlockType type) {
-        type_ = type;
-        record(CDDCallCode::putType);
-    }
-    void putNumber(int number) {
-        number_ = number;
-        record(CDDCallCode::putNumber);
-    }
-    void putBlockKind(enumDDBlockKind kind) {
-        blockKind_ = kind;
-        record(CDDCallCode::putBlockKind);
-    }
+    void putType(enumDDBlockType type) { put(type_, type, CDDCallCode::putType); }
+    void putNumber(int number) { put(number_, number, CDDCallCode::putNumber); }
+    void putBlockKind(enumDDBlockKind kind) { put(blockKind_, kind, CDDCallCode::putBlockKind); }
 
     const std::optional<enumDDBlockType>& type() const { return type_; }
     const std::optional<int>& number() const { return number_; }
@@ -189,10 +186,7 @@ public:
     // block's record of calls).
     void putBlock(const CDDBlock& block);
     void setIndex(CDDIndex* index);
-    void putOperation(enumDDCommandOperationType operation) {
-        operation_ = operation;
-        record(CDDCallCode::putOperation);
-    }
+    void putOperation(enumDDCommandOperationType operation) { put(operation_, operation, CDDCallCode::putOperation); }
     void setTransactionSet(CDDTransactionSet* set);
     CDDTransactionSet* getTransactionSet() { return transactions_.get(); }
 
@@ -216,18 +210,9 @@ public:
     CDDMenu(const CDDMenu& other);
     ~CDDMenu() override;
 
-    void putAccess(enumDDAccessType access) {
-        access_ = access;
-        record(CDDCallCode::putAccess);
-    }
-    void putLabel(const CStrPP& text) {
-        label_ = text;
-        record(CDDCallCode::putLabel);
-    }
-    void putHelp(const CStrPP& text) {
-        help_ = text;
-        record(CDDCallCode::putHelp);
-    }
+    void putAccess(enumDDAccessType access) { put(access_, access, CDDCallCode::putAccess); }
+    void putLabel(const CStrPP& text) { put(label_, text, CDDCallCode::putLabel); }
+    void putHelp(const CStrPP& text) { put(help_, text, CDDCallCode::putHelp); }
     void setMenuItems(CDDMenuItemList* list);
     CDDMenuItemList* getMenuItems() { return items_.get(); }
     void setPreReadActions(CDDDefinitionList* list);
@@ -264,23 +249,11 @@ public:
     CDDMethod& operator=(const CDDMethod& other);
     ~CDDMethod() override;
 
-    void putAccess(enumDDAccessType access) {
-        access_ = access;
-        record(CDDCallCode::putAccess);
-    }
+    void putAccess(enumDDAccessType access) { put(access_, access, CDDCallCode::putAccess); }
     CDDMethodClass* getClass() { return &class_; }
-    void putLabel(const CStrPP& text) {
-        label_ = text;
-        record(CDDCallCode::putLabel);
-    }
-    void putHelp(const CStrPP& text) {
-        help_ = text;
-        record(CDDCallCode::putHelp);
-    }
-    void putValidity(bool valid) {
-        validity_ = valid;
-        record(CDDCallCode::putValidity);
-    }
+    void putLabel(const CStrPP& text) { put(label_, text, CDDCallCode::putLabel); }
+    void putHelp(const CStrPP& text) { put(help_, text, CDDCallCode::putHelp); }
+    void putValidity(bool valid) { put(validity_, valid, CDDCallCode::putValidity); }
 
     const std::optional<enumDDAccessType>& access() const { return access_; }
     const CDDMethodClass& methodClass() const { return class_; }
@@ -307,10 +280,7 @@ public:
     CDDCollection(const CDDCollection& other);
     ~CDDCollection() override;
 
-    void putLabel(const CStrPP& text) {
-        label_ = text;
-        record(CDDCallCode::putLabel);
-    }
+    void putLabel(const CStrPP& text) { put(label_, text, CDDCallCode::putLabel); }
     void setMemberSet(CDDMemberSet* set);
     CDDMemberSet* getMemberSet() { return members_.get(); }
 
@@ -330,10 +300,7 @@ public:
     CDDUnit(const CDDUnit& other);
     ~CDDUnit() override;
 
-    void putUnit(const CDDDefinition& unitVariable) {
-        unit_ = unitVariable;
-        record(CDDCallCode::putUnit);
-    }
+    void putUnit(const CDDDefinition& unitVariable) { put(unit_, unitVariable, CDDCallCode::putUnit); }
     void setReread(CDDVariableDefinitionSet* set);
     CDDVariableDefinitionSet* getReread() { return reread_.get(); }
 
