@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ddmodel/ddmodel.h"
+#include "object_json.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -22,14 +23,6 @@ std::vector<std::string> calls(const CDDObject& object) {
     std::vector<std::string> r;
     for (const CDDCall& call : object.calls()) r.push_back(call.text());
     return r;
-}
-
-std::string json(const CDDObject& o) {
-    JsonWriter w;
-    w.beginObject();
-    o.describe(w);
-    w.endObject();
-    return w.take();
 }
 
 // The puts of a variable builder on the variable and on its parts.
@@ -55,7 +48,7 @@ TEST(ModelRecording, OffUntilTurnedOnThenEveryPutAndSetInOrderWithTheOwnedParts)
     CDDVariable quiet(def(1, "v"));
     build(quiet);
     EXPECT_THAT(quiet.calls(), IsEmpty());
-    EXPECT_EQ(json(quiet).find("calls"), std::string::npos);
+    EXPECT_EQ(test::describe(quiet).find("calls"), std::string::npos);
 
     CDDVariable v(def(1, "v"));
     v.recordCalls(true);
@@ -65,7 +58,7 @@ TEST(ModelRecording, OffUntilTurnedOnThenEveryPutAndSetInOrderWithTheOwnedParts)
                                       "addDedicatedValue", "putHandling write false", "putHandling read true",
                                       "setPostEditActions"));
     // Just before attributesAvailable, as the menus have it.
-    const std::string text = json(v);
+    const std::string text = test::describe(v);
     EXPECT_NE(text.find(R"("calls":["putLabel","putClassInfo 14 false",)"), std::string::npos) << text;
     EXPECT_NE(text.find(R"("setPostEditActions"],"attributesAvailable":true})"), std::string::npos) << text;
 
@@ -174,7 +167,7 @@ TEST(ModelRecording, ACommandKeepsItsBlockWithoutTheBlocksRecord) {
     command.setIndex(new CDDIndex(4));
     EXPECT_FALSE(command.block()->recordsCalls());
     EXPECT_THAT(calls(command), ElementsAre("putBlock", "setIndex"));
-    EXPECT_EQ(json(command), R"({"block":{"name":"physical_block","type":0,"number":1,"blockKind":0},)"
+    EXPECT_EQ(test::describe(command), R"({"block":{"name":"physical_block","type":0,"number":1,"blockKind":0},)"
                              R"("index":4,"calls":["putBlock","setIndex"]})");
 }
 

@@ -10,6 +10,7 @@
 
 #include "allocations.h"
 #include "dtmhost/module_file.h"
+#include "object_json.h"
 
 namespace {
 
@@ -36,14 +37,6 @@ public:
 
     std::vector<std::unique_ptr<CDDObject>> skeletons;
 };
-
-std::string describe(const CDDObject& object) {
-    JsonWriter out;
-    out.beginObject();
-    object.describe(out);
-    out.endObject();
-    return out.take();
-}
 
 class Reuse : public ::testing::Test {
 protected:
@@ -84,11 +77,11 @@ protected:
 TEST_F(Reuse, AnObjectAskedAgainAndAgainHoldsNoMoreThanAfterItsFirstRequest) {
     sweep();
     std::vector<std::string> first;
-    for (const auto& object : objects) first.push_back(describe(*object));
+    for (const auto& object : objects) first.push_back(test::describe(*object));
     sweep();
     EXPECT_EQ(growthOver(20), 0);
     for (size_t i = 0; i < objects.size(); ++i) {
-        EXPECT_EQ(describe(*objects[i]), first[i]) << objects[i]->getcDefinition()->name().str();
+        EXPECT_EQ(test::describe(*objects[i]), first[i]) << objects[i]->getcDefinition()->name().str();
         EXPECT_TRUE(objects[i]->calls().empty());
     }
 }

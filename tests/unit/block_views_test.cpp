@@ -15,6 +15,7 @@
 #include "calc/item_ids.h"
 #include "dtmhost/reference_host.h"
 #include "items/families.h"
+#include "object_json.h"
 #include "views/common/menu_builder.h"
 
 namespace {
@@ -62,13 +63,7 @@ protected:
     }
 
     // The attributes without the item's own id and name.
-    std::string attributes(ItemId id) {
-        JsonWriter out;
-        out.beginObject();
-        build(id)->describe(out);
-        out.endObject();
-        return out.take();
-    }
+    std::string attributes(ItemId id) { return test::describe(*build(id)); }
 
     // Items as "name", "name:ro" or "name:q3".
     static std::vector<std::string> items(const CDDMenu& m) {

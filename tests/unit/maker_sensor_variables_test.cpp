@@ -20,6 +20,7 @@
 #include "items/families.h"
 #include "items/maker/nominal_diameters.h"
 #include "null_host.h"
+#include "object_json.h"
 
 namespace {
 
@@ -66,14 +67,6 @@ std::optional<int> intDefault(const CDDVariable& v) {
     const auto& d = v.typeInfo()->defaultValue();
     if (!d || d->kind() != VariantKind::Int) return std::nullopt;
     return d->getInt();
-}
-
-std::string json(const CDDObject& object) {
-    JsonWriter out;
-    out.beginObject();
-    object.describe(out);
-    out.endObject();
-    return out.take();
 }
 
 std::size_t characters(const std::string& utf8) {
@@ -157,14 +150,14 @@ TEST_F(MakerVariables, FixedVariablesReadNothingAndNeverChange) {
     for (const VariableRow* row : familyRows()) {
         auto v = build(row->id);
         EXPECT_EQ(!reads().empty(), reading.count(row->id) == 1) << kItemCatalogue[row->id].name;
-        first[row->id] = json(*v);
+        first[row->id] = test::describe(*v);
     }
     for (const char* name : {"phys_measid", "trans1_sensor_measurement", "trans1_lock_access_status",
                              "trans1_pipe_standard", "phys_troubleshooting", "phys_sw_rev_io_integer"})
         set(name, 3);
     for (const VariableRow* row : familyRows())
         if (reading.count(row->id) == 0) {
-            EXPECT_EQ(json(*build(row->id)), first[row->id]) << kItemCatalogue[row->id].name;
+            EXPECT_EQ(test::describe(*build(row->id)), first[row->id]) << kItemCatalogue[row->id].name;
         }
 }
 
@@ -601,7 +594,7 @@ TEST_F(MakerVariables, StoredValuesAndSimulationValues) {
     }
     auto sim = build(trans1_sim_value);
     auto flow = build(trans1_sim_value_flow);
-    EXPECT_EQ(json(*sim).substr(json(*sim).find("\"label\"")), json(*flow).substr(json(*flow).find("\"label\"")));
+    EXPECT_EQ(test::describe(*sim).substr(test::describe(*sim).find("\"label\"")), test::describe(*flow).substr(test::describe(*flow).find("\"label\"")));
     const CDDType& t = *sim->typeInfo();
     EXPECT_EQ(text(t.displayFormat()), "7.6f");
     EXPECT_EQ(text(t.editFormat()), "7.6f");

@@ -7,19 +7,12 @@
 #include <memory>
 
 #include "ddmodel/ddmodel.h"
+#include "object_json.h"
 
 namespace {
 
 CDDDefinition def(ddlong id, const char* name, enumDDObjectKind kind = objectKindVariable) {
     return CDDDefinition(id, name, kind);
-}
-
-std::string json(const CDDObject& o) {
-    JsonWriter w;
-    w.beginObject();
-    o.describe(w);
-    w.endObject();
-    return w.take();
 }
 
 TEST(ModelOwnership, AddAndInsertCopyTheirEntry) {
@@ -85,7 +78,7 @@ TEST(ModelOwnership, CommandKeepsItsOwnBlockAndTransactions) {
     ASSERT_NE(command.block(), nullptr);
     EXPECT_EQ(*command.block()->number(), 1);
     EXPECT_EQ(command.transactionSet()->getAt(0).reply()->getCount(), 1);
-    EXPECT_EQ(json(command),
+    EXPECT_EQ(test::describe(command),
               R"({"block":{"name":"physical_block","number":1,"blockKind":0},"transactionSet":[{"number":0,)"
               R"("reply":[{"kind":1,"reference":"x","mask":252}]}]})");
 }
@@ -211,13 +204,13 @@ TEST(Json, DescribesEachKindOfObject) {
     v.putHandling(handlingWrite, false);
     v.putHandling(handlingRead, true);
     v.putAttributesAvailable(true);
-    EXPECT_EQ(json(v),
+    EXPECT_EQ(test::describe(v),
               R"({"label":"Nominal size|de|Nennweite","class":[14],"type":{"code":4,"size":1,"defaultValue":{"int":3},)"
               R"("enumeratorSet":[{"value":3,"description":"DN \"80\"","help":""}]},)"
               R"("handling":{"read":true,"write":false},"attributesAvailable":true})");
 
     CDDVariable never(def(1, "never"));
-    EXPECT_EQ(json(never), "{}");
+    EXPECT_EQ(test::describe(never), "{}");
 
     CDDMenu m(def(17, "menu", objectKindMenu));
     m.recordCalls(true);
@@ -226,13 +219,13 @@ TEST(Json, DescribesEachKindOfObject) {
     CDDMenuItem item(def(143, "trans1_nominal_diameter"));
     item.putQualification(qualificationReadOnly, true);
     m.getMenuItems()->Add(item, -1, -1);
-    EXPECT_EQ(json(m), R"({"access":1,"menuItems":[{"definition":"trans1_nominal_diameter","qualification":[1]}],"calls":["putAccess","setMenuItems"]})");
+    EXPECT_EQ(test::describe(m), R"({"access":1,"menuItems":[{"definition":"trans1_nominal_diameter","qualification":[1]}],"calls":["putAccess","setMenuItems"]})");
 
     CDDUnit u(def(1334, "unit", objectKindUnit));
     u.putUnit(def(1331, "trans1_zero_point_units"));
     u.setReread(new CDDVariableDefinitionSet);
     u.getReread()->Insert(def(1325, "trans1_zero_point"));
-    EXPECT_EQ(json(u), R"({"unit":"trans1_zero_point_units","reread":["trans1_zero_point"]})");
+    EXPECT_EQ(test::describe(u), R"({"unit":"trans1_zero_point_units","reread":["trans1_zero_point"]})");
 
     CDDType t(varTypeFloat);
     t.putMinValues(0, CDDCommonVariant(-273.15));

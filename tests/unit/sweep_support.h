@@ -10,6 +10,7 @@
 
 #include "dtm/dtm.h"
 #include "dtmhost/reference_host.h"
+#include "object_json.h"
 
 namespace test {
 
@@ -26,14 +27,6 @@ inline constexpr bool kSanitized = false;
 #else
 inline constexpr bool kSanitized = false;
 #endif
-
-inline std::string describe(const CDDObject& object) {
-    JsonWriter out;
-    out.beginObject();
-    object.describe(out);
-    out.endObject();
-    return out.take();
-}
 
 inline bool hasValidity(enumDDObjectKind kind) {
     return kind == objectKindVariable || kind == objectKindMenu || kind == objectKindMethod;

@@ -18,6 +18,7 @@
 #include "dtmhost/reference_host.h"
 #include "items/families.h"
 #include "null_host.h"
+#include "object_json.h"
 
 namespace {
 
@@ -37,15 +38,6 @@ std::vector<ddlong> values(const CDDType& type) {
     std::vector<ddlong> out;
     for (const CDDEnumerator& e : type.enumerators().entries()) out.push_back(e.getValue());
     return out;
-}
-
-// The attributes of an object as JSON, without its definition.
-std::string attributes(const CDDObject& object) {
-    JsonWriter out;
-    out.beginObject();
-    object.describe(out);
-    out.endObject();
-    return out.take();
 }
 
 std::unique_ptr<CDDVariable> buildVariable(IAttributeCalculation& calc, CalculationContext context,
@@ -114,7 +106,7 @@ TEST_F(TransducerBlock, BlockItemIsTheTransducerBlockNumberOne) {
     host.failAt(1);
     EXPECT_EQ(calc.calculateAttributes5(host.context(), &block), &block);
     host.failAt(0);
-    EXPECT_EQ(attributes(block), R"({"type":1,"number":1,"blockKind":0,"attributesAvailable":true})");
+    EXPECT_EQ(test::describe(block), R"({"type":1,"number":1,"blockKind":0,"attributesAvailable":true})");
 }
 
 // ---------------------------------------------------------------------------
@@ -168,10 +160,10 @@ TEST(TransducerBlockWithoutValues, ClassListWithoutAParentClassIsTheOtherList) {
 // Status byte, twins and unit list.
 
 TEST_F(TransducerBlock, SoundVelocityStatusVariablesAreTheirVolumeFlowTwins) {
-    EXPECT_EQ(attributes(*build(trans1_sound_velocity_status_quality)),
-              attributes(*build(trans1_volume_flow_status_quality)));
-    EXPECT_EQ(attributes(*build(trans1_sound_velocity_status_limit)),
-              attributes(*build(trans1_volume_flow_status_limit)));
+    EXPECT_EQ(test::describe(*build(trans1_sound_velocity_status_quality)),
+              test::describe(*build(trans1_volume_flow_status_quality)));
+    EXPECT_EQ(test::describe(*build(trans1_sound_velocity_status_limit)),
+              test::describe(*build(trans1_volume_flow_status_limit)));
 
     auto quality = build(trans1_volume_flow_status_quality);
     EXPECT_EQ(values(*quality->typeInfo()), (std::vector<ddlong>{32, 33, 34, 35, 36, 37, 38, 40, 41, 16, 17, 18, 19,
