@@ -170,14 +170,25 @@ void BM_AttributeSweep_ReferenceHost(benchmark::State& state) {
 }
 BENCHMARK(BM_AttributeSweep_ReferenceHost)->Unit(benchmark::kMillisecond);
 
-void BM_AttributeSweep_MinimalHost(benchmark::State& state) {
+// A minimal host for which the module defined its items, keeping a skeleton
+// of each.
+struct DefinedMinimalHost {
     MinimalHost host;
-    host.keepSkeletons = true;
     CAttributeCalculation calculation;
-    calculation.attach(&host);
-    calculation.defineItems();
-    if (host.skeletons.size() != static_cast<std::size_t>(kLastItemId))
-        state.SkipWithError("not every item was registered");
+
+    explicit DefinedMinimalHost(benchmark::State& state) {
+        host.keepSkeletons = true;
+        calculation.attach(&host);
+        calculation.defineItems();
+        if (host.skeletons.size() != static_cast<std::size_t>(kLastItemId))
+            state.SkipWithError("not every item was registered");
+    }
+};
+
+void BM_AttributeSweep_MinimalHost(benchmark::State& state) {
+    DefinedMinimalHost defined(state);
+    MinimalHost& host = defined.host;
+    CAttributeCalculation& calculation = defined.calculation;
     // The host's own work, making the objects it asks for and deleting them
     // afterwards, stays out of the figure: only the module's requests count.
     std::vector<std::unique_ptr<CDDObject>> objects(host.skeletons.size());
@@ -203,12 +214,9 @@ BENCHMARK(BM_AttributeSweep_MinimalHost)->Unit(benchmark::kMillisecond);
 // What a host pays per item: it clones its object of the item, lets the
 // module calculate the attributes, reads them and deletes the object.
 void BM_AttributeSweep_HostPays(benchmark::State& state) {
-    MinimalHost host;
-    host.keepSkeletons = true;
-    CAttributeCalculation calculation;
-    calculation.attach(&host);
-    calculation.defineItems();
-    if (host.skeletons.size() != static_cast<size_t>(kLastItemId)) state.SkipWithError("not every item was registered");
+    DefinedMinimalHost defined(state);
+    MinimalHost& host = defined.host;
+    CAttributeCalculation& calculation = defined.calculation;
     AllocationFigures figures;
     for (auto _ : state) {
         for (const auto& skeleton : host.skeletons) {
