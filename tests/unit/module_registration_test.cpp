@@ -11,6 +11,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -322,18 +323,38 @@ TEST_F(Store, ALinkIsWrittenThroughToItsTarget) {
     EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
 }
 
-// Whatever permissions the old file had, the rewritten store gets the
-// ordinary ones; a read-only store is refused and keeps its contents.
-TEST_F(Store, RewrittenStoresGetOrdinaryPermissionsAndReadOnlyOnesAreKept) {
+// A rewritten store keeps the old file's mode bits, and its owner and group
+// where the process may set them; a new store gets the ordinary permissions,
+// and a read-only one is refused and keeps its contents.
+TEST_F(Store, RewrittenStoresKeepTheirModeOwnerAndGroup) {
     const mode_t old = ::umask(022);
     std::string error;
     ASSERT_TRUE(change(file_.string(), error)) << error;
     EXPECT_EQ(modeOf(file_), 0644u);
 
-    writeText(file_, kOtherModules);
-    ::chmod(file_.c_str(), 06777);
-    ASSERT_TRUE(change(file_.string(), error)) << error;
-    EXPECT_EQ(modeOf(file_), 0644u);
+    struct Case {
+        mode_t mode;
+        bool otherOwner;  // owned by another user and group (the superuser only)
+    };
+    for (const Case& c : {Case{0600, false}, Case{0664, false}, Case{02640, false}, Case{0600, true}, Case{0664, true}}) {
+        if (c.otherOwner && ::geteuid() != 0) continue;
+        SCOPED_TRACE(std::to_string(c.mode) + (c.otherOwner ? " of another user" : ""));
+        writeText(file_, kOtherModules);
+        if (c.otherOwner) {
+            ASSERT_EQ(::chown(file_.c_str(), 4242, 4343), 0);
+        }
+        ASSERT_EQ(::chmod(file_.c_str(), c.mode), 0);
+        struct stat before {};
+        ASSERT_EQ(::stat(file_.c_str(), &before), 0);
+        ASSERT_TRUE(change(file_.string(), error)) << error;
+        struct stat after {};
+        ASSERT_EQ(::stat(file_.c_str(), &after), 0);
+        EXPECT_NE(after.st_ino, before.st_ino);  // replaced, not written in place
+        EXPECT_EQ(after.st_mode & 07777, c.mode);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_gid, before.st_gid);
+        EXPECT_THAT(readText(file_), ::testing::HasSubstr("[HKEY_LOCAL_MACHINE\\K]"));
+    }
 
     writeText(file_, kOtherModules);
     ::chmod(file_.c_str(), 0444);
@@ -344,19 +365,21 @@ TEST_F(Store, RewrittenStoresGetOrdinaryPermissionsAndReadOnlyOnesAreKept) {
     ::umask(old);
 }
 
-TEST_F(Store, TemporariesOfAnInterruptedWriteAreRemoved) {
-    const std::filesystem::path stale = directory_ / "registry.reg.tmp.Ab12Cd";
-    const std::filesystem::path unrelated = directory_ / "registry.reg.tmp.kept-by-someone";
-    writeText(stale, "half a file");
-    writeText(unrelated, "other");
+// The store removes no file that it did not make, whatever its name: files
+// beside it stay as they are, and a write leaves no temporary of its own.
+TEST_F(Store, FilesBesideTheStoreAreNeverRemoved) {
+    const std::vector<std::string> names = {"registry.reg.tmp.backup", "registry.reg.tmp.Ab12Cd", "registry.reg.tmp.",
+                                            "registry.reg.lock.tmp", "registry.reg~", ".registry.reg.swp"};
+    for (const std::string& name : names) writeText(directory_ / name, "precious " + name);
     std::string error;
     ASSERT_TRUE(change(file_.string(), error)) << error;
-    EXPECT_FALSE(std::filesystem::exists(stale));
-    EXPECT_TRUE(std::filesystem::exists(unrelated));
-    std::size_t temporaries = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(directory_))
-        temporaries += entry.path().filename().string().starts_with("registry.reg.tmp.") ? 1 : 0;
-    EXPECT_EQ(temporaries, 1u);
+    ASSERT_TRUE(win::RegistryStore(file_.string()).update([](win::RegistryContents& r) {
+        return r.deleteKey("HKEY_LOCAL_MACHINE\\K") == win::RegistryContents::DeleteResult::deleted;
+    }, error)) << error;
+    for (const std::string& name : names) EXPECT_EQ(readText(directory_ / name), "precious " + name) << name;
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(directory_)) ++entries;
+    EXPECT_EQ(entries, names.size() + 2);  // the store and its lock
 }
 
 // Reading takes time in proportion to the store: 50,000 keys in a few

@@ -1,7 +1,8 @@
 // The registry and its file.
 #include "win/registry.h"
 
-#include <dirent.h>
+#include "win/file_write.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -169,116 +170,6 @@ bool readContents(const std::string& file, RegistryContents& contents, std::stri
         return false;
     }
     return true;
-}
-
-bool writeAll(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t n = ::write(fd, text.data(), text.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        text.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-// The permissions of a new or rewritten store: 0644 less the process's
-// umask, read without changing it.
-mode_t storeMode() {
-    mode_t mask = 022;
-    if (FILE* status = std::fopen("/proc/self/status", "re")) {
-        char line[256];
-        while (std::fgets(line, sizeof line, status) != nullptr) {
-            unsigned value = 0;
-            if (std::sscanf(line, "Umask: %o", &value) == 1) {
-                mask = static_cast<mode_t>(value);
-                break;
-            }
-        }
-        std::fclose(status);
-    }
-    return 0644 & ~mask;
-}
-
-std::string temporaryPrefix(const std::string& file) {
-    return std::filesystem::path(file).filename().string() + ".tmp.";
-}
-
-// Removes temporary files that an interrupted write left beside `file`.
-// Called under the lock, while no other write can be under way.
-// The folder is listed with the system's own calls: the standard library's
-// listing ends the process when it runs out of memory.
-void removeStaleTemporaries(const std::string& file) {
-    const std::filesystem::path path(file);
-    const std::filesystem::path directory = path.parent_path().empty() ? "." : path.parent_path();
-    const std::string prefix = temporaryPrefix(file);
-    DIR* listing = ::opendir(directory.c_str());
-    if (listing == nullptr) return;
-    struct Close {
-        DIR* listing;
-        ~Close() { ::closedir(listing); }
-    } close{listing};
-    while (const dirent* entry = ::readdir(listing)) {
-        const std::string_view name(entry->d_name);
-        if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) continue;
-        const std::string temporary = (directory / name).string();
-        struct stat info {};
-        if (::lstat(temporary.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(temporary.c_str());
-    }
-}
-
-// Replaces `file` by `text` atomically.
-bool replaceFile(const std::string& file, std::string_view text, std::string& error) {
-    // Everything that needs memory is made before the rename: once the new
-    // file is in place, nothing may fail any more.
-    const std::string directory = std::filesystem::path(file).parent_path().string();
-    std::string temporary = file + ".tmp.XXXXXX";
-    FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (fd.get() < 0) {
-        error = systemError("cannot create a temporary file beside", file);
-        return false;
-    }
-    const bool written = writeAll(fd.get(), text) && ::fchmod(fd.get(), storeMode()) == 0 && ::fsync(fd.get()) == 0;
-    const int writeErrno = errno;
-    if (!fd.close() || !written) {
-        if (written) error = systemError("cannot write", temporary);
-        else error = "cannot write " + temporary + ": " + std::strerror(writeErrno);
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    if (::rename(temporary.c_str(), file.c_str()) != 0) {
-        error = systemError("cannot replace", file);
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    // Make the rename itself durable; the new file is in place either way.
-    FileDescriptor dir(::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() >= 0) ::fsync(dir.get());
-    return true;
-}
-
-// The file a store path stands for: symbolic links followed to their final
-// target (which need not exist yet), so that a write replaces the target in
-// its own folder and the link stays.
-bool resolveLinks(const std::string& file, std::string& target, std::string& error) {
-    std::filesystem::path path(file);
-    for (int depth = 0; depth < 40; ++depth) {
-        struct stat info {};
-        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
-            target = path.string();
-            return true;
-        }
-        std::error_code ec;
-        const std::filesystem::path next = std::filesystem::read_symlink(path, ec);
-        if (ec) {
-            error = "cannot follow the link " + path.string() + ": " + ec.message();
-            return false;
-        }
-        path = next.is_absolute() ? next : path.parent_path() / next;
-    }
-    error = "too many levels of links at " + file;
-    return false;
 }
 
 std::string configHome() {
@@ -678,7 +569,6 @@ bool RegistryStore::update(const std::function<bool(RegistryContents&)>& change,
     }
 
     // Held until `lock` is closed on return.
-    removeStaleTemporaries(file);
     RegistryContents contents;
     if (!readContents(file, contents, error)) return false;
     RegistryContents changed = contents;
@@ -687,7 +577,7 @@ bool RegistryStore::update(const std::function<bool(RegistryContents&)>& change,
         return false;
     }
     if (changed == contents) return true;
-    return replaceFile(file, formatRegistryFile(changed), error);
+    return writeFileWhole(file, formatRegistryFile(changed), 0644, error);
 }
 
 }  // namespace win
