@@ -1,9 +1,13 @@
-# What `cmake --install` puts in place for a host project:
-#   bin/dtmhost                       the reference host
-#   lib/libddmodel.so                 the object model that hosts and module share
-#   lib/dtm/<module file>             the attribute-calculation module
+# What `cmake --install` puts in place for a host project (<libdir> is
+# CMAKE_INSTALL_LIBDIR: lib, or lib/<multiarch triplet> for the prefix /usr
+# on Debian):
+#   bin/dtmhost                        the reference host
+#   <libdir>/libddmodel.so.1.0.0       the object model that hosts and module
+#   <libdir>/libddmodel.so.1           share, its SONAME (which what links it
+#   <libdir>/libddmodel.so             records) and the name a linker looks for
+#   <libdir>/dtm/<module file>         the attribute-calculation module
 #   include/dtm/..., include/ddmodel/... the public headers
-#   lib/cmake/FlowmeterDtm/           the package for find_package(FlowmeterDtm)
+#   <libdir>/cmake/FlowmeterDtm/       the package for find_package(FlowmeterDtm)
 include(CMakePackageConfigHelpers)
 
 set(DTM_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/FlowmeterDtm)
