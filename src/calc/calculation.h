@@ -8,7 +8,7 @@
 // host call: definitions are looked up by ItemId where they are used, and
 // the host and its server are asked for afresh before each operation on
 // them (host(), server(), errorLog()); only the dependency registration
-// keeps its server, for as long as the same host stays attached. Two
+// keeps its server, for as long as the same host stays attached. Three
 // further rules keep what the host holds sound:
 // - A definition lent to the host stays alive until the host's operation
 //   returns: a defineItems run inside another request of the module keeps
@@ -105,9 +105,10 @@ public:
         CAttributeCalculation& calc_;
     };
 
-    // Marks a builder's run on one object for its length. A run that begins
-    // on an object that runs in progress are filling marks those runs as
-    // interrupted: the object was built anew while they waited for the host.
+    // Marks a builder's run on one object for its length. When a run begins
+    // on an object that other runs, still in progress, are filling, it marks
+    // those runs as interrupted: the object was built anew while they waited
+    // for the host.
     class Build {
     public:
         Build(CAttributeCalculation& calc, const CDDObject& object);

@@ -1,6 +1,8 @@
 // A small JSON writer with which model objects describe their attributes.
 // Strings are written as the bytes they hold, with JSON escapes for quotes,
-// backslashes and control characters.
+// backslashes and control characters. Commas go between the members of the
+// innermost open object or array; values written outside any (before the
+// first beginObject or beginArray) are not separated.
 #pragma once
 
 #include <string>

@@ -38,7 +38,10 @@ public:
     virtual CDDObject* clone() const = 0;
     // Writes the attributes that were put, one JSON member each, the record
     // of calls ("calls", when the object recorded any) last but for
-    // "attributesAvailable".
+    // "attributesAvailable". The members go into the object that the caller
+    // opened in `out` (beginObject before, endObject after): the writer puts
+    // commas only between the members of an open object or array, so without
+    // one they come out unseparated.
     virtual void describe(JsonWriter& out) const;
 
     // Recording of calls: off unless the host turns it on, for a host that
