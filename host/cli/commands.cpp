@@ -44,8 +44,8 @@ std::vector<std::string> itemNames(Session& session, int kind) {
 }
 
 [[noreturn]] void unknownName(Session& session, const std::string& what, const std::string& name, int kind) {
-    throw std::invalid_argument("no " + what + " " + name + " in the module's catalogue (closest: " +
-                                nameList(closestNames(name, itemNames(session, kind))) + ")");
+    throw std::invalid_argument("no " + what + " " + name + " in the module's catalogue " +
+                                closestNamesNote(name, itemNames(session, kind)));
 }
 
 // Decimal digits only: an ItemId.

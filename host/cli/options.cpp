@@ -381,8 +381,10 @@ int parse(int argumentCount, const char* const* arguments, Options& o, std::ostr
     std::vector<std::string> commandNames;
     for (const CLI::App* c : app.get_subcommands({})) commandNames.push_back(c->get_name());
     auto unknownCommand = [&](const std::string& name) {
-        return usageError(err, "unknown command " + name + " (closest: " +
-                                   nameList(closestNames(name, commandNames), "or") + ")");
+        const std::vector<std::string> closest = closestNames(name, commandNames);
+        return usageError(err, "unknown command " + name +
+                                   (closest.empty() ? " (no command is close to it; dtmhost --help lists them)"
+                                                    : " (closest: " + nameList(closest, "or") + ")"));
     };
     // The commands that take an option.
     auto commandsTaking = [&app](const std::string& option) {

@@ -232,13 +232,18 @@ TEST(ReferenceHost, MethodPutsKeepOnlyValuesThatFitTheVariable) {
     EXPECT_TRUE(host.protocolErrors().empty());
 }
 
-TEST(ReferenceHost, ClosestNamesComeFirst) {
+TEST(ReferenceHost, ClosestNamesComeFirstAndOnlyCloseOnes) {
     const std::vector<std::string> names{"phys_tag_desc", "phys_ident_number", "refer_ident_number", "trans1_sim_value"};
     EXPECT_EQ(dtmhost::closestNames("phys_identnumber", names, 2),
               (std::vector<std::string>{"phys_ident_number", "refer_ident_number"}));
     // A name in other case finds its item first.
     EXPECT_EQ(dtmhost::closestNames("PHYS_IDENT_NUMBER", names, 1), (std::vector<std::string>{"phys_ident_number"}));
-    EXPECT_EQ(dtmhost::closestNames("x", names, 9).size(), names.size());
+    // Close: at most a third of the name's characters, rounded up, change.
+    const std::vector<std::string> commands{"show", "dump", "info", "abcdxy", "abcxyz"};
+    EXPECT_EQ(dtmhost::closestNames("shwo", commands), (std::vector<std::string>{"show"}));
+    EXPECT_EQ(dtmhost::closestNames("abcdef", commands), (std::vector<std::string>{"abcdxy"}));
+    EXPECT_TRUE(dtmhost::closestNames("x", names, 9).empty());
+    EXPECT_TRUE(dtmhost::closestNames("frobnicate", commands).empty());
     EXPECT_TRUE(dtmhost::closestNames("x", {}, 3).empty());
 }
 

@@ -42,11 +42,8 @@ CDDNamedVariant parseParameter(Session& session, const std::string& text) {
             std::vector<std::string> names;
             for (const auto& object : session.host().registeredObjects())
                 names.push_back(object->getcDefinition()->name().str());
-            std::string closest;
-            for (const std::string& candidate : closestNames(value, names))
-                closest += (closest.empty() ? "" : ", ") + candidate;
-            throw std::invalid_argument(what + ": no item " + value + " in the module's catalogue (closest: " +
-                                        closest + ")");
+            throw std::invalid_argument(what + ": no item " + value + " in the module's catalogue " +
+                                        closestNamesNote(value, names));
         }
         return CDDNamedVariant(CStrPP(name), CDDCommonVariant(item->getcDefinition()->getID()));
     }

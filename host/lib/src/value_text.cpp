@@ -293,15 +293,30 @@ std::vector<std::string> closestNames(std::string_view name, const std::vector<s
     auto sameExactly = [](char a, char b) { return a == b; };
     // Ranked without regard to case first (a name typed in capitals finds
     // its item), then by the exact spelling.
+    // A candidate is close when a third of the name's characters, rounded
+    // up, or fewer need to change: a typing slip or two in a short name
+    // ("shwo", "dupm"), a few more in a long one. A name that needs more is
+    // another name, and suggesting it would only mislead.
+    const std::size_t limit = (name.size() + 2) / 3;
     std::vector<std::tuple<std::size_t, std::size_t, std::size_t>> ranked;  // distances, index
     ranked.reserve(candidates.size());
-    for (std::size_t i = 0; i < candidates.size(); ++i)
-        ranked.emplace_back(distance(candidates[i], sameIgnoringCase), distance(candidates[i], sameExactly), i);
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        const std::size_t loose = distance(candidates[i], sameIgnoringCase);
+        if (loose <= limit) ranked.emplace_back(loose, distance(candidates[i], sameExactly), i);
+    }
     const std::size_t n = std::min(count, ranked.size());
     std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(n), ranked.end());
     std::vector<std::string> result;
     for (std::size_t i = 0; i < n; ++i) result.push_back(candidates[std::get<2>(ranked[i])]);
     return result;
+}
+
+std::string closestNamesNote(std::string_view name, const std::vector<std::string>& candidates) {
+    const std::vector<std::string> closest = closestNames(name, candidates);
+    if (closest.empty()) return "(no name is close to it; dtmhost items lists every name)";
+    std::string note = "(closest: ";
+    for (std::size_t i = 0; i < closest.size(); ++i) note += (i == 0 ? "" : ", ") + closest[i];
+    return note + ")";
 }
 
 }  // namespace dtmhost

@@ -41,10 +41,18 @@ void checkVariableValue(std::string_view variable, const CDDCommonVariant& value
 // A decimal integer that fits [min, max]; empty when `text` is anything else.
 std::optional<long long> parseDecimal(std::string_view text, long long min, long long max);
 
-// Up to `count` of `candidates`, closest to `name` first (by the number of
-// characters to insert, delete or replace, without regard to ASCII case;
-// then by the same count with case; ties in the candidates' order).
+// Up to `count` of `candidates` that are close to `name`, closest first (by
+// the number of characters to insert, delete or replace, without regard to
+// ASCII case; then by the same count with case; ties in the candidates'
+// order). A candidate is close when that number, without regard to case, is
+// at most a third of the name's length, rounded up; a name longer than 256
+// characters is compared by its first 256. Empty when none is close.
 std::vector<std::string> closestNames(std::string_view name, const std::vector<std::string>& candidates,
                                      std::size_t count = 3);
+
+// What a refusal of an unknown item's or variable's name adds:
+// "(closest: a, b, c)" with the closest names, or, when none is close, where
+// every name is listed.
+std::string closestNamesNote(std::string_view name, const std::vector<std::string>& candidates);
 
 }  // namespace dtmhost
