@@ -24,7 +24,8 @@ const char* const kDescription =
     "and shows what it computes.";
 
 const char* const kFooter = R"(Run 'dtmhost help COMMAND' or 'dtmhost COMMAND --help' for a command's arguments and options.
-Options follow their command (--module may also stand before it); -- ends the options.
+Options follow their command, before, between or after its arguments (--module may also
+stand before the command); -- ends the options.
 
 Values (--set NAME=VALUE, --answer VALUE) are checked against the variable's type:
   integer, unsigned, enumerated, bit-enumerated
@@ -235,7 +236,7 @@ int parse(int argumentCount, const char* const* arguments, Options& o, std::ostr
     const std::vector<std::string> commandLine = emptyValuesApart(argumentCount, arguments);
     std::vector<const char*> argumentTexts;
     for (const std::string& argument : commandLine) argumentTexts.push_back(argument.c_str());
-    const int argc = static_cast<int>(argumentTexts.size());
+    int argc = static_cast<int>(argumentTexts.size());
     const char* const* argv = argumentTexts.data();
 
     CLI::App app(kDescription, "dtmhost");
@@ -249,13 +250,10 @@ int parse(int argumentCount, const char* const* arguments, Options& o, std::ostr
     // takes is collected and refused below with a message of its own.
     app.allow_extras();
     app.require_subcommand(0, 1);
-    // Collected as a list, so that a second --module is refused in dtmhost's
-    // own words (see valueMistake).
-    std::vector<std::string> modulePaths;
-    app.add_option("--module", modulePaths,
-                   "the module file (default: the one built beside dtmhost, or the installed one)")
-        ->type_name("PATH")
-        ->check(nonEmpty("a path is needed"));
+    // Listed for the help; dtmhost takes it out of the command line itself
+    // (see below).
+    app.add_option("--module", "the module file (default: the one built beside dtmhost, or the installed one)")
+        ->type_name("PATH");
 
     auto command = [&app](const char* name, const char* description) {
         CLI::App* sub = app.add_subcommand(name, description);
@@ -266,6 +264,7 @@ int parse(int argumentCount, const char* const* arguments, Options& o, std::ostr
     auto setOption = [&o](CLI::App* sub) {
         sub->add_option("--set", o.assignments, "a variable's current value (repeatable)")
             ->type_name("NAME=VALUE")
+            ->allow_extra_args(false)
             ->check(assignment());
     };
 
@@ -293,7 +292,8 @@ int parse(int argumentCount, const char* const* arguments, Options& o, std::ostr
         ->type_name("NAME")
         ->check(nonEmpty("a variable is needed"));
     run->add_option("--answer", o.answers, "a value the user enters when the method asks (repeatable, in order)")
-        ->type_name("VALUE");
+        ->type_name("VALUE")
+        ->allow_extra_args(false);
     run->add_option("--abort-at", o.abortAt, "the user aborts at the Nth abort check (0: never)")
         ->type_name("N")
         ->transform(decimal(0, INT_MAX, "a count is needed"));
@@ -302,6 +302,7 @@ int parse(int argumentCount, const char* const* arguments, Options& o, std::ostr
                     "a named parameter of the method run: a name with an item (its ItemId or name), or a plain "
                     "value (repeatable, in order)")
         ->type_name("NAME=ITEM|=VALUE")
+        ->allow_extra_args(false)
         ->transform(parameter());
 
     std::string resourceType, resourceId, resourceFile;
@@ -324,6 +325,37 @@ int parse(int argumentCount, const char* const* arguments, Options& o, std::ostr
     helpCommand->footer("");
 
     if (const std::string mistake = valueMistake(argc, argv); !mistake.empty()) return usageError(err, mistake);
+
+    // --module belongs to the program and may stand anywhere before the "--"
+    // that ends the options: it is taken out here, so that the parser sees
+    // the command's arguments and options alone. Given to the parser after
+    // the command, it would end the command's arguments there, and those
+    // after it would be lost.
+    std::vector<std::string> modulePaths;
+    std::vector<const char*> commandTexts;
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (i > 0 && argument == "--") {
+            commandTexts.insert(commandTexts.end(), argv + i, argv + argc);
+            break;
+        }
+        if (i > 0 && argument == "--module" && i + 1 < argc) {
+            modulePaths.emplace_back(argv[++i]);
+            continue;
+        }
+        if (i > 0 && argument.starts_with("--module=")) {
+            modulePaths.emplace_back(argument.substr(std::string_view("--module=").size()));
+            continue;
+        }
+        commandTexts.push_back(argv[i]);
+        // The value of another option stays with it, whatever it reads.
+        for (const ValueOption& option : kValueOptions)
+            if (i > 0 && argument == option.name && i + 1 < argc) commandTexts.push_back(argv[++i]);
+    }
+    for (const std::string& path : modulePaths)
+        if (path.empty()) return usageError(err, "--module: a path is needed, got an empty one");
+    argc = static_cast<int>(commandTexts.size());
+    argv = commandTexts.data();
 
     // Everything after the "--" that ends the options is a plain argument:
     // the parser sees none of it (it would take an option there for one),

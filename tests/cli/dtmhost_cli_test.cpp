@@ -196,6 +196,15 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"method option on dump", {"dump", "--answer", "1"}, 2, {"dump does not take the option --answer"}},
         Mistake{"extra argument", {"info", "extra"}, 2, {"unexpected argument \"extra\" for info"}},
         Mistake{"second method", {"run", "method_a", "method_b"}, 2, {"unexpected argument \"method_b\" for run"}},
+        // A repeatable option takes one value each time it stands, and the
+        // module's path one: what follows is an argument.
+        Mistake{"argument after an answer", {"run", "method_phys_factory_reset_device_specific", "--answer", "2712", "extra"},
+                2, {"unexpected argument \"extra\" for run\n"}},
+        Mistake{"argument after a parameter",
+                {"run", "method_integer_sync", "--param", "a=trans1_nominal_diameter", "extra", "--param", "=4"}, 2,
+                {"unexpected argument \"extra\" for run\n"}},
+        Mistake{"argument after the module", {"run", "enter_access_code", "--module", DTM_MODULE_FILE, "extra"}, 2,
+                {"unexpected argument \"extra\" for run\n"}},
         Mistake{"missing item", {"show"}, 2, {"ITEM is required"}},
         Mistake{"option without its value", {"show", "1", "--set"}, 2, {"--set needs a value (--set NAME=VALUE)"}},
         // An empty value after "=" is the value, checked as any other; the
@@ -321,6 +330,116 @@ INSTANTIATE_TEST_SUITE_P(
                 {"-3.4028236e38 is beyond the range of trans1_liner_thickness (float: "}},
         Mistake{"value of a time stamp", {"show", "1", "--set", "func1_AI_hi_hi_alm_time_stamp=1"}, 2,
                 {"type code 18"}}));
+
+// ---------------------------------------------------------------- arguments
+
+// A command line of every command with options before, between and after
+// its arguments: each argument reaches the output or an error, none is
+// dropped. An "@" in an argument or a trace stands for the test's folder.
+struct Arguments {
+    const char* what;
+    std::vector<std::string> args;
+    int status;
+    // Each appears on stdout or stderr: what the arguments did.
+    std::vector<std::string> traces;
+};
+
+void PrintTo(const Arguments& a, std::ostream* os) { *os << a.what; }
+
+std::string inFolder(std::string text, const TempDir& dir) {
+    for (auto at = text.find('@'); at != std::string::npos; at = text.find('@', at + 1)) {
+        text.replace(at, 1, dir.path().string());
+        at += dir.path().string().size() - 1;
+    }
+    return text;
+}
+
+class DtmhostArguments : public ::testing::TestWithParam<Arguments> {};
+
+TEST_P(DtmhostArguments, EachReachesTheOutputOrAnError) {
+    const Arguments& a = GetParam();
+    TempDir dir;
+    std::vector<std::string> args;
+    for (const std::string& arg : a.args) args.push_back(inFolder(arg, dir));
+    const Result r = run(dir, args);
+    EXPECT_EQ(r.status, a.status) << r.err;
+    for (const std::string& trace : a.traces) EXPECT_THAT(r.out + r.err, HasSubstr(inFolder(trace, dir)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryCommand, DtmhostArguments,
+    ::testing::Values(
+        Arguments{"items, module after", {"items", "--module", DTM_MODULE_FILE}, 0, {"545\t12\tphysical_block\n"}},
+        Arguments{"items, module after =", {"items", "--module=" DTM_MODULE_FILE}, 0, {"545\t12\tphysical_block\n"}},
+        Arguments{"items, module taken after the command", {"items", "--module", "@/none.so"}, 1,
+                  {"cannot load module @/none.so"}},
+        Arguments{"show, options between the items",
+                  {"show", "--set", "trans1_lock_access_status=2", "Tab_s_VQ_Z61_Supervision", "--module", DTM_MODULE_FILE,
+                   "150"},
+                  0,
+                  {"\"name\":\"Tab_s_VQ_Z61_Supervision\"", "\"definition\":\"phys_operation_hours\"",
+                   "\"name\":\"trans1_lock_access_status\""}},
+        Arguments{"show, an item after --", {"show", "physical_block", "--module=" DTM_MODULE_FILE, "--", "--set"}, 2,
+                  {"no item --set"}},
+        Arguments{"dump, options after", {"dump", "--module", DTM_MODULE_FILE, "--set", "trans1_lock_access_status=2"}, 0,
+                  {"\"definition\":\"phys_operation_hours\""}},
+        Arguments{"dump, an argument after the options",
+                  {"dump", "--set", "trans1_lock_access_status=2", "--module=" DTM_MODULE_FILE, "extra"}, 2,
+                  {"unexpected argument \"extra\" for dump"}},
+        Arguments{"valid, module between the items", {"valid", "phys_operation_hours", "--module", DTM_MODULE_FILE, "phys_tag_desc"},
+                  0, {"\"name\":\"phys_operation_hours\"", "\"name\":\"phys_tag_desc\""}},
+        Arguments{"valid, module before the item", {"valid", "--module", DTM_MODULE_FILE, "phys_operation_hours"}, 0,
+                  {"\"name\":\"phys_operation_hours\",\"valid\":false"}},
+        Arguments{"valid, a value between the items",
+                  {"valid", "phys_operation_hours", "--set", "trans1_lock_access_status=2", "phys_tag_desc"}, 0,
+                  {"\"name\":\"phys_operation_hours\",\"valid\":true", "\"name\":\"phys_tag_desc\""}},
+        Arguments{"valid, options between and an item after --",
+                  {"valid", "phys_operation_hours", "--module=" DTM_MODULE_FILE, "phys_tag_desc", "--set",
+                   "trans1_lock_access_status=2", "--", "150"},
+                  0,
+                  {"\"name\":\"phys_operation_hours\",\"valid\":true", "\"name\":\"phys_tag_desc\"",
+                   "\"name\":\"trans1_lock_access_status\""}},
+        Arguments{"transactions, module after", {"transactions", "--module=" DTM_MODULE_FILE}, 0, {"\"registerRequest\""}},
+        Arguments{"transactions, an argument after the module", {"transactions", "--module", DTM_MODULE_FILE, "extra"}, 2,
+                  {"unexpected argument \"extra\" for transactions"}},
+        Arguments{"dependents, an argument after --", {"--module", DTM_MODULE_FILE, "dependents", "--", "extra"}, 2,
+                  {"unexpected argument \"extra\" for dependents"}},
+        Arguments{"info, module after", {"info", "--module", DTM_MODULE_FILE}, 0, {"\"identNumber\":5423"}},
+        Arguments{"info, module taken after the command", {"info", "--module=@/none.so"}, 1,
+                  {"cannot load module @/none.so"}},
+        Arguments{"register, module after", {"register", "--module", DTM_MODULE_FILE}, 0, {"\"operation\":\"register\""}},
+        Arguments{"unregister, an argument before the module", {"unregister", "extra", "--module=" DTM_MODULE_FILE}, 2,
+                  {"unexpected argument \"extra\" for unregister"}},
+        Arguments{"run, options around the method",
+                  {"run", "--answer", "2712", "method_phys_factory_reset_device_specific", "--module", DTM_MODULE_FILE,
+                   "--abort-at", "1"},
+                  0, {"\"aborted\":true", "\"discarded\":{\"phys_factory_reset\":2712}"}},
+        Arguments{"run, parameters around the method",
+                  {"run", "--param", "target=trans1_nominal_diameter", "method_integer_sync", "--module=" DTM_MODULE_FILE,
+                   "--param", "=4"},
+                  0, {"\"changed\":{\"trans1_nominal_diameter\":4}"}},
+        Arguments{"run, flag before the method",
+                  {"run", "--suppress-abort", "method_phys_factory_reset_device_specific", "--answer", "2712",
+                   "--abort-at", "1"},
+                  0, {"write_phys_factory_reset", "\"changed\":{\"phys_factory_reset\":2712}"}},
+        Arguments{"run, action and value around the method",
+                  {"run", "--action", "phys_blk_dd_reference", "enter_private_code", "--set",
+                   "phys_blk_dd_reference=7"},
+                  0, {"{\"operation\":\"getActionLong\",\"variable\":\"phys_blk_dd_reference\",\"value\":7}"}},
+        Arguments{"run, an option after --", {"run", "--", "method_integer_sync", "--param"}, 2,
+                  {"unexpected argument \"--param\" for run"}},
+        Arguments{"resource, module between the arguments", {"resource", "bitmap", "--module", DTM_MODULE_FILE, "103", "-"}, 0,
+                  {"BM"}},
+        Arguments{"resource, module before the arguments",
+                  {"resource", "--module=" DTM_MODULE_FILE, "bitmap", "103", "@/logo.bmp"}, 0,
+                  {"{\"resource\":\"bitmap\",\"id\":103,", "\"file\":\"@/logo.bmp\"}"}},
+        Arguments{"resource, module taken after the arguments",
+                  {"resource", "bitmap", "103", "-", "--module", "@/none.so"}, 1, {"cannot load module @/none.so"}},
+        Arguments{"resource, arguments after --", {"resource", "bitmap", "--", "103", "-"}, 0, {"BM"}},
+        Arguments{"help, module before the command", {"help", "--module", DTM_MODULE_FILE, "show"}, 0,
+                  {"Usage: dtmhost show"}},
+        Arguments{"help, an argument after the command", {"help", "show", "extra"}, 2,
+                  {"unexpected argument \"extra\" for help"}}));
 
 // What dtmhost is given to load, and what fails while it works.
 TEST(DtmhostFailures, ModuleFilesThatCannotBeLoadedAreRefusedWithTheReason) {
