@@ -1,10 +1,9 @@
 #include "commands.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -14,6 +13,7 @@
 #include "dtmhost/method_run.h"
 #include "dtmhost/session.h"
 #include "dtmhost/value_text.h"
+#include "win/file_write.h"
 #include "win/registry.h"
 #include "win/resources.h"
 
@@ -224,6 +224,18 @@ int runMethod(Session& session, const Options& o, std::ostream& out, std::ostrea
     return runMethodAndReport(session, run, out, err);
 }
 
+// A resource is never written over the module file it comes from: the file
+// is mapped into this process, and replacing it would also destroy the
+// module. The target is compared by device and inode, so that a symbolic or
+// hard link to the module is refused as well.
+void refuseModuleAsTarget(const std::string& target, const std::string& moduleFile) {
+    struct stat file {}, module {};
+    if (::stat(target.c_str(), &file) != 0 || ::stat(moduleFile.c_str(), &module) != 0) return;
+    if (file.st_dev == module.st_dev && file.st_ino == module.st_ino)
+        throw std::runtime_error(target + " is the module file " + moduleFile +
+                                 "; a resource is never written over the module it comes from");
+}
+
 int resource(const std::string& moduleFile, const std::vector<std::string>& args, std::ostream& out) {
     static const std::pair<const char*, std::uint32_t> types[] = {{"bitmap", win::resourceTypeBitmap},
                                                                    {"icon", win::resourceTypeGroupIcon},
@@ -235,6 +247,8 @@ int resource(const std::string& moduleFile, const std::vector<std::string>& args
     if (type == 0) throw std::invalid_argument("unknown resource type " + args[0]);
     const auto id = parseDecimal(args.at(1), 0, UINT32_MAX);
     if (!id) throw std::invalid_argument("bad resource number " + args[1]);
+    const std::string& target = args.at(2);
+    if (target != "-") refuseModuleAsTarget(target, moduleFile);
     std::string error;
     std::vector<win::Resource> resources;
     if (!win::readModuleResources(moduleFile, resources, error)) throw std::runtime_error(error);
@@ -249,18 +263,16 @@ int resource(const std::string& moduleFile, const std::vector<std::string>& args
     if (found == nullptr)
         throw std::runtime_error(moduleFile + " has no " + args[0] + " resource " + std::to_string(*id) + " (its " +
                                  args[0] + " resources: " + (ids.empty() ? "none" : nameList(ids)) + ")");
-    const std::vector<std::uint8_t>* data = &found->data;
-    const std::string& target = args.at(2);
+    const std::string_view data(reinterpret_cast<const char*>(found->data.data()), found->data.size());
     if (target == "-") {
-        out.write(reinterpret_cast<const char*>(data->data()), static_cast<std::streamsize>(data->size()));
+        out.write(data.data(), static_cast<std::streamsize>(data.size()));
         return kSuccess;
     }
-    errno = 0;
-    std::ofstream file(target, std::ios::binary | std::ios::trunc);
-    if (file) file.write(reinterpret_cast<const char*>(data->data()), static_cast<std::streamsize>(data->size()));
-    if (file) file.close();
-    if (!file) throw std::runtime_error("cannot write " + target + (errno != 0 ? std::string(": ") + std::strerror(errno) : ""));
-    writeLine(out, Json{{"resource", args[0]}, {"id", *id}, {"bytes", data->size()}, {"file", target}});
+    // Written whole: a write that fails (a full disk, a file-size limit)
+    // leaves the old file as it was. A folder, a FIFO or a device is refused
+    // without being opened. A new file gets 0666 less the umask.
+    if (!win::writeFileWhole(target, data, 0666, error)) throw std::runtime_error(error);
+    writeLine(out, Json{{"resource", args[0]}, {"id", *id}, {"bytes", data.size()}, {"file", target}});
     return kSuccess;
 }
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <iostream>
 #include <stdexcept>
@@ -88,6 +89,9 @@ int outputFailed(const std::string& reason) {
 
 int main(int argc, char** argv) {
     using namespace dtmhost::cli;
+    // A file-size limit makes a write fail with its reason (EFBIG, "File
+    // too large"), which dtmhost tells, instead of killing the process.
+    std::signal(SIGXFSZ, SIG_IGN);
     const bool outputClosed = guardStandardStreams();
     StandardOutput output;
     std::ostream out(&output);

@@ -2,12 +2,14 @@
 // its exit status, for its commands and for every mistake it must refuse.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -66,8 +68,10 @@ enum class Output { file, full, closed };
 // Runs dtmhost with `args`; the environment is this process's with
 // `environment` set over it (an empty value removes a variable). The
 // registry file is always one in `dir` unless `environment` names another.
+// A `launcher` (a program and its arguments) starts dtmhost instead, given
+// the program and `args` after its own arguments.
 Result run(const TempDir& dir, std::vector<std::string> args, std::map<std::string, std::string> environment = {},
-           Output output = Output::file) {
+           Output output = Output::file, const std::vector<std::string>& launcher = {}) {
     environment.emplace("DTM_REGISTRY_FILE", (dir.path() / "registry.reg").string());
     std::vector<std::string> env;
     for (char** e = environ; *e != nullptr; ++e) {
@@ -78,6 +82,7 @@ Result run(const TempDir& dir, std::vector<std::string> args, std::map<std::stri
         if (!value.empty()) env.push_back(name + "=" + value);
 
     args.insert(args.begin(), DTMHOST_PROGRAM);
+    args.insert(args.begin(), launcher.begin(), launcher.end());
     std::vector<char*> argv, envp;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -536,8 +541,82 @@ TEST(DtmhostFailures, MissingResourceAndUnwritableFile) {
     EXPECT_FALSE(fs::exists(dir.path() / "none.bmp"));
     r = run(dir, {"resource", "bitmap", "103", (dir.path() / "no" / "such" / "folder.bmp").string()});
     EXPECT_EQ(r.status, 1);
-    EXPECT_THAT(r.err, HasSubstr("cannot write"));
+    EXPECT_THAT(r.err, HasSubstr((dir.path() / "no" / "such" / "folder.bmp").string() + ": No such file or directory"));
     EXPECT_THAT(r.out, IsEmpty());
+}
+
+// Targets that a resource is never written to, refused before anything is
+// written or opened: the module file itself (by its path, a symbolic link or
+// a hard link; its pages are mapped into dtmhost), a folder and a FIFO (which
+// would block until a reader came).
+TEST(DtmhostFailures, ResourceTargetsThatAreRefused) {
+    TempDir dir;
+    const fs::path module = dir.path() / "module.so";
+    fs::copy_file(DTM_MODULE_FILE, module);
+    const std::string original = readFile(module);
+    fs::create_symlink(module, dir.path() / "symbolic.so");
+    fs::create_hard_link(module, dir.path() / "hard.so");
+    fs::create_directory(dir.path() / "folder");
+    ASSERT_EQ(mkfifo((dir.path() / "fifo").c_str(), 0600), 0);
+    // A reader, so that a write into the FIFO would not block the test.
+    const int reader = ::open((dir.path() / "fifo").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    struct Case {
+        const char* target;
+        std::string message;
+    };
+    const std::string isModule = " is the module file " + module.string() +
+                                 "; a resource is never written over the module it comes from\n";
+    for (const Case& c : {Case{"module.so", isModule}, Case{"symbolic.so", isModule}, Case{"hard.so", isModule},
+                          Case{"folder", " is a folder, not a file\n"}, Case{"fifo", " is not a regular file\n"}}) {
+        SCOPED_TRACE(c.target);
+        const std::string target = (dir.path() / c.target).string();
+        const Result r = run(dir, {"--module", module.string(), "resource", "bitmap", "103", target});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_THAT(r.out, IsEmpty());
+        EXPECT_EQ(r.err, "dtmhost: " + target + c.message);
+        EXPECT_TRUE(readFile(module) == original);
+    }
+    char byte = 0;
+    EXPECT_LE(::read(reader, &byte, 1), 0);  // nothing was written into the FIFO
+    ::close(reader);
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "symbolic.so"));
+}
+
+// A write that fails, here at a file-size limit of 512 bytes, leaves the old
+// file as it was and no temporary file beside it; dtmhost tells the reason
+// instead of being killed by the limit.
+TEST(DtmhostFailures, AResourceThatCannotBeWrittenWholeLeavesTheOldFile) {
+    TempDir dir;
+    const fs::path file = dir.path() / "logo.bmp";
+    std::ofstream(file) << "old content\n";
+    const Result r = run(dir, {"resource", "bitmap", "103", file.string()}, {}, Output::file,
+                         {"/bin/sh", "-c", "ulimit -f 1; exec \"$0\" \"$@\""});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_THAT(r.out, IsEmpty());
+    EXPECT_THAT(r.err, HasSubstr(file.string() + ": File too large\n"));
+    EXPECT_EQ(readFile(file), "old content\n");
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(dir.path())) files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"logo.bmp", "stderr", "stdout"}));
+}
+
+// A file written over keeps its mode; a new one has 0666 less the umask.
+TEST(DtmhostCommands, ResourceFilesKeepTheirModeOrTakeTheUmask) {
+    TempDir dir;
+    const fs::path old = dir.path() / "old.bmp", made = dir.path() / "new.bmp";
+    std::ofstream(old) << "old content\n";
+    fs::permissions(old, fs::perms(0604));
+    const mode_t mask = ::umask(027);
+    const Result first = run(dir, {"resource", "bitmap", "103", old.string()});
+    const Result second = run(dir, {"resource", "bitmap", "103", made.string()});
+    ::umask(mask);
+    ASSERT_EQ(first.status, 0) << first.err;
+    ASSERT_EQ(second.status, 0) << second.err;
+    EXPECT_EQ(readFile(old).substr(0, 2), "BM");
+    EXPECT_EQ(fs::status(old).permissions(), fs::perms(0604));
+    EXPECT_EQ(fs::status(made).permissions(), fs::perms(0640));
 }
 
 // ---------------------------------------------------------------- commands
