@@ -726,18 +726,57 @@ TEST(DtmhostCommands, DoubleDashEndsTheOptions) {
 }
 
 // The last line of a run: what the host keeps, and after an abort apart
-// from it what the abort discarded; answers the run never used are told.
-TEST(DtmhostCommands, RunTellsWhatItKeepsDiscardsAndLeftUnused) {
+// from it what the abort discarded.
+TEST(DtmhostCommands, RunTellsWhatItKeepsAndDiscards) {
     TempDir dir;
-    Result r = run(dir, {"run", "method_phys_factory_reset_device_specific", "--answer", "2712", "--abort-at", "1"});
+    const Result r =
+        run(dir, {"run", "method_phys_factory_reset_device_specific", "--answer", "2712", "--abort-at", "1"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(lines(r.out).back(), R"({"result":-2,"changed":{},"discarded":{"phys_factory_reset":2712}})");
     EXPECT_THAT(r.err, IsEmpty());
+}
 
-    r = run(dir, {"run", "method_phys_factory_reset_device_specific", "--answer", "2712", "--answer", "5"});
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(lines(r.out).back(), R"({"result":0,"changed":{"phys_factory_reset":2712}})");
-    EXPECT_EQ(r.err, "dtmhost: --answer 5 (answer 2) was not used: the method asked for 1 value\n");
+// Answers and parameters that the run never used are told, and so is the
+// value that stood in for an action value no --action gave.
+TEST(DtmhostCommands, RunTellsWhatWentUnusedAndWhatStoodIn) {
+    TempDir dir;
+    struct Case {
+        std::vector<std::string> args;
+        const char* err;
+    };
+    const std::string reset = "method_phys_factory_reset_device_specific";
+    const std::string sync = "method_integer_sync";
+    for (const Case& c : {
+             Case{{reset, "--answer", "2712", "--answer", "5"},
+                  "dtmhost: --answer 5 (answer 2) was not used: the method asked for 1 value\n"},
+             // method_integer_sync takes two parameters; the others none.
+             Case{{sync, "--param", "a=trans1_nominal_diameter", "--param", "=4"}, ""},
+             Case{{sync, "--param", "a=trans1_nominal_diameter", "--param", "=4", "--param", "=5"},
+                  "dtmhost: --param =5 (parameter 3) was not used: the run was the same without it\n"},
+             Case{{reset, "--answer", "2712", "--param", "x=1"},
+                  "dtmhost: --param x=1 (parameter 1) was not used: the run was the same without it\n"},
+             Case{{"meth_set_trans1_nominal_diameter", "--param", "=1", "--param", "b=trans1_nominal_diameter"},
+                  "dtmhost: --param =1 (parameter 1) was not used: the run was the same without it and those after "
+                  "it\n"
+                  "dtmhost: --param b=trans1_nominal_diameter (parameter 2) was not used: the run was the same "
+                  "without it\n"},
+             Case{{"enter_access_code"},
+                  "dtmhost: enter_access_code read its action value, but no --action named a variable: 0 stood in\n"
+                  "dtmhost: enter_access_code put 0 as its action value, but no --action named a variable: it went "
+                  "nowhere\n"},
+             Case{{"convertphys_software_rev2integer"},
+                  "dtmhost: convertphys_software_rev2integer read its action value as a text, but no --action named "
+                  "a variable: an empty text stood in\n"},
+             Case{{"enter_access_code", "--action", "trans1_lock_access_code"}, ""},
+         }) {
+        SCOPED_TRACE(c.args[0] + " " + std::to_string(c.args.size()));
+        std::vector<std::string> args = c.args;
+        args.insert(args.begin(), "run");
+        const Result r = run(dir, args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_THAT(lines(r.out).back(), StartsWith(R"({"result":0,)"));
+        EXPECT_EQ(r.err, c.err);
+    }
 }
 
 // What a method puts is checked as --set checks a value: the host keeps what

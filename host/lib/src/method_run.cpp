@@ -1,10 +1,14 @@
 #include "dtmhost/method_run.h"
 
 #include <cerrno>
+#include <cstddef>
 #include <cstdlib>
 #include <map>
 #include <ostream>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "dtmhost/value_text.h"
 
@@ -54,6 +58,105 @@ void writeCalls(const ReferenceHost& host, std::ostream& out) {
     for (const std::string& line : host.methodCalls()) out << line << '\n';
 }
 
+// Everything a run of a method shows: its result or the failure that ended
+// it, every host call with its arguments, the builtin calls as they are
+// printed, the values afterwards, and what the module and the host reported.
+struct RunTrace {
+    int result = 0;
+    std::string failure;
+    std::vector<std::string> calls;
+    std::vector<std::string> methodCalls;
+    std::vector<std::string> values;
+    std::vector<std::string> errors;
+    std::vector<std::string> protocolErrors;
+    bool operator==(const RunTrace&) const = default;
+};
+
+// Where the host's reports stood before a run, so that the run's own can be
+// told apart.
+struct ReportMarks {
+    std::size_t errors;
+    std::size_t protocolErrors;
+};
+
+ReportMarks marks(const ReferenceHost& host) { return {host.errors().size(), host.protocolErrors().size()}; }
+
+RunTrace traceOf(const ReferenceHost& host, const ReportMarks& before, int result, std::string failure) {
+    RunTrace trace;
+    trace.result = result;
+    trace.failure = std::move(failure);
+    for (const HostCall& call : host.calls()) trace.calls.push_back(call.operation + " " + call.argument);
+    trace.methodCalls = host.methodCalls();
+    // Compared by their kind and text, so that a nan compares equal to itself.
+    for (const auto& [name, value] : host.setValues())
+        trace.values.push_back(name + "=" + std::to_string(static_cast<int>(value.kind())) + ":" + variantText(value));
+    trace.errors.assign(host.errors().begin() + static_cast<std::ptrdiff_t>(before.errors), host.errors().end());
+    trace.protocolErrors.assign(host.protocolErrors().begin() + static_cast<std::ptrdiff_t>(before.protocolErrors),
+                                host.protocolErrors().end());
+    return trace;
+}
+
+void setScript(ReferenceHost& host, const MethodRunOptions& options) {
+    MethodScript& script = host.methodScript();
+    script.abortAt = options.abortAt;
+    script.answers = options.answers;
+    script.actionVariable = options.actionVariable;
+}
+
+// The same run again, on a session of its own started from the module file
+// with the values `values` set, given the first `count` of `parameters`
+// only.
+RunTrace rerun(const std::string& modulePath, const ValueMap& values, const MethodRunOptions& options,
+               const std::vector<CDDNamedVariant>& parameters, std::size_t count) {
+    Session session(modulePath);
+    session.start();
+    ReferenceHost& host = session.host();
+    host.restoreValues(values);
+    setScript(host, options);
+    host.clearCalls();
+    const ReportMarks before = marks(host);
+    int result = 0;
+    std::string failure;
+    try {
+        result = session.run(*session.item(options.method), options.suppressAbort,
+                             {parameters.begin(), parameters.begin() + static_cast<std::ptrdiff_t>(count)});
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    return traceOf(host, before, result, std::move(failure));
+}
+
+// The number of leading parameters that the run depended on. The module
+// reads a method's named parameters straight from the method object, in
+// order, which the host does not see, and a method's definition declares
+// none of those it reads. So the run is repeated with fewer of them, the
+// last first: those whose absence leaves everything the run showed as it
+// was were not used.
+std::size_t parametersUsed(Session& session, const ValueMap& values, const MethodRunOptions& options,
+                           const std::vector<CDDNamedVariant>& parameters, const RunTrace& run) {
+    std::size_t used = parameters.size();
+    try {
+        while (used > 0 && rerun(session.module().path(), values, options, parameters, used - 1) == run) --used;
+    } catch (const std::exception&) {
+        // A repetition that cannot be made tells nothing: the parameters not
+        // ruled out count as used.
+    }
+    return used;
+}
+
+// A method that reads or puts its action value while no --action named a
+// variable gets a stand-in, which is told.
+void tellActionStandIns(const ReferenceHost& host, const MethodRunOptions& options, std::ostream& err) {
+    if (!options.actionVariable.empty()) return;
+    const std::string prefix = "dtmhost: " + options.method;
+    const std::string none = ", but no --action named a variable: ";
+    if (host.count("method.getActionLong") > 0) err << prefix << " read its action value" << none << "0 stood in\n";
+    if (host.count("method.getActionString") > 0)
+        err << prefix << " read its action value as a text" << none << "an empty text stood in\n";
+    for (const std::string& value : host.arguments("method.putActionLong"))
+        err << prefix << " put " << value << " as its action value" << none << "it went nowhere\n";
+}
+
 }  // namespace
 
 int runMethodAndReport(Session& session, const MethodRunOptions& options, std::ostream& out, std::ostream& err) {
@@ -70,31 +173,40 @@ int runMethodAndReport(Session& session, const MethodRunOptions& options, std::o
     std::vector<CDDNamedVariant> parameters;
     for (const std::string& p : options.parameters) parameters.push_back(parseParameter(session, p));
 
-    MethodScript& script = host.methodScript();
-    script.abortAt = options.abortAt;
-    script.answers = options.answers;
-    script.actionVariable = options.actionVariable;
+    setScript(host, options);
     const ValueMap before = host.setValues();
     host.clearCalls();
+    const ReportMarks reportsBefore = marks(host);
 
     int result = 0;
     try {
         result = session.run(*method, options.suppressAbort, parameters);
     } catch (...) {
         writeCalls(host, out);
+        tellActionStandIns(host, options, err);
         throw;
     }
     writeCalls(host, out);
+    tellActionStandIns(host, options, err);
     if (host.count("createMethodContext") == 0) {
         err << "dtmhost: the module ran no body for method " << options.method << " (result " << result << ")\n";
         return 1;
     }
 
-    // Answers the run never asked for are told, not dropped silently.
+    // Answers and parameters the run never used are told, not dropped
+    // silently.
     const auto prompts = static_cast<std::size_t>(host.count("method.editVariableValue"));
     for (std::size_t i = prompts; i < options.answers.size(); ++i)
         err << "dtmhost: --answer " << options.answers[i] << " (answer " << i + 1
             << ") was not used: the method asked for " << prompts << (prompts == 1 ? " value\n" : " values\n");
+    if (!parameters.empty()) {
+        const RunTrace run = traceOf(host, reportsBefore, result, {});
+        const std::size_t used = parametersUsed(session, before, options, parameters, run);
+        for (std::size_t i = used; i < parameters.size(); ++i)
+            err << "dtmhost: --param " << options.parameters[i] << " (parameter " << i + 1
+                << ") was not used: the run was the same without it"
+                << (i + 1 < parameters.size() ? " and those after it\n" : "\n");
+    }
 
     // A frame keeps the values a run put; when the run is aborted, it keeps
     // only what the run saved (saveValues) before the abort and discards the
