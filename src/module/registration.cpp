@@ -2,6 +2,7 @@
 #include "module/registration.h"
 
 #include <exception>
+#include <string>
 #include <string_view>
 
 #include "dtm/module.h"
@@ -83,10 +84,17 @@ std::int32_t registerModule() {
     const std::string key = moduleRegistryKey();
     std::string error;
     const bool done = store.update(
-        [&key](win::RegistryContents& registry) {
-            if (registry.createKey(key) == nullptr) return false;
+        [&key](win::RegistryContents& registry, std::string& reason) {
+            if (registry.createKey(key) == nullptr) {
+                reason = "the registry cannot hold the key " + key + ": " + win::keyPathProblem(key);
+                return false;
+            }
             for (const KeyValue& row : kKeyValues) {
-                if (!registry.setValue(key, valueOf(row))) return false;
+                const win::RegistryValue value = valueOf(row);
+                if (!registry.setValue(key, value)) {
+                    reason = "the registry cannot hold the value " + value.name + " of " + key + ": " + win::valueProblem(value);
+                    return false;
+                }
             }
             return true;
         },
@@ -101,8 +109,11 @@ std::int32_t unregisterModule() {
     // A key that does not exist is already unregistered. The keys above the
     // module's own stay.
     const bool done = store.update(
-        [&key](win::RegistryContents& registry) {
-            return registry.deleteKey(key) != win::RegistryContents::DeleteResult::hasSubkeys;
+        [&key](win::RegistryContents& registry, std::string& reason) {
+            if (registry.deleteKey(key) != win::RegistryContents::DeleteResult::hasSubkeys) return true;
+            const win::RegistryKey* subkey = registry.firstSubkey(key);
+            reason = "the key " + key + " cannot be deleted: it has the subkey " + (subkey ? subkey->path : std::string("?"));
+            return false;
         },
         error);
     return done ? 0 : failed("DllUnregisterServer", error);

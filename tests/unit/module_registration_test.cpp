@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -164,6 +166,13 @@ TEST_F(Registration, CommentsAreKeptAndUnregisteringTakesOnlyThoseOfTheModulesKe
         "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Morrowgen\\PB\\DTMs\\E15\\Other Meter / 1 / PA]\n"
         ";\"BottomBarStyle\"=dword:00000000\n"
         "\n";
+    // A group that stands apart above another maker's key, next to ours.
+    const std::string otherMaker =
+        "; ---- other modules ----\n"
+        "\n"
+        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vendel]\n"
+        "\"DLLPATH\"=\"C:\\\\DTMs\\\\vendel.dll\"\n"
+        "\n";
     std::string edited =
         "\xEF\xBB\xBF; the test bench\n"
         "REGEDIT4\n"
@@ -172,7 +181,8 @@ TEST_F(Registration, CommentsAreKeptAndUnregisteringTakesOnlyThoseOfTheModulesKe
         "[" + kOurKey + "]\n"
         "; given by the service department\n"
         "\"ServiceCode\"=dword:00001267\n"
-        "\n";
+        "\n" +
+        otherMaker;
     for (std::size_t at = 0; (at = edited.find('\n', at)) != std::string::npos; at += 2) edited.insert(at, "\r");
     writeText(file_, edited);
 
@@ -190,19 +200,49 @@ TEST_F(Registration, CommentsAreKeptAndUnregisteringTakesOnlyThoseOfTheModulesKe
                   "\"TechnicalDescription\"=\"1:17;5423,1,1\"\n"
                   "\"BottomBarStyle\"=dword:00000001\n"
                   "\"WriteNotAvailableVariablesToDevice\"=dword:00000001\n"
-                  "\n");
+                  "\n" +
+                  otherMaker);
 
     ASSERT_EQ(DllUnregisterServer(), 0);
-    EXPECT_EQ(readText(file_), "; the test bench\nREGEDIT4\n\n" + ancestors + otherModule);
+    EXPECT_EQ(readText(file_), "; the test bench\nREGEDIT4\n\n" + ancestors + otherModule + otherMaker);
 }
 
+// A file of nothing but comments (and blank lines) keeps them, before the
+// header, where they stood.
+TEST_F(Registration, AFileOfOnlyCommentsKeepsThemBeforeTheHeader) {
+    const std::string notes = "; registry of the test bench\n;\n\n; the keys follow\n";
+    writeText(file_, notes + "\n");
+    ASSERT_EQ(DllRegisterServer(), 0);
+    const std::string written = readText(file_);
+    EXPECT_EQ(written.substr(0, notes.size() + sizeof "\nREGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE]" - 1),
+              notes + "\nREGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE]");
+    EXPECT_NE(contents().findKey(kOurKey), nullptr);
+}
+
+// Unregistering where the module's key is absent changes nothing: it
+// succeeds and writes nothing, also where nothing could be written.
 TEST_F(Registration, UnregisteringAMissingKeySucceedsAndChangesNothing) {
     EXPECT_EQ(DllUnregisterServer(), 0);
     EXPECT_FALSE(std::filesystem::exists(file_));
+    EXPECT_FALSE(std::filesystem::exists(directory_ / "registry.reg.lock"));
 
-    writeText(file_, kOtherModules);
-    EXPECT_EQ(DllUnregisterServer(), 0);
-    EXPECT_EQ(readText(file_), kOtherModules);
+    enum class Obstacle { none, readOnlyFile, lockFolder };
+    for (const Obstacle obstacle : {Obstacle::none, Obstacle::readOnlyFile, Obstacle::lockFolder}) {
+        SCOPED_TRACE(static_cast<int>(obstacle));
+        writeText(file_, kOtherModules);
+        if (obstacle == Obstacle::readOnlyFile) std::filesystem::permissions(file_, std::filesystem::perms::owner_read);
+        if (obstacle == Obstacle::lockFolder) std::filesystem::create_directory(directory_ / "registry.reg.lock");
+        struct stat before {};
+        ASSERT_EQ(::stat(file_.c_str(), &before), 0);
+        EXPECT_EQ(DllUnregisterServer(), 0);
+        struct stat after {};
+        ASSERT_EQ(::stat(file_.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);  // not replaced
+        EXPECT_EQ(readText(file_), kOtherModules);
+        EXPECT_EQ(std::filesystem::exists(directory_ / "registry.reg.lock"), obstacle == Obstacle::lockFolder);
+        std::filesystem::remove(directory_ / "registry.reg.lock");
+        std::filesystem::remove(file_);
+    }
 }
 
 TEST_F(Registration, AStoreThatCannotBeChangedGivesAnErrorAndKeepsItsFile) {
@@ -210,15 +250,21 @@ TEST_F(Registration, AStoreThatCannotBeChangedGivesAnErrorAndKeepsItsFile) {
     writeText(file_, kOtherModules);
     std::filesystem::create_directory(directory_ / "registry.reg.lock");
     EXPECT_EQ(DllRegisterServer(), kRegistrationFailed);
-    EXPECT_EQ(DllUnregisterServer(), kRegistrationFailed);
     EXPECT_EQ(readText(file_), kOtherModules);
     std::filesystem::remove(directory_ / "registry.reg.lock");
 
-    // The file cannot be understood.
-    const std::string damaged = std::string(kOtherModules) + "this line is no registry line\n";
-    writeText(file_, damaged);
-    EXPECT_EQ(DllRegisterServer(), kRegistrationFailed);
-    EXPECT_EQ(readText(file_), damaged);
+    // The file cannot be understood: a line of no registry file, a key
+    // deeper than the registry's 512 levels (3,000 levels of 8 characters,
+    // which as keys with all their ancestors would fill 40 MB).
+    std::string deepKey = "[HKEY_LOCAL_MACHINE";
+    for (int level = 0; level < 3000; ++level) deepKey += "\\Level" + std::to_string(1000 + level).substr(1);
+    for (const std::string& damaged : {std::string(kOtherModules) + "this line is no registry line\n",
+                                       std::string(kOtherModules) + deepKey + "]\n"}) {
+        writeText(file_, damaged);
+        EXPECT_EQ(DllRegisterServer(), kRegistrationFailed);
+        EXPECT_EQ(DllUnregisterServer(), kRegistrationFailed);
+        EXPECT_EQ(readText(file_), damaged);
+    }
 
     // No setting names a file.
     unsetenv("DTM_REGISTRY_FILE");
@@ -255,11 +301,31 @@ TEST_F(Registration, AModuleWithoutAPathRegistersNothing) {
 }
 
 TEST_F(Registration, TheReasonOfAFailureIsTold) {
-    writeText(file_, "not a registry file\n");
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(DllUnregisterServer(), kRegistrationFailed);
-    const std::string told = testing::internal::GetCapturedStderr();
-    EXPECT_THAT(told, ::testing::HasSubstr("DllUnregisterServer: " + file_.string() + ": line 1: "));
+    const std::string withSubkey = "REGEDIT4\n\n[" + kOurKey + "]\n\n[" + kOurKey + "\\Settings]\n\n[" + kOurKey + "\\Zones]\n";
+    struct Case {
+        std::string text;
+        bool readOnly;
+        std::int32_t (*function)();
+        std::string told;
+    };
+    const Case cases[] = {
+        {"not a registry file\n", false, &DllUnregisterServer, "DllUnregisterServer: " + file_.string() + ": line 1: "},
+        {withSubkey, false, &DllUnregisterServer,
+         "DllUnregisterServer: the key " + kOurKey + " cannot be deleted: it has the subkey " + kOurKey + "\\Settings\n"},
+        {kOtherModules, true, &DllRegisterServer, "DllRegisterServer: " + file_.string() + " is read-only\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.told);
+        writeText(file_, c.text);
+        std::filesystem::permissions(file_, c.readOnly ? std::filesystem::perms::owner_read
+                                                       : std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(c.function(), kRegistrationFailed);
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(told, ::testing::HasSubstr(c.told));
+        EXPECT_EQ(readText(file_), c.text);
+        std::filesystem::remove(file_);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -269,7 +335,7 @@ class Store : public Registration {
 protected:
     bool change(const std::string& file, std::string& error) {
         return win::RegistryStore(file).update(
-            [](win::RegistryContents& r) {
+            [](win::RegistryContents& r, std::string&) {
                 return r.createKey("HKEY_LOCAL_MACHINE\\K") != nullptr &&
                        r.setValue("HKEY_LOCAL_MACHINE\\K", win::RegistryValue::makeString("V", "x"));
             },
@@ -365,6 +431,76 @@ TEST_F(Store, RewrittenStoresKeepTheirModeOwnerAndGroup) {
     ::umask(old);
 }
 
+// What `work` answers when run by another user: in a child process whose
+// effective user is uid 4242 (the superuser can take it on).
+std::string asAnotherUser(const std::function<std::string()>& work) {
+    int pipe[2];
+    if (::pipe(pipe) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        const std::string answer = ::seteuid(4242) == 0 ? work() : "seteuid failed";
+        [[maybe_unused]] const ssize_t written = ::write(pipe[1], answer.data(), answer.size());
+        ::_exit(0);
+    }
+    ::close(pipe[1]);
+    std::string answer;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return answer;
+}
+
+// A file that this user may not write (or read) is refused with its owner
+// and mode; a change that changes nothing needs no write access.
+TEST_F(Store, AnotherUsersFileIsRefusedWithItsOwnerAndMode) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can act as another user";
+    std::filesystem::permissions(directory_, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                                 std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                                                 std::filesystem::perms::others_exec);
+    const std::string file = file_.string();
+    auto changed = [&] {
+        std::string error;
+        return change(file, error) ? std::string("done") : error;
+    };
+    auto unchanged = [&] {
+        std::string error;
+        const bool done = win::RegistryStore(file).update(
+            [](win::RegistryContents& r, std::string&) {
+                return r.deleteKey("HKEY_LOCAL_MACHINE\\Absent") == win::RegistryContents::DeleteResult::notFound;
+            },
+            error);
+        return done ? std::string("done") : error;
+    };
+    auto read = [&] {
+        win::RegistryContents registry;
+        std::string error;
+        return win::RegistryStore(file).read(registry, error) ? std::string("done") : error;
+    };
+    struct Case {
+        mode_t mode;
+        std::function<std::string()> work;
+        std::string answer;
+    };
+    const Case cases[] = {
+        {0644, changed, file + " may not be written by this user (uid 4242); it belongs to uid 0, mode 0644"},
+        {0600, changed, file + " may not be read or written by this user (uid 4242); it belongs to uid 0, mode 0600"},
+        {0644, unchanged, "done"},
+        {0644, read, "done"},
+        {0600, read, file + " may not be read by this user (uid 4242); it belongs to uid 0, mode 0600"},
+    };
+    for (const Case& c : cases) {
+        writeText(file_, kOtherModules);
+        ASSERT_EQ(::chmod(file_.c_str(), c.mode), 0);
+        EXPECT_EQ(asAnotherUser(c.work), c.answer);
+        EXPECT_EQ(readText(file_), kOtherModules);
+        EXPECT_EQ(modeOf(file_), c.mode);
+    }
+    EXPECT_FALSE(std::filesystem::exists(directory_ / "registry.reg.lock"));
+}
+
 // The store removes no file that it did not make, whatever its name: files
 // beside it stay as they are, and a write leaves no temporary of its own.
 TEST_F(Store, FilesBesideTheStoreAreNeverRemoved) {
@@ -373,7 +509,7 @@ TEST_F(Store, FilesBesideTheStoreAreNeverRemoved) {
     for (const std::string& name : names) writeText(directory_ / name, "precious " + name);
     std::string error;
     ASSERT_TRUE(change(file_.string(), error)) << error;
-    ASSERT_TRUE(win::RegistryStore(file_.string()).update([](win::RegistryContents& r) {
+    ASSERT_TRUE(win::RegistryStore(file_.string()).update([](win::RegistryContents& r, std::string&) {
         return r.deleteKey("HKEY_LOCAL_MACHINE\\K") == win::RegistryContents::DeleteResult::deleted;
     }, error)) << error;
     for (const std::string& name : names) EXPECT_EQ(readText(directory_ / name), "precious " + name) << name;
@@ -382,25 +518,65 @@ TEST_F(Store, FilesBesideTheStoreAreNeverRemoved) {
     EXPECT_EQ(entries, names.size() + 2);  // the store and its lock
 }
 
-// Reading takes time in proportion to the store: 50,000 keys in a few
-// seconds, where a quadratic reader took minutes.
+// Reading and rewriting take time in proportion to the store, whatever its
+// shape: each of these is changed and read back in a few seconds, where a
+// reader or writer quadratic in keys, values or comments took a minute.
 TEST_F(Store, ALargeStoreReadsInLinearTime) {
+    struct Shape {
+        const char* name;
+        std::string text;
+        std::size_t keys;         // after the change, with K and the keys above
+        std::string lastKey;      // which holds `lastValue` as its last value
+        std::string lastValue;
+    };
+    std::vector<Shape> shapes;
     std::string text = "REGEDIT4\n\n";
     for (int k = 0; k < 50000; ++k)
-        text += "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Many\\Key" + std::to_string(k) + "]\n\"Value\"=\"" +
-                std::to_string(k) + "\"\n\n";
-    writeText(file_, text);
-    const auto start = std::chrono::steady_clock::now();
+        text += "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Many\\Key" + std::to_string(k) + "]\n\"Value\"=\"" + std::to_string(k) + "\"\n\n";
+    shapes.push_back({"50,000 keys", text, 50000 + 3, "hkey_local_machine\\software\\many\\key49999", "49999"});
+    // A key given twice is one key, its values merged.
+    text = "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\One]\n";
+    for (int v = 0; v < 100000; ++v) text += "\"Value" + std::to_string(v) + "\"=\"" + std::to_string(v) + "\"\n";
+    text += "\n[HKEY_LOCAL_MACHINE\\Two]\n\n[HKEY_LOCAL_MACHINE\\one]\n\"VALUE99999\"=\"last\"\n";
+    shapes.push_back({"100,000 values in one key", text, 3, "HKEY_LOCAL_MACHINE\\One", "last"});
+    text = "REGEDIT4\n\n; the commented key\n[HKEY_LOCAL_MACHINE\\Commented]\n";
+    for (int v = 0; v < 100000; ++v)
+        text += "; about " + std::to_string(v) + "\n\"" + std::to_string(v) + "\"=\"" + std::to_string(v) + "\"\n";
+    text += "; the end\n\n; apart\n\n";
+    shapes.push_back({"100,000 commented values in one key", text, 2, "HKEY_LOCAL_MACHINE\\Commented", "99999"});
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        writeText(file_, shape.text);
+        const auto start = std::chrono::steady_clock::now();
+        std::string error;
+        ASSERT_TRUE(change(file_.string(), error)) << error;
+        const win::RegistryContents registry = contents();
+        const auto seconds =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_LT(seconds, 20);
+        EXPECT_EQ(registry.keys().size(), shape.keys);
+        const win::RegistryKey* key = registry.findKey(shape.lastKey);
+        ASSERT_NE(key, nullptr);
+        EXPECT_EQ(key->values.back().text(), shape.lastValue);
+    }
+}
+
+// A key as deep as the registry allows is written with every key above it,
+// a file of the size that their paths make, and nothing more.
+TEST_F(Store, AKeyAtTheDeepestLevelIsWrittenWithTheKeysAboveIt) {
+    std::string path = "HKEY_LOCAL_MACHINE";
+    std::string expected = "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\K]\n\"V\"=\"x\"\n\n";
+    for (int level = 2; level <= 512; ++level) {
+        path += "\\Level" + std::to_string(level);
+        expected += "[" + path + "]\n\n";
+    }
+    writeText(file_, "REGEDIT4\n\n[" + path + "]\n");
     std::string error;
     ASSERT_TRUE(change(file_.string(), error)) << error;
-    const auto seconds =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(seconds, 20);
-    const win::RegistryContents registry = contents();
-    EXPECT_EQ(registry.keys().size(), 50000u + 3u);  // with SOFTWARE, Many and K
-    const win::RegistryKey* key = registry.findKey("hkey_local_machine\\software\\many\\key49999");
-    ASSERT_NE(key, nullptr);
-    EXPECT_EQ(key->values.at(0).text(), "49999");
+    const std::string written = readText(file_);
+    EXPECT_EQ(written.size(), expected.size());
+    EXPECT_TRUE(written == expected);
+    EXPECT_EQ(contents().keys().size(), 511u + 1u);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 namespace {
 
+using namespace std::string_literals;
 using win::RegistryContents;
 using win::RegistryValue;
 
@@ -68,6 +69,54 @@ TEST(PlatformRegistry, OnlyBackslashSeparatesKeyLevels) {
     EXPECT_EQ(registry.createKey("HKEY_LOCAL_MACHINE\\A\\"), nullptr);
 }
 
+// Keys made one by one or read from a file in any order stand in tree order:
+// parents before children, levels without regard to case, a level before
+// the longer ones it begins; each key spelled as it was first named.
+TEST(PlatformRegistry, KeysStandInTreeOrderWhateverOrderTheyComeIn) {
+    const std::vector<std::string> named = {
+        "HKEY_LOCAL_MACHINE\\B\\C\\D", "HKEY_CURRENT_USER\\X",      "HKEY_LOCAL_MACHINE\\A",
+        "HKEY_LOCAL_MACHINE\\B\\c\\E\\F", "HKEY_LOCAL_MACHINE\\B\\Ca", "HKEY_LOCAL_MACHINE",
+        "HKEY_LOCAL_MACHINE\\B\\C\\D\\G", "hkey_local_machine\\b\\b",
+    };
+    const std::vector<std::string> byFirstNaming = {
+        "HKEY_CURRENT_USER\\X",          "HKEY_LOCAL_MACHINE",           "HKEY_LOCAL_MACHINE\\A",
+        "HKEY_LOCAL_MACHINE\\B",         "HKEY_LOCAL_MACHINE\\B\\b",     "HKEY_LOCAL_MACHINE\\B\\C",
+        "HKEY_LOCAL_MACHINE\\B\\C\\D",   "HKEY_LOCAL_MACHINE\\B\\C\\D\\G", "HKEY_LOCAL_MACHINE\\B\\C\\E",
+        "HKEY_LOCAL_MACHINE\\B\\C\\E\\F", "HKEY_LOCAL_MACHINE\\B\\Ca",
+    };
+    auto lower = [](std::string text) {
+        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    // Every rotation of the order given, forwards and backwards.
+    for (std::size_t turn = 0; turn < 2 * named.size(); ++turn) {
+        std::vector<std::string> order = named;
+        std::rotate(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(turn % named.size()), order.end());
+        if (turn >= named.size()) std::reverse(order.begin(), order.end());
+        RegistryContents made;
+        std::string text = "REGEDIT4\n";
+        for (const std::string& path : order) {
+            ASSERT_NE(made.createKey(path), nullptr) << path;
+            text += "[" + path + "]\n";
+        }
+        RegistryContents read;
+        std::string error;
+        ASSERT_TRUE(win::parseRegistryFile(text, read, error)) << error;
+        for (const RegistryContents* registry : {&made, &read}) {
+            std::vector<std::string> paths;
+            for (const auto& key : registry->keys()) paths.push_back(lower(key.path));
+            std::vector<std::string> expected;
+            for (const std::string& path : byFirstNaming) expected.push_back(lower(path));
+            EXPECT_EQ(paths, expected) << text;
+            // Spelled as first named.
+            const win::RegistryKey* c = registry->findKey("hkey_local_machine\\b\\c");
+            ASSERT_NE(c, nullptr);
+            EXPECT_EQ(c->path, text.find("\\c\\E") < text.find("\\C\\D") ? "HKEY_LOCAL_MACHINE\\B\\c" : "HKEY_LOCAL_MACHINE\\B\\C");
+        }
+        EXPECT_TRUE(read == made) << text;
+    }
+}
+
 TEST(PlatformRegistry, NamesCompareWithoutCaseAndValuesKeepTheirPlace) {
     RegistryContents registry;
     ASSERT_NE(registry.createKey("HKEY_LOCAL_MACHINE\\Software\\Maker"), nullptr);
@@ -106,7 +155,8 @@ TEST(PlatformRegistry, DeletingAKeyKeepsParentsAndSiblingsAndRefusesSubkeys) {
 }
 
 TEST(PlatformRegistry, DamagedFilesAreRejectedWithTheirLine) {
-    const std::pair<const char*, const char*> cases[] = {
+    // The file, and the start of the error.
+    const std::pair<std::string, std::string> cases[] = {
         {"[HKEY_LOCAL_MACHINE\\A]\n", "line 1"},
         {"Windows Registry Editor Version 5.00\n", "line 1"},
         {"REGEDIT4\n\n\"Name\"=\"x\"\n", "line 3"},
@@ -117,7 +167,7 @@ TEST(PlatformRegistry, DamagedFilesAreRejectedWithTheirLine) {
         {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n\"Name\"=dword:\n", "line 3"},
         {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n\"Name\"=hex:01,02\n", "line 3"},
         {"REGEDIT4\n[-HKEY_LOCAL_MACHINE\\A]\n", "line 2"},
-        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\\\A]\n", "line 2"},
+        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\\\A]\n", "line 2: the key path has an empty level"},
         {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A\n", "line 2"},
         // Comment lines count; a comment is a whole line that starts with ";".
         {"; one\nREGEDIT4\n; two\n[HKEY_LOCAL_MACHINE\\A]\n; three\nName=\"x\"\n", "line 6"},
@@ -125,12 +175,20 @@ TEST(PlatformRegistry, DamagedFilesAreRejectedWithTheirLine) {
         {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n  ; indented\n", "line 3"},
         {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n# not a comment\n", "line 3"},
         {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n\"Name\"=dword:1 ; one\n", "line 3"},
-        {"; one\n\nREGEDIT4\n", "line 2"},
+        {"; one\n\n; two\nREGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n\"Name\"=hex:01\n", "line 6"},
         // A byte-order mark anywhere but at the file's start.
         {"\xEF\xBB\xBF\xEF\xBB\xBFREGEDIT4\n", "line 1"},
         {"; one\n\xEF\xBB\xBFREGEDIT4\n", "line 2"},
         {"REGEDIT4\n\xEF\xBB\xBF; one\n", "line 2"},
         {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n\xEF\xBB\xBF\"Name\"=\"x\"\n", "line 3"},
+        // A carriage return or a zero byte inside a line is told as what it is.
+        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n\"x\"=\"a\rb\"\r\n", "line 3: the text of value x holds a carriage return"},
+        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n\"x\"=\"a\0b\"\n"s, "line 3: the text of value x holds a zero byte"},
+        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n\"x\ry\"=\"a\"\n", "line 3: a value name holds a carriage return"},
+        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n\"x\0y\"=dword:1\n"s, "line 3: a value name holds a zero byte"},
+        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n\"\"=\"x\"\n", "line 3: a value with an empty name"},
+        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A\0B]\n"s, "line 2: the key path holds a zero byte"},
+        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A\rB]\r\n", "line 2: the key path holds a carriage return"},
     };
     for (const auto& [text, line] : cases) {
         RegistryContents registry;
@@ -143,6 +201,69 @@ TEST(PlatformRegistry, DamagedFilesAreRejectedWithTheirLine) {
     std::string error;
     EXPECT_TRUE(win::parseRegistryFile("", empty, error));
     EXPECT_TRUE(empty.keys().empty());
+}
+
+std::string repeated(std::string_view text, std::size_t times) {
+    std::string result;
+    for (std::size_t i = 0; i < times; ++i) result += text;
+    return result;
+}
+
+// A key path under HKEY_LOCAL_MACHINE of `levels` levels in all.
+std::string pathOfLevels(std::size_t levels, const std::string& level) {
+    std::string path = "HKEY_LOCAL_MACHINE";
+    for (std::size_t i = 1; i < levels; ++i) path += "\\" + level;
+    return path;
+}
+
+// The registry's own limits: a key path of at most 512 levels, a level of at
+// most 255 characters, a value name of at most 16,383, characters counted in
+// UTF-16 units. createKey and setValue refuse what passes them, and a file
+// that holds it is damaged at its line.
+TEST(PlatformRegistry, KeyPathsAndValueNamesStayWithinTheRegistrysLimits) {
+    const std::string deeper = "line 2: the key path has more than 512 levels";
+    const std::string longer = "line 2: a level of the key path is longer than 255 characters";
+    const std::string longerName = "line 3: a value name is longer than 16383 characters";
+    struct Case {
+        std::string path;
+        std::string name;
+        std::string problem;  // empty when the registry holds them
+    };
+    const Case cases[] = {
+        {pathOfLevels(512, "L"), "V", ""},
+        {pathOfLevels(513, "L"), "V", deeper},
+        {pathOfLevels(3000, "Level"), "V", deeper},
+        {pathOfLevels(2, repeated("a", 255)), "V", ""},
+        {pathOfLevels(2, repeated("a", 256)), "V", longer},
+        {"HKEY_LOCAL_MACHINE" + repeated("a", 238), "V", longer},  // the root is a level too
+        {pathOfLevels(2, repeated("\xC3\xBC", 255)), "V", ""},  // 255 times u-umlaut, two bytes each
+        {pathOfLevels(2, repeated("\xC3\xBC", 256)), "V", longer},
+        {pathOfLevels(2, repeated("\xF0\x9F\x98\x80", 127) + "a"), "V", ""},  // two units each
+        {pathOfLevels(2, repeated("\xF0\x9F\x98\x80", 128)), "V", longer},
+        {pathOfLevels(2, repeated("\x80", 256)), "V", longer},  // bytes that begin no character
+        {pathOfLevels(2, "K"), repeated("n", 16383), ""},
+        {pathOfLevels(2, "K"), repeated("n", 16384), longerName},
+        {pathOfLevels(2, "K"), repeated("\xC3\xBC", 16383), ""},
+        {pathOfLevels(2, "K"), repeated("\xC3\xBC", 16384), longerName},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.path.size()) + " bytes of path, " + std::to_string(c.name.size()) + " of name");
+        RegistryContents read;
+        std::string error;
+        const bool readable =
+            win::parseRegistryFile("REGEDIT4\n[" + c.path + "]\n\"" + c.name + "\"=\"x\"\n", read, error);
+        RegistryContents made;
+        const bool held = made.createKey(c.path) != nullptr && made.setValue(c.path, RegistryValue::makeString(c.name, "x"));
+        if (c.problem.empty()) {
+            EXPECT_TRUE(readable) << error;
+            EXPECT_TRUE(held);
+            EXPECT_TRUE(read == made);
+        } else {
+            EXPECT_FALSE(readable);
+            EXPECT_EQ(error, c.problem);
+            EXPECT_FALSE(held);
+        }
+    }
 }
 
 // The keys and values, without the comments kept with them.
@@ -163,6 +284,9 @@ TEST(PlatformRegistry, CommentsAndAByteOrderMarkAreReadPast) {
     const std::string bom = "\xEF\xBB\xBF";
     const std::string commented =
         "; before the header\n"
+        "\n"
+        "; after a blank line\n"
+        "\n"
         "REGEDIT4\n"
         ";\n"
         "\n"
@@ -193,12 +317,17 @@ TEST(PlatformRegistry, CommentsAndAByteOrderMarkAreReadPast) {
     }
 }
 
-// A rewritten file keeps every comment where it stood: before the header,
-// after it, before a key line, before a value line and at a key's end. The
-// comments of a deleted key go with it; the byte-order mark is not written.
+// A rewritten file keeps every comment where it stood: before the header
+// (blank lines among them too), after it, before a key line, before a value
+// line, at a key's end, and in groups that stand apart. The byte-order mark
+// is not written.
 TEST(PlatformRegistry, CommentsAreWrittenBackWhereTheyStood) {
     const std::string text =
         "\xEF\xBB\xBF; before the header\r\n"
+        "\r\n"
+        "\r\n"
+        "; after blank lines\r\n"
+        "\r\n"
         "REGEDIT4\r\n"
         "; about the file\r\n"
         "\r\n"
@@ -212,7 +341,11 @@ TEST(PlatformRegistry, CommentsAreWrittenBackWhereTheyStood) {
         "[HKEY_LOCAL_MACHINE\\C]\r\n"
         "\"Name\"=\"c\"\r\n"
         "\r\n"
-        "; the end of C\r\n"
+        "; apart after C\r\n"
+        "\r\n"
+        "\r\n"
+        "; ---- other modules ----\r\n"
+        ";\r\n"
         "\r\n"
         "; about B again\r\n"
         "[HKEY_LOCAL_MACHINE\\b]\r\n"
@@ -224,6 +357,9 @@ TEST(PlatformRegistry, CommentsAreWrittenBackWhereTheyStood) {
     ASSERT_TRUE(win::parseRegistryFile(text, registry, error)) << error;
     const std::string written =
         "; before the header\n"
+        "\n"
+        "; after blank lines\n"
+        "\n"
         "REGEDIT4\n"
         "\n"
         "; about the file\n"
@@ -240,37 +376,55 @@ TEST(PlatformRegistry, CommentsAreWrittenBackWhereTheyStood) {
         "; about C\n"
         "[HKEY_LOCAL_MACHINE\\C]\n"
         "\"Name\"=\"c\"\n"
-        "; the end of C\n"
+        "\n"
+        "; apart after C\n"
+        "\n"
+        "; ---- other modules ----\n"
+        ";\n"
         "\n";
     EXPECT_EQ(win::formatRegistryFile(registry), written);
     RegistryContents back;
     ASSERT_TRUE(win::parseRegistryFile(written, back, error)) << error;
     EXPECT_EQ(win::formatRegistryFile(back), written);
 
-    // Changes keep the comments of what they keep.
+    // Changes keep the comments of what they keep. A deleted key takes the
+    // comments before its key line and its value lines; those at its end
+    // and the groups apart after it stay, apart after the key before it.
     ASSERT_NE(registry.createKey("HKEY_LOCAL_MACHINE\\A"), nullptr);
     ASSERT_TRUE(registry.setValue("HKEY_LOCAL_MACHINE\\B", RegistryValue::makeDword("code", 2)));
     ASSERT_TRUE(registry.setValue("HKEY_LOCAL_MACHINE\\B", RegistryValue::makeString("Added", "x")));
     EXPECT_EQ(registry.deleteKey("HKEY_LOCAL_MACHINE\\C"), RegistryContents::DeleteResult::deleted);
-    EXPECT_EQ(win::formatRegistryFile(registry),
-              "; before the header\n"
-              "REGEDIT4\n"
-              "\n"
-              "; about the file\n"
-              "\n"
-              "[HKEY_LOCAL_MACHINE\\A]\n"
-              "\n"
-              "; about B\n"
-              "; about B again\n"
-              "[HKEY_LOCAL_MACHINE\\B]\n"
-              "; about Code\n"
-              "; about Code again\n"
-              "\"code\"=dword:00000002\n"
-              "\"Added\"=\"x\"\n"
-              "; the end of B\n"
-              "; the file's end\n"
-              "\n");
-    // A comment whose value a caller took away stays, at the key's end.
+    const std::string head =
+        "; before the header\n"
+        "\n"
+        "; after blank lines\n"
+        "\n"
+        "REGEDIT4\n"
+        "\n"
+        "; about the file\n"
+        "\n";
+    const std::string apartAfterC =
+        "; apart after C\n"
+        "\n"
+        "; ---- other modules ----\n"
+        ";\n"
+        "\n";
+    EXPECT_EQ(win::formatRegistryFile(registry), head +
+                                                     "[HKEY_LOCAL_MACHINE\\A]\n"
+                                                     "\n"
+                                                     "; about B\n"
+                                                     "; about B again\n"
+                                                     "[HKEY_LOCAL_MACHINE\\B]\n"
+                                                     "; about Code\n"
+                                                     "; about Code again\n"
+                                                     "\"code\"=dword:00000002\n"
+                                                     "\"Added\"=\"x\"\n"
+                                                     "; the end of B\n"
+                                                     "; the file's end\n"
+                                                     "\n" +
+                                                     apartAfterC);
+    // A comment whose value a caller took away stays, at the key's end, and
+    // goes with the key.
     win::RegistryKey* b = registry.createKey("HKEY_LOCAL_MACHINE\\B");
     b->values.erase(b->values.begin());
     const std::string after = win::formatRegistryFile(registry);
@@ -281,7 +435,19 @@ TEST(PlatformRegistry, CommentsAreWrittenBackWhereTheyStood) {
               "; the file's end\n"
               "; about Code\n"
               "; about Code again\n"
-              "\n");
+              "\n" +
+                  apartAfterC);
+    EXPECT_EQ(registry.deleteKey("HKEY_LOCAL_MACHINE\\B"), RegistryContents::DeleteResult::deleted);
+    const std::string endOfB =
+        "; the end of B\n"
+        "; the file's end\n"
+        "\n";
+    EXPECT_EQ(win::formatRegistryFile(registry), head + "[HKEY_LOCAL_MACHINE\\A]\n\n" + endOfB + apartAfterC);
+    // The first key's go to the groups after the header.
+    EXPECT_EQ(registry.deleteKey("HKEY_LOCAL_MACHINE\\A"), RegistryContents::DeleteResult::deleted);
+    EXPECT_EQ(win::formatRegistryFile(registry), head + endOfB + apartAfterC);
+    ASSERT_TRUE(win::parseRegistryFile(win::formatRegistryFile(registry), back, error)) << error;
+    EXPECT_TRUE(back == registry);
 }
 
 class EnvironmentVariable {
@@ -350,7 +516,7 @@ TEST_F(PlatformRegistryStore, ChangesAtOnceAreAllKept) {
                 const std::string key = "HKEY_LOCAL_MACHINE\\W" + std::to_string(w) + "\\K" + std::to_string(k);
                 std::string error;
                 const bool done = store.update(
-                    [&](RegistryContents& registry) {
+                    [&](RegistryContents& registry, std::string&) {
                         return registry.createKey(key) != nullptr &&
                                registry.setValue(key, RegistryValue::makeDword("Writer", static_cast<std::uint32_t>(w)));
                     },
@@ -379,13 +545,24 @@ TEST_F(PlatformRegistryStore, ARefusedChangeWritesNothing) {
     const auto file = directory_ / "registry.reg";
     win::RegistryStore store(file.string());
     std::string error;
-    EXPECT_FALSE(store.update([](RegistryContents& registry) { return registry.createKey("HKEY_LOCAL_MACHINE\\A") && false; }, error));
+    EXPECT_FALSE(store.update([](RegistryContents& registry, std::string&) { return registry.createKey("HKEY_LOCAL_MACHINE\\A") && false; }, error));
+    EXPECT_EQ(error, "the change was refused");
     EXPECT_FALSE(std::filesystem::exists(file));
-    EXPECT_TRUE(store.update([](RegistryContents& registry) { return registry.createKey("HKEY_LOCAL_MACHINE\\A") != nullptr; }, error)) << error;
+    // A change that tells why it refuses is told so.
+    EXPECT_FALSE(store.update(
+        [](RegistryContents& registry, std::string& reason) {
+            registry.createKey("HKEY_LOCAL_MACHINE\\A");
+            reason = "no A today";
+            return false;
+        },
+        error));
+    EXPECT_EQ(error, "no A today");
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_TRUE(store.update([](RegistryContents& registry, std::string&) { return registry.createKey("HKEY_LOCAL_MACHINE\\A") != nullptr; }, error)) << error;
     struct stat before {};
     ASSERT_EQ(stat(file.c_str(), &before), 0);
     // A change that changes nothing leaves the file alone: it is not replaced.
-    EXPECT_TRUE(store.update([](RegistryContents&) { return true; }, error)) << error;
+    EXPECT_TRUE(store.update([](RegistryContents&, std::string&) { return true; }, error)) << error;
     struct stat after {};
     ASSERT_EQ(stat(file.c_str(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino);

@@ -14,11 +14,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
-#include <unordered_set>
+#include <iterator>
+#include <unordered_map>
 
 namespace win {
 namespace {
+
+// The registry's own limits.
+constexpr std::size_t kMaxKeyLevels = 512;
+constexpr std::size_t kMaxLevelLength = 255;
+constexpr std::size_t kMaxValueNameLength = 16383;
 
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -26,7 +33,29 @@ bool sameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lower(x) == lower(y); });
 }
 
-bool hasLineBreakOrZero(std::string_view text) { return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos; }
+// Hashing and comparing names without regard to case, for indexes by name.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+        std::size_t h = 14695981039346656037ull;
+        for (char c : name) h = (h ^ static_cast<unsigned char>(lower(c))) * 1099511628211ull;
+        return h;
+    }
+};
+struct NameEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const { return sameName(a, b); }
+};
+
+// One level against another without regard to case; a level comes before
+// the longer levels it begins.
+bool levelBefore(std::string_view a, std::string_view b) {
+    const auto [endA, endB] =
+        std::mismatch(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return lower(x) == lower(y); });
+    if (endB == b.end()) return false;
+    if (endA == a.end()) return true;
+    return static_cast<unsigned char>(lower(*endA)) < static_cast<unsigned char>(lower(*endB));
+}
 
 // Tree order: level by level, without regard to case; a parent comes before
 // its children.
@@ -36,13 +65,7 @@ bool keyBefore(std::string_view a, std::string_view b) {
         const auto cutB = b.find('\\');
         const std::string_view levelA = a.substr(0, cutA);
         const std::string_view levelB = b.substr(0, cutB);
-        const auto [endA, endB] = std::mismatch(levelA.begin(), levelA.end(), levelB.begin(), levelB.end(),
-                                                [](char x, char y) { return lower(x) == lower(y); });
-        if (endA != levelA.end() || endB != levelB.end()) {
-            if (endA == levelA.end()) return true;
-            if (endB == levelB.end()) return false;
-            return static_cast<unsigned char>(lower(*endA)) < static_cast<unsigned char>(lower(*endB));
-        }
+        if (!sameName(levelA, levelB)) return levelBefore(levelA, levelB);
         if (cutA == std::string_view::npos) return cutB != std::string_view::npos;
         if (cutB == std::string_view::npos) return false;
         a.remove_prefix(cutA + 1);
@@ -50,15 +73,47 @@ bool keyBefore(std::string_view a, std::string_view b) {
     }
 }
 
-bool validKeyPath(std::string_view path) {
-    if (path.empty() || hasLineBreakOrZero(path)) return false;
-    std::size_t start = 0;
+// Whether `path` names a key below key `parent`.
+bool isBelow(std::string_view path, std::string_view parent) {
+    return path.size() > parent.size() && path[parent.size()] == '\\' && sameName(path.substr(0, parent.size()), parent);
+}
+
+// The number of leading levels that two key paths share.
+std::size_t sharedLevels(std::string_view a, std::string_view b) {
+    std::size_t shared = 0;
     while (true) {
-        const auto cut = path.find('\\', start);
-        if (cut == start) return false;  // empty level
-        if (cut == std::string_view::npos) return start < path.size();
-        start = cut + 1;
+        const auto cutA = a.find('\\');
+        const auto cutB = b.find('\\');
+        if (!sameName(a.substr(0, cutA), b.substr(0, cutB))) return shared;
+        ++shared;
+        if (cutA == std::string_view::npos || cutB == std::string_view::npos) return shared;
+        a.remove_prefix(cutA + 1);
+        b.remove_prefix(cutB + 1);
     }
+}
+
+// The length of UTF-8 `text` as the registry counts it, in UTF-16 units: one
+// for a character of up to three bytes, two for one of four. A byte that
+// begins no whole character counts as one.
+std::size_t registryLength(std::string_view text) {
+    std::size_t units = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        std::size_t length = c < 0x80 ? 1 : c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+        bool whole = length != 0 && i + length <= text.size();
+        for (std::size_t k = 1; whole && k < length; ++k) whole = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        if (!whole) length = 1;
+        units += length == 4 ? 2 : 1;
+        i += length;
+    }
+    return units;
+}
+
+// What `text` holds that no line of the file can carry; null when nothing.
+const char* lineBreakOrZero(std::string_view text) {
+    const auto at = text.find_first_of(std::string_view("\r\n\0", 3));
+    if (at == std::string_view::npos) return nullptr;
+    return text[at] == '\r' ? "a carriage return" : text[at] == '\n' ? "a line feed" : "a zero byte";
 }
 
 void appendQuoted(std::string& out, std::string_view text) {
@@ -102,12 +157,6 @@ public:
         if (fd_ >= 0) ::close(fd_);
     }
     int get() const { return fd_; }
-    // Closes now and tells whether that succeeded.
-    bool close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
 
 private:
     int fd_;
@@ -126,18 +175,52 @@ std::string notAFile(const std::string& file, const struct stat& info) {
     return file + (S_ISDIR(info.st_mode) ? " is a folder, not a registry file" : " is not a regular file");
 }
 
+// Whether this process (its effective user and groups) may `how` (R_OK,
+// W_OK) the file; false with errno set when not.
+bool mayAccess(const std::string& file, int how) { return ::faccessat(AT_FDCWD, file.c_str(), how, AT_EACCESS) == 0; }
+
+// That this user may not `what` ("read", "written") the file, and why.
+std::string notAllowed(const std::string& file, const struct stat& info, const char* what) {
+    char mode[8];
+    std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(info.st_mode & 07777));
+    return file + " may not be " + what + " by this user (uid " + std::to_string(::geteuid()) + "); it belongs to uid " +
+           std::to_string(info.st_uid) + ", mode " + mode;
+}
+
+// Whether this process may replace the regular file `file`, with the reason
+// in `error` when not: a file without write bits is read-only, also for the
+// superuser.
+bool mayWrite(const std::string& file, const struct stat& info, std::string& error) {
+    if ((info.st_mode & 0222) == 0) {
+        error = file + " is read-only";
+        return false;
+    }
+    if (mayAccess(file, W_OK)) return true;
+    if (errno == EROFS) error = file + " is on a read-only file system";
+    else if (errno == EACCES || errno == EPERM) error = notAllowed(file, info, "written");
+    else error = systemError("cannot examine", file);
+    return false;
+}
+
 // Reads the whole file; a missing file gives `exists` false. Anything but a
-// regular file is refused without waiting for it (a FIFO would block).
-bool readFile(const std::string& file, std::string& text, bool& exists, std::string& error) {
+// regular file is refused without being opened (a FIFO would block, a
+// device may act on being opened); `info` is what stands there.
+bool readFile(const std::string& file, std::string& text, bool& exists, struct stat& info, std::string& error) {
     text.clear();
     exists = false;
+    switch (entryAt(file, info)) {
+        case Entry::missing: return true;
+        case Entry::error: error = systemError("cannot examine", file); return false;
+        case Entry::other: error = notAFile(file, info); return false;
+        case Entry::regular: break;
+    }
     FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (fd.get() < 0) {
         if (errno == ENOENT) return true;
-        error = systemError("cannot open", file);
+        error = errno == EACCES ? notAllowed(file, info, "read") : systemError("cannot open", file);
         return false;
     }
-    struct stat info {};
+    // What was opened, in case the file was replaced since.
     if (::fstat(fd.get(), &info) != 0) {
         error = systemError("cannot examine", file);
         return false;
@@ -160,11 +243,10 @@ bool readFile(const std::string& file, std::string& text, bool& exists, std::str
     }
 }
 
-bool readContents(const std::string& file, RegistryContents& contents, std::string& error) {
+bool readContents(const std::string& file, RegistryContents& contents, bool& exists, struct stat& info, std::string& error) {
     std::string text;
-    bool exists = false;
     contents = RegistryContents();
-    if (!readFile(file, text, exists, error)) return false;
+    if (!readFile(file, text, exists, info, error)) return false;
     if (!parseRegistryFile(text, contents, error)) {
         error = file + ": " + error;
         return false;
@@ -178,7 +260,58 @@ std::string configHome() {
     return {};
 }
 
+// Appends comment groups to those that stand apart somewhere, an empty line
+// between two groups. `lines` holds whole groups, separated likewise.
+void appendGroups(std::vector<std::string>& to, std::vector<std::string> lines) {
+    if (lines.empty()) return;
+    if (!to.empty()) to.emplace_back();
+    to.insert(to.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
+}
+
+void appendGroups(std::vector<RegistryComment>& comments, bool hasApart, std::vector<std::string> lines) {
+    if (lines.empty()) return;
+    if (hasApart) comments.push_back({.place = RegistryComment::apart, .value = {}, .line = {}});
+    for (std::string& line : lines) comments.push_back({.place = RegistryComment::apart, .value = {}, .line = std::move(line)});
+}
+
+bool hasApart(const std::vector<RegistryComment>& comments) {
+    return std::any_of(comments.begin(), comments.end(), [](const RegistryComment& c) { return c.place == RegistryComment::apart; });
+}
+
 }  // namespace
+
+// ---------------------------------------------------------------- limits
+
+std::string keyPathProblem(std::string_view path) {
+    if (path.empty()) return "the key path is empty";
+    if (const char* what = lineBreakOrZero(path)) return std::string("the key path holds ") + what;
+    std::size_t levels = 0;
+    for (std::size_t start = 0;;) {
+        const auto cut = path.find('\\', start);
+        const std::string_view level = path.substr(start, cut == std::string_view::npos ? cut : cut - start);
+        if (level.empty()) return "the key path has an empty level";
+        if (registryLength(level) > kMaxLevelLength)
+            return "a level of the key path is longer than " + std::to_string(kMaxLevelLength) + " characters";
+        if (++levels > kMaxKeyLevels) return "the key path has more than " + std::to_string(kMaxKeyLevels) + " levels";
+        if (cut == std::string_view::npos) return {};
+        start = cut + 1;
+    }
+}
+
+std::string valueProblem(const RegistryValue& value) {
+    if (value.name.empty()) return "a value with an empty name";
+    if (const char* what = lineBreakOrZero(value.name)) return std::string("a value name holds ") + what;
+    if (registryLength(value.name) > kMaxValueNameLength)
+        return "a value name is longer than " + std::to_string(kMaxValueNameLength) + " characters";
+    if (value.type == regString) {
+        std::string_view text(reinterpret_cast<const char*>(value.data.data()), value.data.size());
+        if (!text.empty() && text.back() == '\0') text.remove_suffix(1);
+        if (const char* what = lineBreakOrZero(text)) return "the text of value " + value.name + " holds " + what;
+        return {};
+    }
+    if (value.type != regDword) return "only text and dword values are supported";
+    return {};
+}
 
 // ---------------------------------------------------------------- values
 
@@ -226,29 +359,34 @@ const RegistryKey* RegistryContents::findKey(std::string_view path) const {
     return it != keys_.end() && sameName(it->path, path) ? &*it : nullptr;
 }
 
+const RegistryKey* RegistryContents::firstSubkey(std::string_view path) const {
+    auto it = lowerBound(path);
+    if (it != keys_.end() && sameName(it->path, path)) ++it;
+    // In tree order a key's subkeys follow it directly.
+    return it != keys_.end() && isBelow(it->path, path) ? &*it : nullptr;
+}
+
 RegistryKey* RegistryContents::createKey(std::string_view path) {
-    if (!validKeyPath(path)) return nullptr;
-    auto open = [this](std::string_view level) -> RegistryKey& {
-        const auto at = keys_.begin() + (lowerBound(level) - keys_.cbegin());
-        if (at != keys_.end() && sameName(at->path, level)) return *at;
-        return *keys_.insert(at, RegistryKey{.path = std::string(level), .values = {}, .comments = {}});
-    };
-    // The keys above it, from the first level below the root on.
-    const auto root = path.find('\\');
-    if (root != std::string_view::npos) {
-        for (auto cut = path.find('\\', root + 1); cut != std::string_view::npos; cut = path.find('\\', cut + 1))
-            open(path.substr(0, cut));
+    if (!keyPathProblem(path).empty()) return nullptr;
+    const auto at = lowerBound(path);
+    const auto index = static_cast<std::size_t>(at - keys_.cbegin());
+    if (at != keys_.end() && sameName(at->path, path)) return &keys_[index];
+    // Every key above an existing one exists (from the first level below the
+    // root on), so the existing keys above `path` are those above or at the
+    // key before it in tree order, the levels they share; the missing ones
+    // and `path` follow one another at `at`.
+    const std::size_t known = std::max<std::size_t>(index == 0 ? 0 : sharedLevels(keys_[index - 1].path, path), 1);
+    std::vector<RegistryKey> made;
+    std::size_t levels = 1;
+    for (auto cut = path.find('\\'); cut != std::string_view::npos; cut = path.find('\\', cut + 1)) {
+        if (levels++ > known) made.push_back(RegistryKey{.path = std::string(path.substr(0, cut)), .values = {}, .comments = {}});
     }
-    return &open(path);
+    made.push_back(RegistryKey{.path = std::string(path), .values = {}, .comments = {}});
+    keys_.insert(at, std::make_move_iterator(made.begin()), std::make_move_iterator(made.end()));
+    return &keys_[index + made.size() - 1];
 }
 
 namespace {
-
-bool storable(const RegistryValue& value) {
-    if (value.name.empty() || hasLineBreakOrZero(value.name)) return false;
-    if (value.type == regString && hasLineBreakOrZero(value.text())) return false;
-    return value.type == regString || value.type == regDword;
-}
 
 // Replaces the value of that name in its place, or appends it.
 void putValue(std::vector<RegistryValue>& values, RegistryValue value) {
@@ -264,7 +402,7 @@ void putValue(std::vector<RegistryValue>& values, RegistryValue value) {
 }  // namespace
 
 bool RegistryContents::setValue(std::string_view keyPath, RegistryValue value) {
-    if (!storable(value)) return false;
+    if (!valueProblem(value).empty()) return false;
     const auto it = lowerBound(keyPath);
     if (it == keys_.end() || !sameName(it->path, keyPath)) return false;
     putValue(keys_[static_cast<std::size_t>(it - keys_.cbegin())].values, std::move(value));
@@ -272,35 +410,28 @@ bool RegistryContents::setValue(std::string_view keyPath, RegistryValue value) {
 }
 
 RegistryContents::DeleteResult RegistryContents::deleteKey(std::string_view path) {
-    const auto it = lowerBound(path);
-    if (it == keys_.end() || !sameName(it->path, path)) return DeleteResult::notFound;
-    // In tree order a key's subkeys follow it directly.
-    const auto next = it + 1;
-    if (next != keys_.end() && next->path.size() > it->path.size() && next->path[it->path.size()] == '\\' &&
-        sameName(std::string_view(next->path).substr(0, it->path.size()), it->path))
-        return DeleteResult::hasSubkeys;
+    const auto found = lowerBound(path);
+    if (found == keys_.end() || !sameName(found->path, path)) return DeleteResult::notFound;
+    if (firstSubkey(path) != nullptr) return DeleteResult::hasSubkeys;
+    const auto it = keys_.begin() + (found - keys_.cbegin());
+    // The comments at the key's end and the groups that stand apart after it
+    // stay, standing apart where the key was: after the key before it, or
+    // after the header.
+    std::vector<std::string> end;
+    std::vector<std::string> apart;
+    for (RegistryComment& c : it->comments) {
+        if (c.place == RegistryComment::afterValues) end.push_back(std::move(c.line));
+        if (c.place == RegistryComment::apart) apart.push_back(std::move(c.line));
+    }
+    appendGroups(end, std::move(apart));
+    if (it == keys_.begin()) {
+        appendGroups(headLines_, std::move(end));
+    } else {
+        std::vector<RegistryComment>& before = (it - 1)->comments;
+        appendGroups(before, hasApart(before), std::move(end));
+    }
     keys_.erase(it);
     return DeleteResult::deleted;
-}
-
-void RegistryContents::assignBlocks(std::vector<RegistryKey> blocks) {
-    // Blocks in file order, each key's missing ancestors before it; sorting
-    // keeps that order among equal keys, so the first spelling of a key and
-    // the order of its values are those of the file.
-    std::stable_sort(blocks.begin(), blocks.end(),
-                     [](const RegistryKey& a, const RegistryKey& b) { return keyBefore(a.path, b.path); });
-    keys_.clear();
-    keys_.reserve(blocks.size());
-    for (RegistryKey& block : blocks) {
-        if (!keys_.empty() && sameName(keys_.back().path, block.path)) {
-            RegistryKey& key = keys_.back();
-            for (RegistryValue& v : block.values) putValue(key.values, std::move(v));
-            key.comments.insert(key.comments.end(), std::make_move_iterator(block.comments.begin()),
-                                std::make_move_iterator(block.comments.end()));
-        } else {
-            keys_.push_back(std::move(block));
-        }
-    }
 }
 
 // ---------------------------------------------------------------- file format
@@ -310,6 +441,8 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool isComment(std::string_view line) { return !line.empty() && line.front() == ';'; }
+
+bool isBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
 // The next line of `text`, taken from it, without its line end (LF or CR LF).
 std::string_view takeLine(std::string_view& text) {
@@ -324,55 +457,98 @@ std::string_view takeLine(std::string_view& text) {
 bool onlyBlankAndComments(std::string_view text) {
     while (!text.empty()) {
         const std::string_view line = takeLine(text);
-        if (!isComment(line) && line.find_first_not_of(" \t\r") != std::string_view::npos) return false;
+        if (!isComment(line) && !isBlank(line)) return false;
     }
     return true;
 }
 
-// The key's comments at `place` (before the value named `value`).
-void appendComments(std::string& out, const RegistryKey& key, RegistryComment::Place place, std::string_view value = {}) {
+// A line before the header: comments as they are, blank lines between and
+// after them as one empty line each.
+void keepLeadingLine(std::vector<std::string>& lines, std::string_view line) {
+    if (isComment(line)) lines.emplace_back(line);
+    else if (!lines.empty() && !lines.back().empty()) lines.emplace_back();
+}
+
+void appendLines(std::string& out, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        out += line;
+        out += '\n';
+    }
+}
+
+void appendKey(std::string& out, const RegistryKey& key) {
+    // The comments before values, by value name, indexed once for the key.
+    std::unordered_map<std::string_view, std::vector<const std::string*>, NameHash, NameEqual> beforeValue;
     for (const RegistryComment& c : key.comments) {
-        if (c.place == place && (place != RegistryComment::beforeValue || sameName(c.value, value))) {
+        if (c.place == RegistryComment::beforeKey) {
+            out += c.line;
+            out += '\n';
+        }
+        if (c.place == RegistryComment::beforeValue) beforeValue[c.value].push_back(&c.line);
+    }
+    out += '[';
+    out += key.path;
+    out += "]\n";
+    for (const RegistryValue& v : key.values) {
+        if (!beforeValue.empty()) {
+            if (const auto it = beforeValue.find(std::string_view(v.name)); it != beforeValue.end()) {
+                for (const std::string* line : it->second) {
+                    out += *line;
+                    out += '\n';
+                }
+                beforeValue.erase(it);
+            }
+        }
+        appendQuoted(out, v.name);
+        out += '=';
+        if (v.type == regDword) {
+            char digits[16];
+            std::snprintf(digits, sizeof digits, "dword:%08x", static_cast<unsigned>(v.dword()));
+            out += digits;
+        } else {
+            appendQuoted(out, v.text());
+        }
+        out += '\n';
+    }
+    for (const RegistryComment& c : key.comments) {
+        if (c.place == RegistryComment::afterValues) {
             out += c.line;
             out += '\n';
         }
     }
+    // A comment before a value that the key no longer holds stays, at the
+    // key's end.
+    if (!beforeValue.empty()) {
+        for (const RegistryComment& c : key.comments) {
+            if (c.place == RegistryComment::beforeValue && beforeValue.contains(std::string_view(c.value))) {
+                out += c.line;
+                out += '\n';
+            }
+        }
+    }
+    out += '\n';
+    bool apart = false;
+    for (const RegistryComment& c : key.comments) {
+        if (c.place == RegistryComment::apart) {
+            out += c.line;
+            out += '\n';
+            apart = true;
+        }
+    }
+    if (apart) out += '\n';
 }
 
 }  // namespace
 
 std::string formatRegistryFile(const RegistryContents& contents) {
     std::string out;
-    for (const std::string& line : contents.leadingComments_) out += line + '\n';
+    appendLines(out, contents.leadingLines_);
     out += "REGEDIT4\n\n";
-    if (!contents.headComments_.empty()) {
-        for (const std::string& line : contents.headComments_) out += line + '\n';
+    if (!contents.headLines_.empty()) {
+        appendLines(out, contents.headLines_);
         out += '\n';
     }
-    for (const RegistryKey& key : contents.keys()) {
-        appendComments(out, key, RegistryComment::beforeKey);
-        out += "[" + key.path + "]\n";
-        for (const RegistryValue& v : key.values) {
-            appendComments(out, key, RegistryComment::beforeValue, v.name);
-            appendQuoted(out, v.name);
-            out += '=';
-            if (v.type == regDword) {
-                char digits[16];
-                std::snprintf(digits, sizeof digits, "dword:%08x", static_cast<unsigned>(v.dword()));
-                out += digits;
-            } else {
-                appendQuoted(out, v.text());
-            }
-            out += '\n';
-        }
-        appendComments(out, key, RegistryComment::afterValues);
-        // A comment before a value that the key no longer holds stays, at
-        // the key's end.
-        for (const RegistryComment& c : key.comments) {
-            if (c.place == RegistryComment::beforeValue && key.findValue(c.value) == nullptr) out += c.line + '\n';
-        }
-        out += '\n';
-    }
+    for (const RegistryKey& key : contents.keys()) appendKey(out, key);
     return out;
 }
 
@@ -382,93 +558,159 @@ bool parseRegistryFile(std::string_view text, RegistryContents& contents, std::s
     // begins after it.
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     if (onlyBlankAndComments(text)) {
-        while (!text.empty()) {
-            const std::string_view line = takeLine(text);
-            if (isComment(line)) contents.leadingComments_.emplace_back(line);
-        }
+        while (!text.empty()) keepLeadingLine(contents.leadingLines_, takeLine(text));
         return true;
     }
 
-    // The key blocks as the file gives them, read in one pass and sorted
-    // once, so that reading takes time in proportion to the file.
-    std::vector<RegistryKey> blocks;
-    std::unordered_set<std::string> known;  // key paths in lower case
+    // The keys as the file names them, in one pass: a node per key path,
+    // made when a key line or a key below it first names it, with the
+    // first level (the root) a node of its own, a key only when a key line
+    // names it. A key named twice is one node. The keys are put in tree
+    // order once at the end, sorting each node's children by their last
+    // level, so that reading takes time in proportion to the file.
+    struct Node {
+        RegistryKey key;
+        bool isKey = true;
+        bool hasApart = false;
+        std::vector<std::size_t> children;
+    };
+    std::deque<Node> nodes;  // which keeps its elements in place, for `known`
+    std::vector<std::size_t> roots;
+    std::unordered_map<std::string_view, std::size_t, NameHash, NameEqual> known;  // paths of `nodes`
+    // The values of every node by name.
+    struct ValueSlot {
+        std::size_t node;
+        std::string name;
+    };
+    struct ValueSlotHash {
+        std::size_t operator()(const ValueSlot& s) const { return NameHash()(s.name) ^ (s.node * 0x9E3779B97F4A7C15ull); }
+    };
+    struct ValueSlotEqual {
+        bool operator()(const ValueSlot& a, const ValueSlot& b) const { return a.node == b.node && sameName(a.name, b.name); }
+    };
+    std::unordered_map<ValueSlot, std::size_t, ValueSlotHash, ValueSlotEqual> valueAt;
+
+    constexpr std::size_t none = static_cast<std::size_t>(-1);
+    std::size_t current = none;  // the node of the last key line
     int lineNumber = 0;
     bool headerSeen = false;
-    auto fail = [&](const char* reason) {
-        error = "line " + std::to_string(lineNumber) + ": " + reason;
+    auto fail = [&](std::string_view reason) {
+        error = "line " + std::to_string(lineNumber) + ": " + std::string(reason);
         contents = RegistryContents();
         return false;
     };
-    auto lowered = [](std::string_view path) {
-        std::string l(path);
-        for (char& c : l) c = lower(c);
-        return l;
+    auto open = [&](std::string_view path) {
+        if (const auto it = known.find(path); it != known.end()) {
+            const std::size_t node = it->second;
+            // A root that was no key until now takes this line's spelling.
+            if (!nodes[node].isKey) {
+                known.erase(it);
+                nodes[node].key.path = std::string(path);
+                nodes[node].isKey = true;
+                known.emplace(nodes[node].key.path, node);
+            }
+            return node;
+        }
+        // The path and the ancestors it adds, from the deepest one up to the
+        // first that is known: all above that one are known too.
+        std::vector<std::string_view> missing{path};
+        std::size_t parent = none;
+        // (No level is empty: a cut is never the path's first character.)
+        for (auto cut = path.rfind('\\'); cut != std::string_view::npos; cut = path.rfind('\\', cut - 1)) {
+            const std::string_view ancestor = path.substr(0, cut);
+            if (const auto it = known.find(ancestor); it != known.end()) {
+                parent = it->second;
+                break;
+            }
+            missing.push_back(ancestor);
+        }
+        for (std::size_t i = missing.size(); i-- > 0;) {
+            const std::size_t node = nodes.size();
+            nodes.push_back(Node{.key = {.path = std::string(missing[i]), .values = {}, .comments = {}},
+                                 .isKey = i == 0 || missing[i].find('\\') != std::string_view::npos,
+                                 .hasApart = false,
+                                 .children = {}});
+            (parent == none ? roots : nodes[parent].children).push_back(node);
+            known.emplace(nodes[node].key.path, node);
+            parent = node;
+        }
+        return parent;
     };
-    auto openBlock = [&](std::string_view path) {
-        const auto root = path.find('\\');
-        if (root != std::string_view::npos) {
-            for (auto cut = path.find('\\', root + 1); cut != std::string_view::npos; cut = path.find('\\', cut + 1)) {
-                const std::string_view ancestor = path.substr(0, cut);
-                if (known.insert(lowered(ancestor)).second)
-                    blocks.push_back(RegistryKey{.path = std::string(ancestor), .values = {}, .comments = {}});
+
+    // The comment groups since the last key or value line (or the header),
+    // whether a blank line came before the first of them, and whether one
+    // came after the last line read.
+    std::vector<std::vector<std::string>> groups;
+    bool firstApart = false;
+    bool blank = false;
+    // The groups not directly before a key or value line: a group directly
+    // after the current key's last line ends it; the others stand apart
+    // after it, or after the header when no key line came yet.
+    auto settle = [&] {
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            if (current == none) {
+                appendGroups(contents.headLines_, std::move(groups[g]));
+                continue;
+            }
+            Node& node = nodes[current];
+            if (g == 0 && !firstApart) {
+                for (std::string& line : groups[g])
+                    node.key.comments.push_back({.place = RegistryComment::afterValues, .value = {}, .line = std::move(line)});
+            } else {
+                appendGroups(node.key.comments, node.hasApart, std::move(groups[g]));
+                node.hasApart = true;
             }
         }
-        known.insert(lowered(path));
-        blocks.push_back(RegistryKey{.path = std::string(path), .values = {}, .comments = {}});
+        groups.clear();
     };
-    // Comment lines since the last key or value line; the first `closed` of
-    // them have a blank line after them.
-    std::vector<std::string> pending;
-    std::size_t closed = 0;
-    auto keepComment = [&](RegistryComment::Place place, const std::string& value, std::string& line) {
-        blocks.back().comments.push_back({.place = place, .value = value, .line = std::move(line)});
+    auto keep = [](Node& node, RegistryComment::Place place, const std::string& value, std::vector<std::string>& lines) {
+        for (std::string& line : lines) node.key.comments.push_back({.place = place, .value = value, .line = std::move(line)});
     };
-    // The first `count` pending comments end the current key, or stand at
-    // the head when there is none yet.
-    auto closeComments = [&](std::size_t count) {
-        for (std::size_t i = 0; i < count; ++i) {
-            if (blocks.empty()) contents.headComments_.push_back(std::move(pending[i]));
-            else keepComment(RegistryComment::afterValues, {}, pending[i]);
-        }
-    };
+
     while (!text.empty()) {
         ++lineNumber;
         std::string_view line = takeLine(text);
 
-        if (isComment(line)) {
-            if (headerSeen) pending.emplace_back(line);
-            else contents.leadingComments_.emplace_back(line);
-            continue;
-        }
         if (!headerSeen) {
+            if (isComment(line) || isBlank(line)) {
+                keepLeadingLine(contents.leadingLines_, line);
+                continue;
+            }
             if (line != "REGEDIT4") return fail("the file does not start with REGEDIT4");
             headerSeen = true;
             continue;
         }
+        if (isComment(line)) {
+            if (groups.empty()) firstApart = blank;
+            if (groups.empty() || blank) groups.emplace_back();
+            groups.back().emplace_back(line);
+            blank = false;
+            continue;
+        }
         if (line.empty()) {
-            closed = pending.size();
+            blank = true;
             continue;
         }
         if (line.front() == '[') {
             if (line.back() != ']' || line.size() < 3) return fail("a key line must be [key path]");
             const std::string_view path = line.substr(1, line.size() - 2);
             if (path.front() == '-') return fail("deleting keys is not supported");
-            if (!validKeyPath(path)) return fail("the key path has an empty level");
-            closeComments(closed);
-            openBlock(path);
-            for (std::size_t i = closed; i < pending.size(); ++i) keepComment(RegistryComment::beforeKey, {}, pending[i]);
-            pending.clear();
-            closed = 0;
+            if (const std::string problem = keyPathProblem(path); !problem.empty()) return fail(problem);
+            std::vector<std::string> beforeKey;
+            if (!groups.empty() && !blank) {
+                beforeKey = std::move(groups.back());
+                groups.pop_back();
+            }
+            settle();
+            current = open(path);
+            keep(nodes[current], RegistryComment::beforeKey, {}, beforeKey);
+            blank = false;
             continue;
         }
         if (line.front() != '"') return fail("expected a key line or a value line");
-        if (blocks.empty()) return fail("a value before the first key");
+        if (current == none) return fail("a value before the first key");
         std::string name;
         if (!takeQuoted(line, name) || line.empty() || line.front() != '=') return fail("a value line must be \"name\"=data");
-        for (std::string& comment : pending) keepComment(RegistryComment::beforeValue, name, comment);
-        pending.clear();
-        closed = 0;
         line.remove_prefix(1);
         RegistryValue value;
         if (!line.empty() && line.front() == '"') {
@@ -485,11 +727,38 @@ bool parseRegistryFile(std::string_view text, RegistryContents& contents, std::s
         } else {
             return fail("only text and dword values are supported");
         }
-        if (!storable(value)) return fail("a value with an empty name");
-        putValue(blocks.back().values, std::move(value));
+        if (const std::string problem = valueProblem(value); !problem.empty()) return fail(problem);
+        Node& node = nodes[current];
+        for (std::vector<std::string>& group : groups) keep(node, RegistryComment::beforeValue, value.name, group);
+        groups.clear();
+        blank = false;
+        // A value set twice keeps its first place and takes the last data.
+        const auto [slot, added] = valueAt.try_emplace(ValueSlot{.node = current, .name = value.name}, node.key.values.size());
+        if (added) node.key.values.push_back(std::move(value));
+        else node.key.values[slot->second] = std::move(value);
     }
-    closeComments(pending.size());
-    contents.assignBlocks(std::move(blocks));
+    settle();
+
+    // Tree order: each node before its children, siblings by their last level.
+    auto lastLevel = [&](std::size_t node) {
+        const std::string_view path = nodes[node].key.path;
+        return path.substr(path.rfind('\\') + 1);
+    };
+    auto byLevel = [&](std::size_t a, std::size_t b) { return levelBefore(lastLevel(a), lastLevel(b)); };
+    std::sort(roots.begin(), roots.end(), byLevel);
+    contents.keys_.reserve(nodes.size());
+    std::vector<std::pair<const std::vector<std::size_t>*, std::size_t>> stack{{&roots, 0}};
+    while (!stack.empty()) {
+        auto& [siblings, next] = stack.back();
+        if (next == siblings->size()) {
+            stack.pop_back();
+            continue;
+        }
+        Node& node = nodes[(*siblings)[next++]];
+        std::sort(node.children.begin(), node.children.end(), byLevel);
+        if (node.isKey) contents.keys_.push_back(std::move(node.key));
+        if (!node.children.empty()) stack.emplace_back(&node.children, 0);
+    }
     return true;
 }
 
@@ -508,39 +777,49 @@ bool RegistryStore::read(RegistryContents& contents, std::string& error) const {
         error = "no registry file is set (DTM_REGISTRY_FILE, XDG_CONFIG_HOME or HOME)";
         return false;
     }
-    return readContents(file_, contents, error);
+    bool exists = false;
+    struct stat info {};
+    return readContents(file_, contents, exists, info, error);
 }
 
-bool RegistryStore::update(const std::function<bool(RegistryContents&)>& change, std::string& error) {
+namespace {
+
+// Lets `change` change a copy of `contents`; false with its reason when it
+// refuses.
+bool tryChange(const RegistryChange& change, const RegistryContents& contents, RegistryContents& changed, std::string& error) {
+    changed = contents;
+    std::string reason;
+    if (change(changed, reason)) return true;
+    error = reason.empty() ? "the change was refused" : reason;
+    return false;
+}
+
+}  // namespace
+
+bool RegistryStore::update(const RegistryChange& change, std::string& error) {
     if (file_.empty()) {
         error = "no registry file is set (DTM_REGISTRY_FILE, XDG_CONFIG_HOME or HOME)";
         return false;
     }
     std::string file;
     if (!resolveLinks(file_, file, error)) return false;
-    struct stat info {};
-    switch (entryAt(file, info)) {
-        case Entry::other: error = notAFile(file, info); return false;
-        case Entry::error: error = systemError("cannot examine", file); return false;
-        case Entry::regular:
-            if ((info.st_mode & 0222) == 0 || ::access(file.c_str(), W_OK) != 0) {
-                error = file + " is read-only";
-                return false;
-            }
-            break;
-        case Entry::missing: {
-            // A change that leaves an empty registry as it is (removing a key
-            // that nothing holds) needs no file: nothing is created, neither
-            // the folder nor the lock file.
-            RegistryContents empty;
-            if (!change(empty)) {
-                error = "the change was refused";
-                return false;
-            }
-            if (empty == RegistryContents()) return true;
-            break;
+    {
+        // A change that leaves the registry as it is needs neither the lock
+        // nor write access: it is tried on the file as it is now.
+        struct stat info {};
+        if (entryAt(file, info) == Entry::regular && !mayAccess(file, R_OK) && errno == EACCES) {
+            error = notAllowed(file, info, mayAccess(file, W_OK) ? "read" : "read or written");
+            return false;
         }
+        RegistryContents contents;
+        RegistryContents changed;
+        bool exists = false;
+        if (!readContents(file, contents, exists, info, error)) return false;
+        if (!tryChange(change, contents, changed, error)) return false;
+        if (changed == contents) return true;
+        if (exists && !mayWrite(file, info, error)) return false;
     }
+
     const std::filesystem::path directory = std::filesystem::path(file).parent_path();
     if (!directory.empty()) {
         std::error_code ec;
@@ -568,15 +847,16 @@ bool RegistryStore::update(const std::function<bool(RegistryContents&)>& change,
         }
     }
 
-    // Held until `lock` is closed on return.
+    // Held until `lock` is closed on return; the file may have changed since
+    // it was read.
     RegistryContents contents;
-    if (!readContents(file, contents, error)) return false;
-    RegistryContents changed = contents;
-    if (!change(changed)) {
-        error = "the change was refused";
-        return false;
-    }
+    RegistryContents changed;
+    bool exists = false;
+    struct stat info {};
+    if (!readContents(file, contents, exists, info, error)) return false;
+    if (!tryChange(change, contents, changed, error)) return false;
     if (changed == contents) return true;
+    if (exists && !mayWrite(file, info, error)) return false;
     return writeFileWhole(file, formatRegistryFile(changed), 0644, error);
 }
 

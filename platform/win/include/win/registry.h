@@ -19,21 +19,34 @@
 // them. Reading accepts the same (CR LF line ends too, and an empty file),
 // comment lines (";" as their first character, anywhere, also before the
 // header), and a UTF-8 byte-order mark as the file's first bytes, which is
-// not written back; anything else is an error. Comment lines are kept with
-// what they stand beside, and written back there:
-//   ; before the header
+// not written back; anything else is an error. So is a key path or a name
+// beyond the registry's own limits: at most 512 levels of at most 255
+// characters each, value names of at most 16,383 characters (characters
+// counted as the registry counts them, in UTF-16 units).
+//
+// A group of comments is a run of comment lines without a blank line among
+// them. Comment lines are kept with what they stand beside, and written back
+// there:
+//   ; before the header                          blank lines among these
+//   <blank line>                                 are kept too
 //   REGEDIT4
 //   <blank line>
-//   ; about the file                             followed by a blank line,
-//   <blank line>                                 before the first key line
+//   ; about the file                             a group that stands apart
+//   <blank line>                                 from the first key line
 //   ; about the key                              directly before its key line
 //   [HKEY_LOCAL_MACHINE\SOFTWARE\Morrowgen]
-//   ; about Name                                 before its value line
-//   "Name"="text"
-//   ; the end of the key                         followed by a blank line or
-//   <blank line>                                 by the file's end
-// A key that is deleted takes its comments with it; a rewritten file keeps
-// every other comment.
+//   ; about Name                                 before its value line (all
+//   "Name"="text"                                comments between two value
+//                                                lines stand before the second)
+//   ; the end of the key                         directly after its last line
+//   <blank line>
+//   ; ---- other modules ----                    a group that stands apart,
+//   <blank line>                                 a blank line before and after
+// A key that is deleted takes with it the comments directly before its key
+// line and those before its value lines. The comments at its end and the
+// groups that stand apart after it stay: they stand apart after the key
+// before it, or after the header. A rewritten file keeps every other comment,
+// and a file read and written unchanged reads back the same.
 #pragma once
 
 #include <cstdint>
@@ -69,9 +82,11 @@ struct RegistryValue {
     friend bool operator==(const RegistryValue&, const RegistryValue&) = default;
 };
 
-// A comment line of the file, and where it stands in its key.
+// A comment line of the file, and where it stands: in its key's block, or
+// in a group that stands apart after the block (apart). Those apart are
+// kept in file order, an empty line between two groups.
 struct RegistryComment {
-    enum Place { beforeKey, beforeValue, afterValues };
+    enum Place { beforeKey, beforeValue, afterValues, apart };
     Place place = beforeKey;
     std::string value;  // the name of the value it stands before (beforeValue)
     std::string line;   // the whole line, ";" first, without its line end
@@ -82,7 +97,8 @@ struct RegistryComment {
 struct RegistryKey {
     std::string path;
     std::vector<RegistryValue> values;
-    // The comment lines of the file in this key's block, in file order.
+    // The comment lines of the file in this key's block and those that
+    // stand apart after it, in file order.
     std::vector<RegistryComment> comments;
 
     const RegistryValue* findValue(std::string_view name) const;
@@ -95,19 +111,21 @@ class RegistryContents {
 public:
     const std::vector<RegistryKey>& keys() const { return keys_; }
     const RegistryKey* findKey(std::string_view path) const;
+    // The first key below key `path` in tree order; null when there is none.
+    const RegistryKey* firstSubkey(std::string_view path) const;
 
     // Opens key `path`, creating it and every missing key above it. Null when
-    // the path has an empty level or a line break.
+    // the registry cannot hold the path (keyPathProblem).
     RegistryKey* createKey(std::string_view path);
 
     // Sets a value of an existing key: replaces the value of that name in
     // its place, or appends it. False (nothing changed) when the key does not
-    // exist, or the name is empty or the name or a text holds a line break or
-    // a zero, which the file format cannot carry.
+    // exist or the registry file cannot carry the value (valueProblem).
     bool setValue(std::string_view keyPath, RegistryValue value);
 
     enum class DeleteResult { deleted, notFound, hasSubkeys };
-    // Deletes key `path` with its values; a key with subkeys is kept.
+    // Deletes key `path` with its values and the comments that go with it;
+    // a key with subkeys is kept.
     DeleteResult deleteKey(std::string_view path);
 
     friend bool operator==(const RegistryContents&, const RegistryContents&) = default;
@@ -117,23 +135,29 @@ private:
     friend std::string formatRegistryFile(const RegistryContents& contents);
     // The first key not before `path` in tree order.
     std::vector<RegistryKey>::const_iterator lowerBound(std::string_view path) const;
-    // Takes key blocks in file order (a key may come twice) and keeps them
-    // sorted, merged per key.
-    void assignBlocks(std::vector<RegistryKey> blocks);
 
     std::vector<RegistryKey> keys_;
-    // Comment lines of the file before its header, and those after the
-    // header that belong to no key.
-    std::vector<std::string> leadingComments_;
-    std::vector<std::string> headComments_;
+    // The lines of the file before its header: comments, and an empty line
+    // for a blank one.
+    std::vector<std::string> leadingLines_;
+    // The comment groups after the header that stand apart from the first
+    // key line, an empty line between two groups.
+    std::vector<std::string> headLines_;
 };
 
-bool parseRegistryFile(std::string_view text, RegistryContents& contents, std::string& error);
+// Why the registry cannot hold key path `path` or value `value` (an empty
+// level, a line break or a zero byte, a limit passed); empty when it can.
+std::string keyPathProblem(std::string_view path);
+std::string valueProblem(const RegistryValue& value);
 
 std::string formatRegistryFile(const RegistryContents& contents);
-// False with the line and the reason in `error` when `text` is not a
-// registry file of the format above.
+// False with the line and the reason in `error` ("line 3: ...") when `text`
+// is not a registry file of the format above.
 bool parseRegistryFile(std::string_view text, RegistryContents& contents, std::string& error);
+
+// A change of the registry: changes the contents it is given, or answers
+// false, with the reason in `reason` when it can tell one.
+using RegistryChange = std::function<bool(RegistryContents& contents, std::string& reason)>;
 
 // The registry file of this computer. Every change is read, made and written
 // while holding an exclusive lock (flock on "<file>.lock"), so that changes
@@ -157,14 +181,18 @@ public:
     // registry. False with the reason in `error`.
     bool read(RegistryContents& contents, std::string& error) const;
 
-    // Reads the registry under the lock, lets `change` change it and writes
-    // it back if it changed. False with the reason in `error` when the file
-    // cannot be locked, read, parsed or written, or `change` answers false;
-    // the file is then left as it was. When the file does not exist,
-    // `change` is first tried on an empty registry: if it changes nothing,
-    // nothing is created on disk (no folder, no lock file). So `change` may
-    // be called twice and must do nothing but change the contents it is given.
-    bool update(const std::function<bool(RegistryContents&)>& change, std::string& error);
+    // Lets `change` change the registry and writes it back if it changed.
+    // `change` is first tried on the registry read without the lock (an
+    // empty one when the file does not exist): a change that changes nothing
+    // (removing a key that is not there) succeeds at once, and nothing is
+    // written or created on disk (no folder, no lock file), even where
+    // nothing could be. Otherwise the file must be writable by this user; the
+    // registry is read again under the lock, changed and written. So `change`
+    // may be called twice and must do nothing but change the contents it is
+    // given. False with the reason in `error` when the file cannot be locked,
+    // read, parsed or written, or `change` answers false (its reason, or "the
+    // change was refused"); the file is then left as it was.
+    bool update(const RegistryChange& change, std::string& error);
 
 private:
     std::string file_;
