@@ -6,16 +6,19 @@
 // The attribute sweeps also time what a host pays per item (clone the
 // object, calculate, delete), and every figure reports the allocations of
 // one run ("allocs", "bytes"): the sweeps count only those made during the
-// module's calls (with the host's answers), not the host's clones.
+// module's calls (with the host's answers), not the host's clones. One more
+// figure reads (parses) a registry file of 1 MB.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "calc/calculation.h"
 #include "dtmhost/reference_host.h"
+#include "win/registry.h"
 
 // Every allocation of the process goes through these: the module and the
 // model library allocate with the program's operator new.
@@ -229,6 +232,45 @@ void BM_AttributeSweep_HostPays(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(host.skeletons.size()));
 }
 BENCHMARK(BM_AttributeSweep_HostPays)->Unit(benchmark::kMillisecond);
+
+// A registry file of 1 MB as a test bench may keep it: one key with many
+// values (a device's settings), thousands of module keys with a few values
+// each, and comments before some keys and values.
+std::string registryFileOf1MB() {
+    std::string text = "; the test bench\nREGEDIT4\n\n; the settings of one device\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Morrowgen\\Settings]\n";
+    for (int v = 0; v < 12000; ++v) {
+        const std::string n = std::to_string(v);
+        if (v % 10 == 0) text += "; setting " + n + "\n";
+        text += "\"Setting" + n + "\"=\"value " + n + "\"\n";
+    }
+    text += "\n";
+    for (int k = 0; text.size() < (1u << 20); ++k) {
+        const std::string n = std::to_string(k);
+        if (k % 10 == 0) text += "; module " + n + "\n";
+        text += "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Morrowgen\\PB\\DTMs\\E15\\Module " + n + "]\n\"DLLPATH\"=\"C:\\\\DTMs\\\\module" + n +
+                ".dll\"\n\"BottomBarStyle\"=dword:00000001\n\n";
+    }
+    return text;
+}
+
+void BM_ReadRegistryFile(benchmark::State& state) {
+    const std::string text = registryFileOf1MB();
+    AllocationFigures figures;
+    for (auto _ : state) {
+        win::RegistryContents contents;
+        std::string error;
+        bool read = false;
+        {
+            CountAllocations count;
+            read = win::parseRegistryFile(text, contents, error);
+        }
+        if (!read) state.SkipWithError(error.c_str());
+        benchmark::DoNotOptimize(contents.keys().size());
+    }
+    figures.report(state);
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_ReadRegistryFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
