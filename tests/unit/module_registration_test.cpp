@@ -24,6 +24,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 const std::string kOurKey =
     "HKEY_LOCAL_MACHINE\\SOFTWARE\\Morrowgen\\PB\\DTMs\\E15\\Tarsival Flow / 61 / PA / V2.00.01...V2.02.02";
 
@@ -305,23 +307,29 @@ TEST_F(Registration, TheReasonOfAFailureIsTold) {
     struct Case {
         std::string text;
         bool readOnly;
+        std::string path;  // the module's path for the case; empty for its own
         std::int32_t (*function)();
         std::string told;
     };
     const Case cases[] = {
-        {"not a registry file\n", false, &DllUnregisterServer, "DllUnregisterServer: " + file_.string() + ": line 1: "},
-        {withSubkey, false, &DllUnregisterServer,
+        {"not a registry file\n", false, "", &DllUnregisterServer, "DllUnregisterServer: " + file_.string() + ": line 1: "},
+        {withSubkey, false, "", &DllUnregisterServer,
          "DllUnregisterServer: the key " + kOurKey + " cannot be deleted: it has the subkey " + kOurKey + "\\Settings\n"},
-        {kOtherModules, true, &DllRegisterServer, "DllRegisterServer: " + file_.string() + " is read-only\n"},
+        {kOtherModules, true, "", &DllRegisterServer, "DllRegisterServer: " + file_.string() + " is read-only\n"},
+        {kOtherModules, false, "/opt/dtm/a\0b.so"s, &DllRegisterServer,
+         "DllRegisterServer: the registry cannot hold the value DLLPATH of " + kOurKey + ": the text of value DLLPATH holds a zero byte\n"},
     };
+    const CStrPP ownPath = modulePath;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.told);
         writeText(file_, c.text);
         std::filesystem::permissions(file_, c.readOnly ? std::filesystem::perms::owner_read
                                                        : std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        if (!c.path.empty()) modulePath = CStrPP(std::string_view(c.path));
         testing::internal::CaptureStderr();
         EXPECT_EQ(c.function(), kRegistrationFailed);
         const std::string told = testing::internal::GetCapturedStderr();
+        modulePath = ownPath;
         EXPECT_THAT(told, ::testing::HasSubstr(c.told));
         EXPECT_EQ(readText(file_), c.text);
         std::filesystem::remove(file_);
