@@ -159,13 +159,13 @@ bool parseRegistryFile(std::string_view text, RegistryContents& contents, std::s
 // false, with the reason in `reason` when it can tell one.
 using RegistryChange = std::function<bool(RegistryContents& contents, std::string& reason)>;
 
-// The registry file of this computer. Every change is read, made and written
-// while holding an exclusive lock (flock on "<file>.lock"), so that changes
-// from several processes at once are applied one after the other and none is
-// lost; the file is replaced atomically (a temporary file in the same
-// directory, flushed to disk, then renamed over it), so a reader or a crash
-// never sees a half-written file. A file that cannot be read or parsed is
-// never overwritten.
+// The registry file of this computer. Every change that alters the file is
+// read, made and written while holding an exclusive lock (flock on
+// "<file>.lock"), so that changes from several processes at once are applied
+// one after the other and none is lost; the file is replaced atomically (a
+// temporary file in the same directory, flushed to disk, then renamed over
+// it), so a reader or a crash never sees a half-written file. A file that
+// cannot be read or parsed is never overwritten.
 class RegistryStore {
 public:
     explicit RegistryStore(std::string file) : file_(std::move(file)) {}
