@@ -10,32 +10,14 @@
 #include <cstring>
 #include <filesystem>
 
+#include "file_descriptor.h"
+
 namespace win {
 namespace {
 
 std::string systemError(const std::string& what, const std::string& file, int error) {
     return what + " " + file + ": " + std::strerror(error);
 }
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-    // Closes now and tells whether that succeeded.
-    bool close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
 
 bool writeAll(int fd, std::string_view text) {
     while (!text.empty()) {

@@ -19,6 +19,8 @@
 #include <iterator>
 #include <unordered_map>
 
+#include "file_descriptor.h"
+
 namespace win {
 namespace {
 
@@ -147,20 +149,6 @@ bool takeQuoted(std::string_view& line, std::string& text) {
 std::string systemError(const std::string& what, const std::string& file) {
     return what + " " + file + ": " + std::strerror(errno);
 }
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 // What stands at `file`: nothing, a regular file, or something else (a
 // folder, a FIFO, a device), which the store refuses.
