@@ -291,13 +291,13 @@ std::vector<std::string> closestNames(std::string_view name, const std::vector<s
     auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
     auto sameIgnoringCase = [&lower](char a, char b) { return lower(a) == lower(b); };
     auto sameExactly = [](char a, char b) { return a == b; };
-    // Ranked without regard to case first (a name typed in capitals finds
-    // its item), then by the exact spelling.
     // A candidate is close when a third of the name's characters, rounded
     // up, or fewer need to change: a typing slip or two in a short name
     // ("shwo", "dupm"), a few more in a long one. A name that needs more is
     // another name, and suggesting it would only mislead.
     const std::size_t limit = (name.size() + 2) / 3;
+    // Ranked without regard to case first (a name typed in capitals finds
+    // its item), then by the exact spelling.
     std::vector<std::tuple<std::size_t, std::size_t, std::size_t>> ranked;  // distances, index
     ranked.reserve(candidates.size());
     for (std::size_t i = 0; i < candidates.size(); ++i) {

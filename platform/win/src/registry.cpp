@@ -457,21 +457,20 @@ void keepLeadingLine(std::vector<std::string>& lines, std::string_view line) {
     else if (!lines.empty() && !lines.back().empty()) lines.emplace_back();
 }
 
+void appendLine(std::string& out, std::string_view line) {
+    out += line;
+    out += '\n';
+}
+
 void appendLines(std::string& out, const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) {
-        out += line;
-        out += '\n';
-    }
+    for (const std::string& line : lines) appendLine(out, line);
 }
 
 void appendKey(std::string& out, const RegistryKey& key) {
     // The comments before values, by value name, indexed once for the key.
     std::unordered_map<std::string_view, std::vector<const std::string*>, NameHash, NameEqual> beforeValue;
     for (const RegistryComment& c : key.comments) {
-        if (c.place == RegistryComment::beforeKey) {
-            out += c.line;
-            out += '\n';
-        }
+        if (c.place == RegistryComment::beforeKey) appendLine(out, c.line);
         if (c.place == RegistryComment::beforeValue) beforeValue[c.value].push_back(&c.line);
     }
     out += '[';
@@ -480,10 +479,7 @@ void appendKey(std::string& out, const RegistryKey& key) {
     for (const RegistryValue& v : key.values) {
         if (!beforeValue.empty()) {
             if (const auto it = beforeValue.find(std::string_view(v.name)); it != beforeValue.end()) {
-                for (const std::string* line : it->second) {
-                    out += *line;
-                    out += '\n';
-                }
+                for (const std::string* line : it->second) appendLine(out, *line);
                 beforeValue.erase(it);
             }
         }
@@ -498,28 +494,20 @@ void appendKey(std::string& out, const RegistryKey& key) {
         }
         out += '\n';
     }
-    for (const RegistryComment& c : key.comments) {
-        if (c.place == RegistryComment::afterValues) {
-            out += c.line;
-            out += '\n';
-        }
-    }
+    for (const RegistryComment& c : key.comments)
+        if (c.place == RegistryComment::afterValues) appendLine(out, c.line);
     // A comment before a value that the key no longer holds stays, at the
     // key's end.
     if (!beforeValue.empty()) {
-        for (const RegistryComment& c : key.comments) {
-            if (c.place == RegistryComment::beforeValue && beforeValue.contains(std::string_view(c.value))) {
-                out += c.line;
-                out += '\n';
-            }
-        }
+        for (const RegistryComment& c : key.comments)
+            if (c.place == RegistryComment::beforeValue && beforeValue.contains(std::string_view(c.value)))
+                appendLine(out, c.line);
     }
     out += '\n';
     bool apart = false;
     for (const RegistryComment& c : key.comments) {
         if (c.place == RegistryComment::apart) {
-            out += c.line;
-            out += '\n';
+            appendLine(out, c.line);
             apart = true;
         }
     }
