@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "ddmodel/json.h"
 #include "dtmhost/method_run.h"
 #include "dtmhost/session.h"
 #include "dtmhost/value_text.h"
@@ -23,10 +24,37 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// One JSON object per line. Texts that are not UTF-8 are written with
-// replacement characters rather than refused.
+// Writes `value` through JsonWriter, whose quoting every output of dtmhost
+// shares (texts that are not UTF-8 get replacement characters); numbers,
+// booleans and null keep nlohmann's forms.
+void write(JsonWriter& out, const Json& value) {
+    switch (value.type()) {
+        case Json::value_t::object:
+            out.beginObject();
+            for (const auto& [name, member] : value.items()) {
+                out.key(name);
+                write(out, member);
+            }
+            out.endObject();
+            break;
+        case Json::value_t::array:
+            out.beginArray();
+            for (const Json& element : value) write(out, element);
+            out.endArray();
+            break;
+        case Json::value_t::string:
+            out.value(value.get_ref<const std::string&>());
+            break;
+        default:
+            out.raw(value.dump());
+    }
+}
+
+// One JSON object per line.
 void writeLine(std::ostream& out, const Json& line) {
-    out << line.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+    JsonWriter json;
+    write(json, line);
+    out << json.str() << '\n';
 }
 
 std::string nameList(const std::vector<std::string>& names) {

@@ -683,22 +683,34 @@ TEST(DtmhostCommands, ItemsAreOneTabSeparatedLineEach) {
     EXPECT_THAT(all, ::testing::Contains("150\t0\ttrans1_lock_access_status\t4\t4096"));
 }
 
+// Every line is UTF-8 JSON (the parser refuses bytes that are not UTF-8),
+// also where a text given to dtmhost is not UTF-8: a value set (which a
+// menu's label and a method show) and a file's name. An "@" in an argument
+// stands for the test's folder.
 TEST(DtmhostCommands, OutputLinesAreJson) {
     TempDir dir;
     struct Case {
         std::vector<std::string> args;
         size_t lines;
-        const char* key;
+        const char* key;  // in every line (nullptr: the lines differ)
     };
-    for (const Case& c : {Case{{"show", "physical_block", "150"}, 2, "name"}, Case{{"dump"}, 1379, "kind"},
-                          Case{{"transactions"}, 2 * 449, "command"}, Case{{"dependents"}, 548, "dependents"},
-                          Case{{"info"}, 1, "identNumber"}}) {
+    for (const Case& c :
+         {Case{{"show", "physical_block", "150"}, 2, "name"}, Case{{"dump"}, 1379, "kind"},
+          Case{{"transactions"}, 2 * 449, "command"}, Case{{"dependents"}, 548, "dependents"},
+          Case{{"info"}, 1, "identNumber"},
+          Case{{"show", "Table_Main_Specialist", "--set", "phys_device_id=a\xFF\xC3"}, 1, "label"},
+          Case{{"run", "convertphys_software_rev2integer", "--action", "phys_software_rev", "--set",
+                "phys_software_rev=1\xFF" "2"},
+               7, nullptr},
+          Case{{"resource", "bitmap", "103", "@/logo\xE2\x82.bmp"}, 1, "file"}}) {
         SCOPED_TRACE(c.args[0]);
-        const Result r = run(dir, c.args);
+        std::vector<std::string> args;
+        for (const std::string& arg : c.args) args.push_back(inFolder(arg, dir));
+        const Result r = run(dir, args);
         ASSERT_EQ(r.status, 0) << r.err;
         const auto json = jsonLines(r.out);
         ASSERT_EQ(json.size(), c.lines);
-        for (const auto& line : json) EXPECT_TRUE(line.contains(c.key));
+        for (const auto& line : json) EXPECT_TRUE(c.key == nullptr || line.contains(c.key));
     }
     const auto show = jsonLines(run(dir, {"show", "physical_block", "150"}).out);
     EXPECT_EQ(show[0]["name"], "physical_block");

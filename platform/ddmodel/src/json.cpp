@@ -10,14 +10,63 @@
 JsonWriter::JsonWriter() = default;
 JsonWriter::~JsonWriter() = default;
 
+namespace {
+
+// The length of the well-formed UTF-8 sequence that starts at text[at]:
+// the whole sequence, or its longest valid start when it is cut short by a
+// byte that cannot follow or by the end of the text (then `whole` is false).
+// A byte that cannot start a sequence (a continuation byte, C0, C1, F5 to
+// FF) has length 1 and is not whole.
+std::size_t sequenceLength(std::string_view text, std::size_t at, bool& whole) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    std::size_t length = 0;
+    // The range of the second byte, narrower after E0 (overlong forms), ED
+    // (surrogates), F0 (overlong forms) and F4 (beyond U+10FFFF).
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
+    else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
+    whole = false;
+    if (length == 0) return 1;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+    std::size_t n = 1;
+    for (; n < length && at + n < text.size(); ++n) {
+        const auto byte = static_cast<unsigned char>(text[at + n]);
+        if (byte < (n == 1 ? low : 0x80) || byte > (n == 1 ? high : 0xBF)) break;
+    }
+    whole = n == length;
+    return n;
+}
+
+}  // namespace
+
 std::string JsonWriter::quote(std::string_view text) {
+    static const char replacement[] = "\xEF\xBF\xBD";  // U+FFFD
     std::string r;
     r.reserve(text.size() + 2);
     r += '"';
-    for (unsigned char c : text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const auto c = static_cast<unsigned char>(text[at]);
+        if (c >= 0x80) {
+            // The longest valid start of a sequence that is not well-formed
+            // becomes one replacement character; the byte that cut it short
+            // is read again as the start of the next.
+            bool whole = false;
+            const std::size_t length = sequenceLength(text, at, whole);
+            if (whole) r.append(text.substr(at, length));
+            else r += replacement;
+            at += length;
+            continue;
+        }
+        ++at;
         switch (c) {
             case '"': r += "\\\""; break;
             case '\\': r += "\\\\"; break;
+            case '\b': r += "\\b"; break;
+            case '\f': r += "\\f"; break;
             case '\n': r += "\\n"; break;
             case '\r': r += "\\r"; break;
             case '\t': r += "\\t"; break;

@@ -1,8 +1,13 @@
 // A small JSON writer with which model objects describe their attributes.
-// Strings are written as the bytes they hold, with JSON escapes for quotes,
-// backslashes and control characters. Commas go between the members of the
-// innermost open object or array; values written outside any (before the
-// first beginObject or beginArray) are not separated.
+// Strings are written as UTF-8, with JSON escapes for quotes, backslashes
+// and control characters. A byte sequence that is not well-formed UTF-8 (a
+// stray continuation byte, an overlong form, a surrogate, a code point
+// beyond U+10FFFF, a sequence cut short) becomes U+FFFD: one for each
+// longest valid start of a sequence and one for each byte that cannot start
+// one, as nlohmann::json writes it with its replace handler. Commas go
+// between the members of the innermost open object or array; values written
+// outside any (before the first beginObject or beginArray) are not
+// separated.
 #pragma once
 
 #include <string>
