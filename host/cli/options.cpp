@@ -93,7 +93,9 @@ CLI::Validator oneOf(const std::vector<std::string>& names, const std::string& w
     return CLI::Validator(
         [=](const std::string& text) -> std::string {
             if (std::find(names.begin(), names.end(), text) != names.end()) return {};
-            return "unknown " + what + " " + text + " (" + nameList(names, "or") + ")";
+            const std::string list = " (" + nameList(names, "or") + ")";
+            if (text.empty()) return "a " + what + " is needed, got an empty one" + list;
+            return "unknown " + what + " " + text + list;
         },
         "", "one of");
 }
@@ -313,7 +315,9 @@ int parse(int argumentCount, const char* const* arguments, Options& o, std::ostr
     resource->add_option("ID", resourceId, "the resource's number")
         ->required()
         ->transform(decimal(0, UINT32_MAX, "a resource number is needed"));
-    resource->add_option("FILE", resourceFile, "the file to write, or - for standard output")->required();
+    resource->add_option("FILE", resourceFile, "the file to write, or - for standard output")
+        ->required()
+        ->check(nonEmpty("a file name is needed"));
 
     // A command's help ends with a pointer to the whole help.
     for (CLI::App* c : app.get_subcommands({}))
@@ -413,6 +417,7 @@ int parse(int argumentCount, const char* const* arguments, Options& o, std::ostr
     std::vector<std::string> commandNames;
     for (const CLI::App* c : app.get_subcommands({})) commandNames.push_back(c->get_name());
     auto unknownCommand = [&](const std::string& name) {
+        if (name.empty()) return usageError(err, "a command is needed, got an empty one");
         const std::vector<std::string> closest = closestNames(name, commandNames);
         return usageError(err, "unknown command " + name +
                                    (closest.empty() ? " (no command is close to it; dtmhost --help lists them)"
@@ -455,13 +460,28 @@ int parse(int argumentCount, const char* const* arguments, Options& o, std::ostr
             if (std::find(commandNames.begin(), commandNames.end(), path) != commandNames.end())
                 return usageError(err, "no command given; --module took \"" + path +
                                            "\" as the module file (dtmhost --module PATH COMMAND)");
+        if (!plain.empty() && std::find(commandNames.begin(), commandNames.end(), plain[0]) != commandNames.end())
+            return usageError(err, "no command given; after --, \"" + plain[0] +
+                                       "\" is an argument (the command stands before --)");
         return usageError(err, "no command given");
+    }
+    // A variable takes one value: a second would silently replace the first.
+    std::map<std::string, std::vector<std::string>> assignmentsOf;
+    for (const std::string& a : o.assignments) assignmentsOf[a.substr(0, a.find('='))].push_back(a);
+    for (const std::string& a : o.assignments) {
+        const std::string name = a.substr(0, a.find('='));
+        const std::vector<std::string>& given = assignmentsOf[name];
+        if (given.size() < 2) continue;
+        std::string list;
+        for (const std::string& assignment : given) list += (list.empty() ? "" : ", ") + assignment;
+        return usageError(err, "--set: " + name + " is given more than once (" + list + ")");
     }
     if (!modulePaths.empty()) o.modulePath = modulePaths.front();
 
     o.command = sub->get_name();
     if (sub == helpCommand) {
-        if (helpTopic.empty()) {
+        // An empty topic that was given is refused as a command's name.
+        if (helpTopic.empty() && helpCommand->get_option("COMMAND")->count() == 0) {
             out << help(app, "dtmhost");
             return kSuccess;
         }

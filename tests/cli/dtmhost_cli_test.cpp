@@ -166,6 +166,12 @@ INSTANTIATE_TEST_SUITE_P(
     CommandLine, DtmhostMistakes,
     ::testing::Values(
         Mistake{"no command", {}, 2, {"no command given", "dtmhost --help"}},
+        // After "--" a command's name is an argument.
+        Mistake{"command after --", {"--", "show", "phys_tag_desc"}, 2,
+                {"no command given; after --, \"show\" is an argument (the command stands before --)\n"}},
+        Mistake{"argument after -- and no command", {"--", "phys_tag_desc"}, 2, {"dtmhost: no command given\n"}},
+        Mistake{"empty command", {""}, 2, {"dtmhost: a command is needed, got an empty one\n"}},
+        Mistake{"help for an empty command", {"help", ""}, 2, {"dtmhost: a command is needed, got an empty one\n"}},
         // Only names close to what was typed are suggested.
         Mistake{"unknown command", {"frobnicate"}, 2,
                 {"unknown command frobnicate (no command is close to it; dtmhost --help lists them)\n"}},
@@ -240,6 +246,11 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--module is given more than once"}},
         Mistake{"command taken as the module", {"--module", "items"}, 2,
                 {"no command given; --module took \"items\" as the module file (dtmhost --module PATH COMMAND)"}},
+        // A variable takes one value; its name is compared exactly.
+        Mistake{"variable set twice",
+                {"show", "trans1_lock_private_code", "--set", "phys_measid=32", "--set", "phys_tag_desc=x", "--set",
+                 "phys_measid=16"},
+                2, {"--set: phys_measid is given more than once (phys_measid=32, phys_measid=16)\n"}},
         Mistake{"abort count given twice", {"run", "m", "--abort-at", "1", "--abort-at", "2"}, 2,
                 {"--abort-at is given more than once"}},
         Mistake{"help for no command", {"help", "dupm"}, 2, {"unknown command dupm (closest: dump)\n"}},
@@ -254,6 +265,10 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"parameter beyond 32 bits", {"run", "m", "--param", "=4294967296"}, 2, {"got \"=4294967296\""}},
         Mistake{"unknown resource type", {"resource", "cursor", "1", "-"}, 2,
                 {"unknown resource type cursor (bitmap, icon, string or version)"}},
+        Mistake{"empty resource type", {"resource", "", "103", "-"}, 2,
+                {"TYPE: a resource type is needed, got an empty one (bitmap, icon, string or version)\n"}},
+        Mistake{"empty resource file", {"resource", "bitmap", "103", ""}, 2,
+                {"FILE: a file name is needed, got an empty one\n"}},
         Mistake{"resource number in hex", {"resource", "bitmap", "0x67", "-"}, 2, {"got \"0x67\""}},
         Mistake{"resource number beyond 32 bits", {"resource", "bitmap", "4294967399", "-"}, 2,
                 {"got \"4294967399\""}}));
@@ -728,11 +743,11 @@ TEST(DtmhostCommands, ValidNamesEachItemWithItsAnswerAndSeesTheValuesSet) {
     r = run(dir, {"valid", "phys_operation_hours", "--set", "trans1_lock_access_status=02"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(jsonLines(r.out)[0]["valid"], true);
-    // A later --set of the same variable wins; --module may follow the command.
-    r = run(dir, {"valid", "phys_operation_hours", "--set", "trans1_lock_access_status=2", "--set",
-                  "trans1_lock_access_status=1", "--module", DTM_MODULE_FILE});
+    // --module may follow the command.
+    r = run(dir, {"valid", "phys_operation_hours", "--set", "trans1_lock_access_status=2", "--module",
+                  DTM_MODULE_FILE});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(jsonLines(r.out)[0]["valid"], false);
+    EXPECT_EQ(jsonLines(r.out)[0]["valid"], true);
 }
 
 TEST(DtmhostCommands, DoubleDashEndsTheOptions) {
