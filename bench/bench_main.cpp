@@ -253,8 +253,23 @@ std::string registryFileOf1MB() {
     return text;
 }
 
-void BM_ReadRegistryFile(benchmark::State& state) {
-    const std::string text = registryFileOf1MB();
+// A registry file of about the same size of deep keys: 1,000 keys as deep
+// as the registry allows (512 levels of one character each), parting within
+// their first four levels, a value each.
+std::string deepRegistryFileOf1MB() {
+    std::string text = "REGEDIT4\n\n";
+    for (int k = 0; k < 1000; ++k) {
+        std::string path = "HKEY_LOCAL_MACHINE";
+        for (const char digit : std::to_string(1000 + k).substr(1)) path += std::string("\\") + digit;
+        for (int level = 5; level <= 512; ++level) path += "\\x";
+        text += "[" + path + "]\n\"Value\"=\"" + std::to_string(k) + "\"\n\n";
+    }
+    return text;
+}
+
+// Reading a registry file (flat or deep).
+void BM_ReadRegistryFile(benchmark::State& state, std::string (*makeFile)()) {
+    const std::string text = makeFile();
     AllocationFigures figures;
     for (auto _ : state) {
         win::RegistryContents contents;
@@ -270,7 +285,29 @@ void BM_ReadRegistryFile(benchmark::State& state) {
     figures.report(state);
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
-BENCHMARK(BM_ReadRegistryFile)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadRegistryFile, flat, registryFileOf1MB)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadRegistryFile, deep, deepRegistryFileOf1MB)->Unit(benchmark::kMillisecond);
+
+// Rewriting it unchanged: reading and writing it back.
+void BM_RewriteRegistryFile(benchmark::State& state, std::string (*makeFile)()) {
+    const std::string text = makeFile();
+    AllocationFigures figures;
+    for (auto _ : state) {
+        win::RegistryContents contents;
+        std::string error;
+        std::string written;
+        {
+            CountAllocations count;
+            if (win::parseRegistryFile(text, contents, error)) written = win::formatRegistryFile(contents);
+        }
+        if (written.empty()) state.SkipWithError(error.c_str());
+        benchmark::DoNotOptimize(written.size());
+    }
+    figures.report(state);
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+BENCHMARK_CAPTURE(BM_RewriteRegistryFile, flat, registryFileOf1MB)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RewriteRegistryFile, deep, deepRegistryFileOf1MB)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -146,23 +147,17 @@ TEST_F(Registration, OtherKeysAreKeptAndUnregisteringRemovesOnlyTheModulesKey) {
     ASSERT_NE(elsewhere, nullptr);
     EXPECT_EQ(elsewhere->values.at(0).text(), "a \"quoted\" text");
 
+    // The keys above the module's own are those of the other module's key
+    // line: registering added no line for them, and unregistering gives the
+    // file back as it was.
+    EXPECT_EQ(registry.keys().size(), 3u);
     ASSERT_EQ(DllUnregisterServer(), 0);
-    registry = contents();
-    EXPECT_EQ(registry.findKey(kOurKey), nullptr);
-    EXPECT_NE(registry.findKey(kModulesKey), nullptr);
-    EXPECT_NE(registry.findKey("HKEY_LOCAL_MACHINE\\SOFTWARE\\Morrowgen\\PB\\DTMs\\E15\\Other Meter / 1 / PA"), nullptr);
-    EXPECT_NE(registry.findKey("HKEY_CURRENT_USER\\Software\\Elsewhere"), nullptr);
+    EXPECT_EQ(readText(file_), kOtherModules);
 }
 
 // A file as a person edits it: a byte-order mark, Windows line ends and
 // comments, in another module's key and beside the service code.
 TEST_F(Registration, CommentsAreKeptAndUnregisteringTakesOnlyThoseOfTheModulesKey) {
-    const std::string ancestors =
-        "[HKEY_LOCAL_MACHINE\\SOFTWARE]\n\n"
-        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Morrowgen]\n\n"
-        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Morrowgen\\PB]\n\n"
-        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Morrowgen\\PB\\DTMs]\n\n"
-        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Morrowgen\\PB\\DTMs\\E15]\n\n";
     const std::string otherModule =
         "; kept for the old meter\n"
         "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Morrowgen\\PB\\DTMs\\E15\\Other Meter / 1 / PA]\n"
@@ -193,7 +188,7 @@ TEST_F(Registration, CommentsAreKeptAndUnregisteringTakesOnlyThoseOfTheModulesKe
               "; the test bench\n"
               "REGEDIT4\n"
               "\n" +
-                  ancestors + otherModule +
+                  otherModule +
                   "[" + kOurKey + "]\n"
                   "; given by the service department\n"
                   "\"ServiceCode\"=dword:00001267\n"
@@ -206,7 +201,7 @@ TEST_F(Registration, CommentsAreKeptAndUnregisteringTakesOnlyThoseOfTheModulesKe
                   otherMaker);
 
     ASSERT_EQ(DllUnregisterServer(), 0);
-    EXPECT_EQ(readText(file_), "; the test bench\nREGEDIT4\n\n" + ancestors + otherModule + otherMaker);
+    EXPECT_EQ(readText(file_), "; the test bench\nREGEDIT4\n\n" + otherModule + otherMaker);
 }
 
 // A file of nothing but comments (and blank lines) keeps them, before the
@@ -526,14 +521,69 @@ TEST_F(Store, FilesBesideTheStoreAreNeverRemoved) {
     EXPECT_EQ(entries, names.size() + 2);  // the store and its lock
 }
 
+// The lock file: every user who may write the registry file and its folder
+// takes the lock, whoever made the lock file and under whatever umask; a link
+// in its place is refused and not followed: nothing is made at its target.
+TEST_F(Store, TheLockLetsEveryWriterInAndFollowsNoLink) {
+    const std::filesystem::path lock = directory_ / "registry.reg.lock";
+    const std::filesystem::path victim = directory_ / "elsewhere" / "victim";
+    std::filesystem::create_directory(victim.parent_path());
+    const std::string file = file_.string();
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        bool byAnotherUser;  // the change is made by uid 4242
+        std::string answer;
+    };
+    const Case cases[] = {
+        {"the superuser made the lock under umask 077, another user changes a file all may write",
+         [&] {
+             const mode_t old = ::umask(077);
+             std::string error;
+             EXPECT_TRUE(win::RegistryStore(file).update(
+                 [](win::RegistryContents& r, std::string&) { return r.createKey("HKEY_LOCAL_MACHINE\\First") != nullptr; },
+                 error))
+                 << error;
+             ::umask(old);
+             EXPECT_EQ(modeOf(lock), 0644u);
+             ::chmod(directory_.c_str(), 0777);
+             ::chmod(file_.c_str(), 0666);
+         },
+         true, "done"},
+        {"a link to another folder in the lock file's place",
+         [&] { std::filesystem::create_symlink(victim, lock); }, false,
+         lock.string() + " is a symbolic link, which the lock file may not be"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.byAnotherUser && ::geteuid() != 0) continue;  // only the superuser can act as another user
+        writeText(file_, kOtherModules);
+        std::filesystem::remove(lock);
+        c.prepare();
+        const std::string before = readText(file_);
+        auto work = [&] {
+            std::string error;
+            return change(file, error) ? std::string("done") : error;
+        };
+        EXPECT_EQ(c.byAnotherUser ? asAnotherUser(work) : work(), c.answer);
+        EXPECT_EQ(readText(file_).find("[HKEY_LOCAL_MACHINE\\K]") != std::string::npos, c.answer == "done");
+        if (c.answer != "done") {
+            EXPECT_EQ(readText(file_), before);
+        }
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(victim)));
+    }
+}
+
 // Reading and rewriting take time in proportion to the store, whatever its
-// shape: each of these is changed and read back in a few seconds, where a
-// reader or writer quadratic in keys, values or comments took a minute.
+// shape: each of these is changed, read back and left unchanged by a change
+// that changes nothing in a few seconds, where a reader or writer quadratic
+// in keys, values or comments, or one that made a key of every level above a
+// key, took a minute. The rewrite writes the file's lines and the change's.
 TEST_F(Store, ALargeStoreReadsInLinearTime) {
     struct Shape {
         const char* name;
         std::string text;
-        std::size_t keys;         // after the change, with K and the keys above
+        std::size_t keys;         // after the change, with K
         std::string lastKey;      // which holds `lastValue` as its last value
         std::string lastValue;
     };
@@ -541,7 +591,7 @@ TEST_F(Store, ALargeStoreReadsInLinearTime) {
     std::string text = "REGEDIT4\n\n";
     for (int k = 0; k < 50000; ++k)
         text += "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Many\\Key" + std::to_string(k) + "]\n\"Value\"=\"" + std::to_string(k) + "\"\n\n";
-    shapes.push_back({"50,000 keys", text, 50000 + 3, "hkey_local_machine\\software\\many\\key49999", "49999"});
+    shapes.push_back({"50,000 keys", text, 50000 + 1, "hkey_local_machine\\software\\many\\key49999", "49999"});
     // A key given twice is one key, its values merged.
     text = "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\One]\n";
     for (int v = 0; v < 100000; ++v) text += "\"Value" + std::to_string(v) + "\"=\"" + std::to_string(v) + "\"\n";
@@ -552,6 +602,17 @@ TEST_F(Store, ALargeStoreReadsInLinearTime) {
         text += "; about " + std::to_string(v) + "\n\"" + std::to_string(v) + "\"=\"" + std::to_string(v) + "\"\n";
     text += "; the end\n\n; apart\n\n";
     shapes.push_back({"100,000 commented values in one key", text, 2, "HKEY_LOCAL_MACHINE\\Commented", "99999"});
+    // 1,000 keys as deep as the registry allows (512 levels of one
+    // character each), parting within the first four levels: about 1 MB.
+    text = "REGEDIT4\n\n";
+    std::string deepest;
+    for (int k = 0; k < 1000; ++k) {
+        deepest = "HKEY_LOCAL_MACHINE";
+        for (const char digit : std::to_string(1000 + k).substr(1)) deepest += std::string("\\") + digit;
+        while (std::count(deepest.begin(), deepest.end(), '\\') < 511) deepest += "\\x";
+        text += "[" + deepest + "]\n\"Value\"=\"" + std::to_string(k) + "\"\n\n";
+    }
+    shapes.push_back({"1,000 keys 512 levels deep", text, 1000 + 1, deepest, "999"});
     for (const Shape& shape : shapes) {
         SCOPED_TRACE(shape.name);
         writeText(file_, shape.text);
@@ -559,6 +620,12 @@ TEST_F(Store, ALargeStoreReadsInLinearTime) {
         std::string error;
         ASSERT_TRUE(change(file_.string(), error)) << error;
         const win::RegistryContents registry = contents();
+        ASSERT_TRUE(win::RegistryStore(file_.string()).update(
+            [](win::RegistryContents& r, std::string&) {
+                return r.deleteKey("HKEY_LOCAL_MACHINE\\Absent") == win::RegistryContents::DeleteResult::notFound;
+            },
+            error))
+            << error;
         const auto seconds =
             std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
         EXPECT_LT(seconds, 20);
@@ -566,25 +633,39 @@ TEST_F(Store, ALargeStoreReadsInLinearTime) {
         const win::RegistryKey* key = registry.findKey(shape.lastKey);
         ASSERT_NE(key, nullptr);
         EXPECT_EQ(key->values.back().text(), shape.lastValue);
+        // The file's lines and K's block, a key given twice once.
+        EXPECT_LE(readText(file_).size(), shape.text.size() + sizeof "[HKEY_LOCAL_MACHINE\\K]\n\"V\"=\"x\"\n\n");
     }
 }
 
-// A key as deep as the registry allows is written with every key above it,
-// a file of the size that their paths make, and nothing more.
-TEST_F(Store, AKeyAtTheDeepestLevelIsWrittenWithTheKeysAboveIt) {
+// A key as deep as the registry allows is written back as its one line,
+// with what the change made, and nothing more; made by createKey, it is
+// written with every key above it.
+TEST_F(Store, AKeyAtTheDeepestLevelIsWrittenBackAsItsOneLine) {
     std::string path = "HKEY_LOCAL_MACHINE";
-    std::string expected = "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\K]\n\"V\"=\"x\"\n\n";
+    std::string above;
     for (int level = 2; level <= 512; ++level) {
+        if (level > 2) above += "[" + path + "]\n\n";
         path += "\\Level" + std::to_string(level);
-        expected += "[" + path + "]\n\n";
     }
-    writeText(file_, "REGEDIT4\n\n[" + path + "]\n");
+    const std::string deep = "[" + path + "]\n\n";
+    const std::string k = "[HKEY_LOCAL_MACHINE\\K]\n\"V\"=\"x\"\n\n";
+    writeText(file_, "REGEDIT4\n\n" + deep);
     std::string error;
     ASSERT_TRUE(change(file_.string(), error)) << error;
-    const std::string written = readText(file_);
-    EXPECT_EQ(written.size(), expected.size());
-    EXPECT_TRUE(written == expected);
-    EXPECT_EQ(contents().keys().size(), 511u + 1u);
+    EXPECT_TRUE(readText(file_) == "REGEDIT4\n\n" + k + deep);
+    EXPECT_EQ(contents().keys().size(), 2u);
+
+    ASSERT_TRUE(win::RegistryStore(file_.string()).update(
+        [&](win::RegistryContents& r, std::string&) { return r.deleteKey(path) == win::RegistryContents::DeleteResult::deleted; },
+        error))
+        << error;
+    EXPECT_EQ(readText(file_), "REGEDIT4\n\n" + k);
+    ASSERT_TRUE(win::RegistryStore(file_.string()).update(
+        [&](win::RegistryContents& r, std::string&) { return r.createKey(path) != nullptr; }, error))
+        << error;
+    EXPECT_TRUE(readText(file_) == "REGEDIT4\n\n" + k + above + deep);
+    EXPECT_EQ(contents().keys().size(), 1u + 511u);
 }
 
 }  // namespace

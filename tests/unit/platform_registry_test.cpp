@@ -69,10 +69,12 @@ TEST(PlatformRegistry, OnlyBackslashSeparatesKeyLevels) {
     EXPECT_EQ(registry.createKey("HKEY_LOCAL_MACHINE\\A\\"), nullptr);
 }
 
-// Keys made one by one or read from a file in any order stand in tree order:
-// parents before children, levels without regard to case, a level before
-// the longer ones it begins; each key spelled as it was first named.
-TEST(PlatformRegistry, KeysStandInTreeOrderWhateverOrderTheyComeIn) {
+// Keys made one by one in any order stand in tree order: parents before
+// children, levels without regard to case, a level before the longer ones it
+// begins; each key spelled as it was first named. Keys read from a file keep
+// the file's order and are written back in it, a key named twice once, at
+// its first place and spelling, and no line for a key the file only implies.
+TEST(PlatformRegistry, KeysMadeStandInTreeOrderAndKeysReadKeepTheFilesOrder) {
     const std::vector<std::string> named = {
         "HKEY_LOCAL_MACHINE\\B\\C\\D", "HKEY_CURRENT_USER\\X",      "HKEY_LOCAL_MACHINE\\A",
         "HKEY_LOCAL_MACHINE\\B\\c\\E\\F", "HKEY_LOCAL_MACHINE\\B\\Ca", "HKEY_LOCAL_MACHINE",
@@ -88,32 +90,91 @@ TEST(PlatformRegistry, KeysStandInTreeOrderWhateverOrderTheyComeIn) {
         for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         return text;
     };
+    auto paths = [](const RegistryContents& registry) {
+        std::vector<std::string> result;
+        for (const auto& key : registry.keys()) result.push_back(key.path);
+        return result;
+    };
     // Every rotation of the order given, forwards and backwards.
     for (std::size_t turn = 0; turn < 2 * named.size(); ++turn) {
         std::vector<std::string> order = named;
         std::rotate(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(turn % named.size()), order.end());
         if (turn >= named.size()) std::reverse(order.begin(), order.end());
         RegistryContents made;
-        std::string text = "REGEDIT4\n";
+        std::string written = "REGEDIT4\n\n";
         for (const std::string& path : order) {
             ASSERT_NE(made.createKey(path), nullptr) << path;
-            text += "[" + path + "]\n";
+            written += "[" + path + "]\n\n";
         }
+        std::vector<std::string> madePaths = paths(made);
+        for (std::string& path : madePaths) path = lower(path);
+        std::vector<std::string> expected;
+        for (const std::string& path : byFirstNaming) expected.push_back(lower(path));
+        EXPECT_EQ(madePaths, expected) << written;
+        // Spelled as first named.
+        const win::RegistryKey* c = made.findKey("hkey_local_machine\\b\\c");
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->path, written.find("\\c\\E") < written.find("\\C\\D") ? "HKEY_LOCAL_MACHINE\\B\\c" : "HKEY_LOCAL_MACHINE\\B\\C");
+
+        // The first key named again, in other case and with a value, at the end.
+        const std::string text = written + "[" + lower(order.front()) + "]\n\"V\"=\"x\"\n";
         RegistryContents read;
         std::string error;
         ASSERT_TRUE(win::parseRegistryFile(text, read, error)) << error;
-        for (const RegistryContents* registry : {&made, &read}) {
-            std::vector<std::string> paths;
-            for (const auto& key : registry->keys()) paths.push_back(lower(key.path));
-            std::vector<std::string> expected;
-            for (const std::string& path : byFirstNaming) expected.push_back(lower(path));
-            EXPECT_EQ(paths, expected) << text;
-            // Spelled as first named.
-            const win::RegistryKey* c = registry->findKey("hkey_local_machine\\b\\c");
-            ASSERT_NE(c, nullptr);
-            EXPECT_EQ(c->path, text.find("\\c\\E") < text.find("\\C\\D") ? "HKEY_LOCAL_MACHINE\\B\\c" : "HKEY_LOCAL_MACHINE\\B\\C");
-        }
-        EXPECT_TRUE(read == made) << text;
+        EXPECT_EQ(paths(read), order) << text;
+        EXPECT_EQ(read.findKey("HKEY_LOCAL_MACHINE\\B\\C"), nullptr) << text;  // implied only
+        ASSERT_EQ(read.keys().front().values.size(), 1u) << text;
+        const std::size_t firstKeyEnd = written.find("]\n") + 2;
+        EXPECT_EQ(win::formatRegistryFile(read), written.substr(0, firstKeyEnd) + "\"V\"=\"x\"\n" + written.substr(firstKeyEnd))
+            << text;
+    }
+}
+
+// createKey, on a file read: a key a key line names is returned; otherwise
+// the key and the keys above it that no key names or implies are made, among
+// the keys that share the most levels with it, before the first of them
+// that comes after it in tree order, else after the last of them.
+TEST(PlatformRegistry, NewKeysStandBesideTheKeysTheyShareTheMostLevelsWith) {
+    struct Case {
+        std::vector<std::string> file;  // the key lines, in order
+        std::string created;
+        std::vector<std::string> keys;  // after createKey
+    };
+    const Case cases[] = {
+        // Named: in other case, nothing made.
+        {{"HKEY_LOCAL_MACHINE\\A"}, "hkey_local_machine\\a", {"HKEY_LOCAL_MACHINE\\A"}},
+        // Implied by a key below it: made before that key, spelled as it is.
+        {{"HKEY_CURRENT_USER\\Z", "HKEY_LOCAL_MACHINE\\B\\X\\Y"},
+         "hkey_local_machine\\b\\x",
+         {"HKEY_CURRENT_USER\\Z", "HKEY_LOCAL_MACHINE\\B\\X", "HKEY_LOCAL_MACHINE\\B\\X\\Y"}},
+        // HKEY_LOCAL_MACHINE\A is implied, so only what lies below it is made,
+        // after the last key under it that comes before in tree order.
+        {{"HKEY_LOCAL_MACHINE\\A\\Deep\\Er", "HKEY_CURRENT_USER\\Z"},
+         "HKEY_LOCAL_MACHINE\\A\\New\\K",
+         {"HKEY_LOCAL_MACHINE\\A\\Deep\\Er", "HKEY_LOCAL_MACHINE\\A\\New", "HKEY_LOCAL_MACHINE\\A\\New\\K", "HKEY_CURRENT_USER\\Z"}},
+        // A file out of tree order: before the first key sharing as much
+        // that comes after it in tree order, wherever that stands.
+        {{"HKEY_LOCAL_MACHINE\\S\\Z", "HKEY_CURRENT_USER\\X", "HKEY_LOCAL_MACHINE\\S\\A"},
+         "HKEY_LOCAL_MACHINE\\S\\M",
+         {"HKEY_LOCAL_MACHINE\\S\\M", "HKEY_LOCAL_MACHINE\\S\\Z", "HKEY_CURRENT_USER\\X", "HKEY_LOCAL_MACHINE\\S\\A"}},
+        // No level shared: among all keys; the root gets no key of its own.
+        {{"HKEY_LOCAL_MACHINE\\A", "HKEY_CLASSES_ROOT\\A"},
+         "HKEY_USERS\\B\\C",
+         {"HKEY_LOCAL_MACHINE\\A", "HKEY_CLASSES_ROOT\\A", "HKEY_USERS\\B", "HKEY_USERS\\B\\C"}},
+    };
+    for (const Case& c : cases) {
+        std::string text = "REGEDIT4\n";
+        for (const std::string& path : c.file) text += "[" + path + "]\n";
+        SCOPED_TRACE(text + "createKey " + c.created);
+        RegistryContents registry;
+        std::string error;
+        ASSERT_TRUE(win::parseRegistryFile(text, registry, error)) << error;
+        const win::RegistryKey* key = registry.createKey(c.created);
+        ASSERT_NE(key, nullptr);
+        EXPECT_EQ(key, registry.findKey(c.created));
+        std::vector<std::string> keys;
+        for (const auto& k : registry.keys()) keys.push_back(k.path);
+        EXPECT_EQ(keys, c.keys);
     }
 }
 
@@ -152,29 +213,61 @@ TEST(PlatformRegistry, DeletingAKeyKeepsParentsAndSiblingsAndRefusesSubkeys) {
     EXPECT_EQ(registry.deleteKey("HKEY_LOCAL_MACHINE\\A\\B"), RegistryContents::DeleteResult::notFound);
     EXPECT_NE(registry.findKey("HKEY_LOCAL_MACHINE\\A"), nullptr);
     EXPECT_NE(registry.findKey("HKEY_LOCAL_MACHINE\\A\\BC"), nullptr);
+
+    // A key that a file only implies has the keys below it as subkeys, the
+    // first of them in file order.
+    RegistryContents read;
+    std::string error;
+    ASSERT_TRUE(win::parseRegistryFile("REGEDIT4\n[HKEY_LOCAL_MACHINE\\X\\Y\\Z]\n[HKEY_LOCAL_MACHINE\\X\\Y\\A]\n", read, error))
+        << error;
+    const win::RegistryKey* first = read.firstSubkey("hkey_local_machine\\x\\y");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->path, "HKEY_LOCAL_MACHINE\\X\\Y\\Z");
+    EXPECT_EQ(read.deleteKey("hkey_local_machine\\x\\y"), RegistryContents::DeleteResult::hasSubkeys);
+    EXPECT_EQ(read.deleteKey("HKEY_LOCAL_MACHINE\\X\\Y\\Q"), RegistryContents::DeleteResult::notFound);
+    EXPECT_EQ(read.deleteKey("HKEY_LOCAL_MACHINE\\X\\Y\\Z"), RegistryContents::DeleteResult::deleted);
+    EXPECT_EQ(read.keys().size(), 1u);
 }
 
 TEST(PlatformRegistry, DamagedFilesAreRejectedWithTheirLine) {
-    // The file, and the start of the error.
+    // The file, and the start of the error: its line and what was expected there.
     const std::pair<std::string, std::string> cases[] = {
-        {"[HKEY_LOCAL_MACHINE\\A]\n", "line 1"},
-        {"Windows Registry Editor Version 5.00\n", "line 1"},
-        {"REGEDIT4\n\n\"Name\"=\"x\"\n", "line 3"},
-        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\nName=\"x\"\n", "line 3"},
-        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n\"Name\"=\"x\n", "line 3"},
-        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n\"Name\"=\"a\\b\"\n", "line 3"},
-        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n\"Name\"=dword:123456789\n", "line 3"},
-        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n\"Name\"=dword:\n", "line 3"},
-        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n\"Name\"=hex:01,02\n", "line 3"},
-        {"REGEDIT4\n[-HKEY_LOCAL_MACHINE\\A]\n", "line 2"},
+        {"[HKEY_LOCAL_MACHINE\\A]\n", "line 1: the file does not start with REGEDIT4, but with \"[HKEY_LOCAL_MACHINE\\A]\""},
+        {"Windows Registry Editor Version 5.00\n",
+         "line 1: the file does not start with REGEDIT4, but with \"Windows Registry Editor Version 5.00\""},
+        {"REGEDIT5\n", "line 1: the file does not start with REGEDIT4, but with \"REGEDIT5\""},
+        {"REGEDIT4\n\n\"Name\"=\"x\"\n", "line 3: expected a key line before the first value line"},
+        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\nName=\"x\"\n", "line 3: expected a key line, a value line or a comment"},
+        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n\"Name\"=\"x\n", "line 3: expected a closing quote after the text of \"Name\""},
+        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n\"Name\"=\"a\\b\"\n",
+         "line 3: expected \\\\ or \\\" after a backslash in the text of \"Name\""},
+        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n\"Name\"=\"x\" \"y\"\n", "line 3: expected the end of the line after the text of \"Name\""},
+        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n\"Name=\"x\"\n", "line 3: expected \"=\" after the value name \"Name=\""},
+        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n\"Name\n", "line 3: expected a closing quote after the value name"},
+        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n\"a\\b\"=\"x\"\n", "line 3: expected \\\\ or \\\" after a backslash in the value name"},
+        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n\"x\" = \"y\"\n", "line 3: expected \"=\" after the value name \"x\""},
+        // A long name is shown cut short.
+        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n\"" + std::string(50, 'n') + "\":\"y\"\n",
+         "line 3: expected \"=\" after the value name \"" + std::string(39, 'n') + "..."},
+        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n\"Name\"=dword:123456789\n",
+         "line 3: expected 1 to 8 hexadecimal digits after \"Name\"=dword:"},
+        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n\"Name\"=dword:\n", "line 3: expected 1 to 8 hexadecimal digits after \"Name\"=dword:"},
+        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n\"Name\"=hex:01,02\n",
+         "line 3: only text and dword values are supported: expected a quoted text or dword: after \"Name\"="},
+        {"REGEDIT4\n[-HKEY_LOCAL_MACHINE\\A]\n", "line 2: deleting keys is not supported"},
         {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\\\A]\n", "line 2: the key path has an empty level"},
-        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A\n", "line 2"},
+        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A\n", "line 2: expected \"]\" at the end of the key line"},
+        {"REGEDIT4\n[]\n", "line 2: the key path is empty"},
+        // Key and value lines start at the line's start.
+        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n  [HKEY_LOCAL_MACHINE\\B]\n", "line 3: a key line may not be indented"},
+        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n\t\"Name\"=\"x\"\n", "line 3: a value line may not be indented"},
         // Comment lines count; a comment is a whole line that starts with ";".
-        {"; one\nREGEDIT4\n; two\n[HKEY_LOCAL_MACHINE\\A]\n; three\nName=\"x\"\n", "line 6"},
+        {"; one\nREGEDIT4\n; two\n[HKEY_LOCAL_MACHINE\\A]\n; three\nName=\"x\"\n",
+         "line 6: expected a key line, a value line or a comment"},
         {"\xEF\xBB\xBFREGEDIT4\r\n; one\r\n\r\n[HKEY_LOCAL_MACHINE\\A]\r\n\"Name\"=hex:01\r\n", "line 5"},
-        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n  ; indented\n", "line 3"},
-        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n# not a comment\n", "line 3"},
-        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n\"Name\"=dword:1 ; one\n", "line 3"},
+        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n# not a comment\n", "line 3: expected a key line, a value line or a comment"},
+        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n\"Name\"=dword:1 ; one\n",
+         "line 3: expected the end of the line after \"Name\"=dword:1"},
         {"; one\n\n; two\nREGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n\"Name\"=hex:01\n", "line 6"},
         // A byte-order mark anywhere but at the file's start.
         {"\xEF\xBB\xBF\xEF\xBB\xBFREGEDIT4\n", "line 1"},
@@ -257,7 +350,9 @@ TEST(PlatformRegistry, KeyPathsAndValueNamesStayWithinTheRegistrysLimits) {
         if (c.problem.empty()) {
             EXPECT_TRUE(readable) << error;
             EXPECT_TRUE(held);
-            EXPECT_TRUE(read == made);
+            // The file names the key alone; createKey made the keys above it too.
+            ASSERT_NE(read.findKey(c.path), nullptr);
+            EXPECT_TRUE(*read.findKey(c.path) == *made.findKey(c.path));
         } else {
             EXPECT_FALSE(readable);
             EXPECT_EQ(error, c.problem);
@@ -310,10 +405,59 @@ TEST(PlatformRegistry, CommentsAndAByteOrderMarkAreReadPast) {
         EXPECT_EQ(keysAndValues(registry), keysAndValues(expected)) << text;
     }
     // Nothing but comments, blank lines or a byte-order mark: an empty registry.
-    for (const std::string& text : {bom, bom + "\n", std::string("; nothing yet\n\n;\n"), bom + "; nothing yet"}) {
+    for (const std::string& text : {bom, bom + "\n", std::string("; nothing yet\n\n;\n"), bom + "; nothing yet",
+                                    std::string(" \t\n\t; nothing yet \n")}) {
         RegistryContents registry;
         EXPECT_TRUE(win::parseRegistryFile(text, registry, error)) << text << " gave: " << error;
         EXPECT_TRUE(registry.keys().empty()) << text;
+    }
+
+    // A file kept by hand: blanks and tabs at the end of any line, lines of
+    // only blanks, indented comments. Written back without the blanks at the
+    // ends, the comments indented as they were.
+    struct HandKept {
+        std::string text;
+        std::string written;
+    };
+    const HandKept handKept[] = {
+        {"  ; before the header \t\n"
+         " \n"
+         "REGEDIT4 \t\n"
+         "\t\n"
+         "\t; about A \n"
+         "[HKEY_LOCAL_MACHINE\\A]\t\n"
+         "\"Text\"=\"; no comment\"  \n"
+         "  ; between values\t\n"
+         "\"Number\"=dword:00001267 \n"
+         " ; at the end\n"
+         "   \n",
+         "  ; before the header\n"
+         "\n"
+         "REGEDIT4\n"
+         "\n"
+         "\t; about A\n"
+         "[HKEY_LOCAL_MACHINE\\A]\n"
+         "\"Text\"=\"; no comment\"\n"
+         "  ; between values\n"
+         "\"Number\"=dword:00001267\n"
+         " ; at the end\n"
+         "\n"},
+        // A blank-only line sets a group apart as an empty one does.
+        {"REGEDIT4\r\n[HKEY_LOCAL_MACHINE\\A] \r\n\"Text\"=\"; no comment\"\t\r\n\"Number\"=dword:1267\r\n \t \r\n\t; apart\r\n",
+         "REGEDIT4\n"
+         "\n"
+         "[HKEY_LOCAL_MACHINE\\A]\n"
+         "\"Text\"=\"; no comment\"\n"
+         "\"Number\"=dword:00001267\n"
+         "\n"
+         "\t; apart\n"
+         "\n"},
+    };
+    for (const HandKept& file : handKept) {
+        RegistryContents registry;
+        EXPECT_TRUE(win::parseRegistryFile(file.text, registry, error)) << file.text << " gave: " << error;
+        EXPECT_EQ(keysAndValues(registry), keysAndValues(expected)) << file.text;
+        EXPECT_EQ(win::formatRegistryFile(registry), file.written) << file.text;
     }
 }
 

@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <filesystem>
 #include <iterator>
 #include <unordered_map>
@@ -127,23 +126,29 @@ void appendQuoted(std::string& out, std::string_view text) {
     out += '"';
 }
 
-// Reads a quoted text at the start of `line` and removes it from `line`.
-bool takeQuoted(std::string_view& line, std::string& text) {
-    if (line.empty() || line.front() != '"') return false;
+// How a quoted text at the start of a line was read: whole, without its
+// closing quote, or with a backslash before another character than a
+// backslash or the double quote.
+enum class Quoted { read, unclosed, badEscape };
+
+// Reads the quoted text at the start of `line`, which begins with its double
+// quote, and removes it from `line`.
+Quoted takeQuoted(std::string_view& line, std::string& text) {
     text.clear();
     for (std::size_t i = 1; i < line.size(); ++i) {
         char c = line[i];
         if (c == '"') {
             line.remove_prefix(i + 1);
-            return true;
+            return Quoted::read;
         }
         if (c == '\\') {
-            if (++i == line.size() || (line[i] != '\\' && line[i] != '"')) return false;
+            if (++i == line.size()) return Quoted::unclosed;
+            if (line[i] != '\\' && line[i] != '"') return Quoted::badEscape;
             c = line[i];
         }
         text += c;
     }
-    return false;
+    return Quoted::unclosed;
 }
 
 std::string systemError(const std::string& what, const std::string& file) {
@@ -337,41 +342,62 @@ const RegistryValue* RegistryKey::findValue(std::string_view name) const {
 
 // ---------------------------------------------------------------- keys
 
-std::vector<RegistryKey>::const_iterator RegistryContents::lowerBound(std::string_view path) const {
-    return std::lower_bound(keys_.begin(), keys_.end(), path,
-                            [](const RegistryKey& k, std::string_view p) { return keyBefore(k.path, p); });
+std::size_t RegistryContents::indexOf(std::string_view path) const {
+    for (std::size_t i = 0; i < keys_.size(); ++i)
+        if (sameName(keys_[i].path, path)) return i;
+    return keys_.size();
 }
 
 const RegistryKey* RegistryContents::findKey(std::string_view path) const {
-    const auto it = lowerBound(path);
-    return it != keys_.end() && sameName(it->path, path) ? &*it : nullptr;
+    const std::size_t at = indexOf(path);
+    return at < keys_.size() ? &keys_[at] : nullptr;
 }
 
 const RegistryKey* RegistryContents::firstSubkey(std::string_view path) const {
-    auto it = lowerBound(path);
-    if (it != keys_.end() && sameName(it->path, path)) ++it;
-    // In tree order a key's subkeys follow it directly.
-    return it != keys_.end() && isBelow(it->path, path) ? &*it : nullptr;
+    for (const RegistryKey& key : keys_)
+        if (isBelow(key.path, path)) return &key;
+    return nullptr;
 }
 
 RegistryKey* RegistryContents::createKey(std::string_view path) {
     if (!keyPathProblem(path).empty()) return nullptr;
-    const auto at = lowerBound(path);
-    const auto index = static_cast<std::size_t>(at - keys_.cbegin());
-    if (at != keys_.end() && sameName(at->path, path)) return &keys_[index];
-    // Every key above an existing one exists (from the first level below the
-    // root on), so the existing keys above `path` are those above or at the
-    // key before it in tree order, the levels they share; the missing ones
-    // and `path` follow one another at `at`.
-    const std::size_t known = std::max<std::size_t>(index == 0 ? 0 : sharedLevels(keys_[index - 1].path, path), 1);
+    // The keys above a key exist without a line of their own, so the
+    // existing levels of `path` are the most that it shares with a key. The
+    // new keys go among the keys that share that many levels (all keys when
+    // none shares a level): before the first of them that comes after
+    // `path` in tree order, else after the last of them.
+    constexpr std::size_t none = static_cast<std::size_t>(-1);
+    std::size_t shared = 0;
+    std::size_t sharing = none;  // a key that shares `shared` levels
+    std::size_t firstAfter = none;
+    std::size_t lastSharing = none;
+    for (std::size_t i = 0; i < keys_.size(); ++i) {
+        const std::string_view other = keys_[i].path;
+        if (sameName(other, path)) return &keys_[i];
+        const std::size_t levels = sharedLevels(other, path);
+        if (levels < shared) continue;
+        if (levels > shared) {
+            shared = levels;
+            sharing = i;
+            firstAfter = none;
+        }
+        lastSharing = i;
+        if (firstAfter == none && keyBefore(path, other)) firstAfter = i;
+    }
+    const std::size_t at = firstAfter != none ? firstAfter : lastSharing != none ? lastSharing + 1 : 0;
     std::vector<RegistryKey> made;
     std::size_t levels = 1;
     for (auto cut = path.find('\\'); cut != std::string_view::npos; cut = path.find('\\', cut + 1)) {
-        if (levels++ > known) made.push_back(RegistryKey{.path = std::string(path.substr(0, cut)), .values = {}, .comments = {}});
+        // The root level is never a key of its own.
+        if (levels++ > std::max<std::size_t>(shared, 1))
+            made.push_back(RegistryKey{.path = std::string(path.substr(0, cut)), .values = {}, .comments = {}});
     }
-    made.push_back(RegistryKey{.path = std::string(path), .values = {}, .comments = {}});
-    keys_.insert(at, std::make_move_iterator(made.begin()), std::make_move_iterator(made.end()));
-    return &keys_[index + made.size() - 1];
+    // A key that only a key below it implies is spelled as that key spells it.
+    const std::string spelled(levels == shared ? std::string_view(keys_[sharing].path).substr(0, path.size()) : path);
+    made.push_back(RegistryKey{.path = spelled, .values = {}, .comments = {}});
+    keys_.insert(keys_.begin() + static_cast<std::ptrdiff_t>(at), std::make_move_iterator(made.begin()),
+                 std::make_move_iterator(made.end()));
+    return &keys_[at + made.size() - 1];
 }
 
 namespace {
@@ -391,17 +417,17 @@ void putValue(std::vector<RegistryValue>& values, RegistryValue value) {
 
 bool RegistryContents::setValue(std::string_view keyPath, RegistryValue value) {
     if (!valueProblem(value).empty()) return false;
-    const auto it = lowerBound(keyPath);
-    if (it == keys_.end() || !sameName(it->path, keyPath)) return false;
-    putValue(keys_[static_cast<std::size_t>(it - keys_.cbegin())].values, std::move(value));
+    const std::size_t at = indexOf(keyPath);
+    if (at == keys_.size()) return false;
+    putValue(keys_[at].values, std::move(value));
     return true;
 }
 
 RegistryContents::DeleteResult RegistryContents::deleteKey(std::string_view path) {
-    const auto found = lowerBound(path);
-    if (found == keys_.end() || !sameName(found->path, path)) return DeleteResult::notFound;
     if (firstSubkey(path) != nullptr) return DeleteResult::hasSubkeys;
-    const auto it = keys_.begin() + (found - keys_.cbegin());
+    const std::size_t at = indexOf(path);
+    if (at == keys_.size()) return DeleteResult::notFound;
+    const auto it = keys_.begin() + static_cast<std::ptrdiff_t>(at);
     // The comments at the key's end and the groups that stand apart after it
     // stay, standing apart where the key was: after the key before it, or
     // after the header.
@@ -427,25 +453,32 @@ RegistryContents::DeleteResult RegistryContents::deleteKey(std::string_view path
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kBlanks = " \t";
 
-bool isComment(std::string_view line) { return !line.empty() && line.front() == ';'; }
+// A comment line: ";" as its first character, or after blanks and tabs.
+bool isComment(std::string_view line) {
+    const auto at = line.find_first_not_of(kBlanks);
+    return at != std::string_view::npos && line[at] == ';';
+}
 
-bool isBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
-
-// The next line of `text`, taken from it, without its line end (LF or CR LF).
+// The next line of `text`, taken from it, without its line end (LF or CR LF)
+// and without the blanks and tabs at its end; a line of only blanks and tabs
+// is empty.
 std::string_view takeLine(std::string_view& text) {
     const auto newline = text.find('\n');
     std::string_view line = text.substr(0, newline);
     text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const auto last = line.find_last_not_of(kBlanks);
+    line.remove_suffix(last == std::string_view::npos ? line.size() : line.size() - last - 1);
     return line;
 }
 
-// True when every line of `text` is blank (spaces, tabs) or a comment.
+// True when every line of `text` is blank or a comment.
 bool onlyBlankAndComments(std::string_view text) {
     while (!text.empty()) {
         const std::string_view line = takeLine(text);
-        if (!isComment(line) && !isBlank(line)) return false;
+        if (!line.empty() && !isComment(line)) return false;
     }
     return true;
 }
@@ -528,213 +561,235 @@ std::string formatRegistryFile(const RegistryContents& contents) {
     return out;
 }
 
-bool parseRegistryFile(std::string_view text, RegistryContents& contents, std::string& error) {
-    contents = RegistryContents();
+namespace {
+
+// A piece of a line for a message: a long one is cut short (not inside a
+// character), with "..." after it.
+std::string cutShort(std::string_view text) {
+    constexpr std::size_t kLongest = 40;
+    if (text.size() <= kLongest) return std::string(text);
+    std::size_t cut = kLongest;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(text.substr(0, cut)) + "...";
+}
+
+// Reads a registry file line by line, with a step for each kind of line:
+// the lines before the header and the header, a key line, a value line, a
+// comment line and a blank line. A comment group waits until the line after
+// it tells where it belongs (settleGroups).
+class RegistryParser {
+public:
+    // False with the line and the reason in `error` ("line 3: ...").
+    bool parse(std::string_view text, std::string& error);
+
+    // The keys in file order, each once however often the file names it.
+    std::vector<RegistryKey> keys;
+    std::vector<std::string> leadingLines;
+    std::vector<std::string> headLines;
+
+private:
+    static constexpr std::size_t none = static_cast<std::size_t>(-1);
+
+    bool takeLeadingLine(std::string_view line);
+    bool takeKeyLine(std::string_view line);
+    bool takeValueLine(std::string_view line);
+    void takeCommentLine(std::string_view line);
+    void takeBlankLine() { blank_ = true; }
+    void settleGroups();
+
+    // The key of key path `path`: the one of the first key line that named
+    // it, else a new one at the end.
+    std::size_t keyOf(std::string_view path);
+    void keepComments(RegistryComment::Place place, const std::string& value, std::vector<std::string>& lines);
+    bool fail(std::string reason) {
+        reason_ = std::move(reason);
+        return false;
+    }
+
+    // The keys by path, spelled as their first key line spells them (views
+    // of the text read).
+    std::unordered_map<std::string_view, std::size_t, NameHash, NameEqual> keyAt_;
+    // Whether a key has comment groups that stand apart after it, by key.
+    std::vector<bool> hasApart_;
+    // The values of every key by name.
+    struct ValueSlot {
+        std::size_t key;
+        std::string name;
+    };
+    struct ValueSlotHash {
+        std::size_t operator()(const ValueSlot& s) const { return NameHash()(s.name) ^ (s.key * 0x9E3779B97F4A7C15ull); }
+    };
+    struct ValueSlotEqual {
+        bool operator()(const ValueSlot& a, const ValueSlot& b) const { return a.key == b.key && sameName(a.name, b.name); }
+    };
+    std::unordered_map<ValueSlot, std::size_t, ValueSlotHash, ValueSlotEqual> valueAt_;
+
+    bool headerSeen_ = false;
+    std::size_t current_ = none;  // the key of the last key line
+    // The comment groups since the last key or value line (or the header),
+    // whether a blank line came before the first of them, and whether one
+    // came after the last line read.
+    std::vector<std::vector<std::string>> groups_;
+    bool firstApart_ = false;
+    bool blank_ = false;
+    std::string reason_;  // why the line read is no line of the file
+};
+
+bool RegistryParser::parse(std::string_view text, std::string& error) {
     // Editors may start a UTF-8 file with a byte-order mark; the first line
     // begins after it.
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     if (onlyBlankAndComments(text)) {
-        while (!text.empty()) keepLeadingLine(contents.leadingLines_, takeLine(text));
+        while (!text.empty()) keepLeadingLine(leadingLines, takeLine(text));
         return true;
     }
+    for (int lineNumber = 1; !text.empty(); ++lineNumber) {
+        const std::string_view line = takeLine(text);
+        bool taken = true;
+        if (!headerSeen_) taken = takeLeadingLine(line);
+        else if (line.empty()) takeBlankLine();
+        else if (isComment(line)) takeCommentLine(line);
+        else if (line.front() == '[') taken = takeKeyLine(line);
+        else if (line.front() == '"') taken = takeValueLine(line);
+        else if (const char first = line[line.find_first_not_of(kBlanks)]; first == '[' || first == '"')
+            taken = fail(first == '[' ? "a key line may not be indented" : "a value line may not be indented");
+        else taken = fail("expected a key line, a value line or a comment");
+        if (!taken) {
+            error = "line " + std::to_string(lineNumber) + ": " + reason_;
+            return false;
+        }
+    }
+    settleGroups();
+    return true;
+}
 
-    // The keys as the file names them, in one pass: a node per key path,
-    // made when a key line or a key below it first names it, with the
-    // first level (the root) a node of its own, a key only when a key line
-    // names it. A key named twice is one node. The keys are put in tree
-    // order once at the end, sorting each node's children by their last
-    // level, so that reading takes time in proportion to the file.
-    struct Node {
-        RegistryKey key;
-        bool isKey = true;
-        bool hasApart = false;
-        std::vector<std::size_t> children;
-    };
-    std::deque<Node> nodes;  // which keeps its elements in place, for `known`
-    std::vector<std::size_t> roots;
-    std::unordered_map<std::string_view, std::size_t, NameHash, NameEqual> known;  // paths of `nodes`
-    // The values of every node by name.
-    struct ValueSlot {
-        std::size_t node;
-        std::string name;
-    };
-    struct ValueSlotHash {
-        std::size_t operator()(const ValueSlot& s) const { return NameHash()(s.name) ^ (s.node * 0x9E3779B97F4A7C15ull); }
-    };
-    struct ValueSlotEqual {
-        bool operator()(const ValueSlot& a, const ValueSlot& b) const { return a.node == b.node && sameName(a.name, b.name); }
-    };
-    std::unordered_map<ValueSlot, std::size_t, ValueSlotHash, ValueSlotEqual> valueAt;
+// Before the header: comments (kept as they are) and blank lines, then the
+// header.
+bool RegistryParser::takeLeadingLine(std::string_view line) {
+    if (line.empty() || isComment(line)) {
+        keepLeadingLine(leadingLines, line);
+        return true;
+    }
+    if (line != "REGEDIT4") return fail("the file does not start with REGEDIT4, but with \"" + cutShort(line) + "\"");
+    headerSeen_ = true;
+    return true;
+}
 
-    constexpr std::size_t none = static_cast<std::size_t>(-1);
-    std::size_t current = none;  // the node of the last key line
-    int lineNumber = 0;
-    bool headerSeen = false;
-    auto fail = [&](std::string_view reason) {
-        error = "line " + std::to_string(lineNumber) + ": " + std::string(reason);
-        contents = RegistryContents();
-        return false;
-    };
-    auto open = [&](std::string_view path) {
-        if (const auto it = known.find(path); it != known.end()) {
-            const std::size_t node = it->second;
-            // A root that was no key until now takes this line's spelling.
-            if (!nodes[node].isKey) {
-                known.erase(it);
-                nodes[node].key.path = std::string(path);
-                nodes[node].isKey = true;
-                known.emplace(nodes[node].key.path, node);
-            }
-            return node;
-        }
-        // The path and the ancestors it adds, from the deepest one up to the
-        // first that is known: all above that one are known too.
-        std::vector<std::string_view> missing{path};
-        std::size_t parent = none;
-        // (No level is empty: a cut is never the path's first character.)
-        for (auto cut = path.rfind('\\'); cut != std::string_view::npos; cut = path.rfind('\\', cut - 1)) {
-            const std::string_view ancestor = path.substr(0, cut);
-            if (const auto it = known.find(ancestor); it != known.end()) {
-                parent = it->second;
-                break;
-            }
-            missing.push_back(ancestor);
-        }
-        for (std::size_t i = missing.size(); i-- > 0;) {
-            const std::size_t node = nodes.size();
-            nodes.push_back(Node{.key = {.path = std::string(missing[i]), .values = {}, .comments = {}},
-                                 .isKey = i == 0 || missing[i].find('\\') != std::string_view::npos,
-                                 .hasApart = false,
-                                 .children = {}});
-            (parent == none ? roots : nodes[parent].children).push_back(node);
-            known.emplace(nodes[node].key.path, node);
-            parent = node;
-        }
-        return parent;
-    };
+// A comment line joins the group before it, or begins a group after a
+// blank line.
+void RegistryParser::takeCommentLine(std::string_view line) {
+    if (groups_.empty()) firstApart_ = blank_;
+    if (groups_.empty() || blank_) groups_.emplace_back();
+    groups_.back().emplace_back(line);
+    blank_ = false;
+}
 
-    // The comment groups since the last key or value line (or the header),
-    // whether a blank line came before the first of them, and whether one
-    // came after the last line read.
-    std::vector<std::vector<std::string>> groups;
-    bool firstApart = false;
-    bool blank = false;
-    // The groups not directly before a key or value line: a group directly
-    // after the current key's last line ends it; the others stand apart
-    // after it, or after the header when no key line came yet.
-    auto settle = [&] {
-        for (std::size_t g = 0; g < groups.size(); ++g) {
-            if (current == none) {
-                appendGroups(contents.headLines_, std::move(groups[g]));
-                continue;
-            }
-            Node& node = nodes[current];
-            if (g == 0 && !firstApart) {
-                for (std::string& line : groups[g])
-                    node.key.comments.push_back({.place = RegistryComment::afterValues, .value = {}, .line = std::move(line)});
-            } else {
-                appendGroups(node.key.comments, node.hasApart, std::move(groups[g]));
-                node.hasApart = true;
-            }
-        }
-        groups.clear();
-    };
-    auto keep = [](Node& node, RegistryComment::Place place, const std::string& value, std::vector<std::string>& lines) {
-        for (std::string& line : lines) node.key.comments.push_back({.place = place, .value = value, .line = std::move(line)});
-    };
+// [key path]: the group directly before it is the key's.
+bool RegistryParser::takeKeyLine(std::string_view line) {
+    if (line.size() < 2 || line.back() != ']') return fail("expected \"]\" at the end of the key line");
+    const std::string_view path = line.substr(1, line.size() - 2);
+    if (path.starts_with('-')) return fail("deleting keys is not supported");
+    if (std::string problem = keyPathProblem(path); !problem.empty()) return fail(std::move(problem));
+    std::vector<std::string> beforeKey;
+    if (!groups_.empty() && !blank_) {
+        beforeKey = std::move(groups_.back());
+        groups_.pop_back();
+    }
+    settleGroups();
+    current_ = keyOf(path);
+    keepComments(RegistryComment::beforeKey, {}, beforeKey);
+    blank_ = false;
+    return true;
+}
 
-    while (!text.empty()) {
-        ++lineNumber;
-        std::string_view line = takeLine(text);
+// "name"="text" or "name"=dword:digits: the groups since the last line
+// stand before it.
+bool RegistryParser::takeValueLine(std::string_view line) {
+    if (current_ == none) return fail("expected a key line before the first value line");
+    const std::string_view whole = line;
+    std::string name;
+    switch (takeQuoted(line, name)) {
+        case Quoted::read: break;
+        case Quoted::unclosed: return fail("expected a closing quote after the value name");
+        case Quoted::badEscape: return fail("expected \\\\ or \\\" after a backslash in the value name");
+    }
+    // The name as the file writes it, quotes and all.
+    const std::string written = cutShort(whole.substr(0, whole.size() - line.size()));
+    if (!line.starts_with('=')) return fail("expected \"=\" after the value name " + written);
+    line.remove_prefix(1);
+    RegistryValue value;
+    if (line.starts_with('"')) {
+        std::string text;
+        switch (takeQuoted(line, text)) {
+            case Quoted::read: break;
+            case Quoted::unclosed: return fail("expected a closing quote after the text of " + written);
+            case Quoted::badEscape: return fail("expected \\\\ or \\\" after a backslash in the text of " + written);
+        }
+        if (!line.empty()) return fail("expected the end of the line after the text of " + written);
+        value = RegistryValue::makeString(std::move(name), text);
+    } else if (line.starts_with("dword:")) {
+        line.remove_prefix(6);
+        const std::size_t digits = std::min(line.find_first_not_of("0123456789abcdefABCDEF"), line.size());
+        if (digits == 0 || digits > 8) return fail("expected 1 to 8 hexadecimal digits after " + written + "=dword:");
+        if (digits < line.size())
+            return fail("expected the end of the line after " + written + "=dword:" + std::string(line.substr(0, digits)));
+        std::uint32_t number = 0;
+        std::from_chars(line.data(), line.data() + digits, number, 16);
+        value = RegistryValue::makeDword(std::move(name), number);
+    } else {
+        return fail("only text and dword values are supported: expected a quoted text or dword: after " + written + "=");
+    }
+    if (std::string problem = valueProblem(value); !problem.empty()) return fail(std::move(problem));
+    for (std::vector<std::string>& group : groups_) keepComments(RegistryComment::beforeValue, value.name, group);
+    groups_.clear();
+    blank_ = false;
+    // A value set twice keeps its first place and takes the last data.
+    std::vector<RegistryValue>& values = keys[current_].values;
+    const auto [slot, added] = valueAt_.try_emplace(ValueSlot{.key = current_, .name = value.name}, values.size());
+    if (added) values.push_back(std::move(value));
+    else values[slot->second] = std::move(value);
+    return true;
+}
 
-        if (!headerSeen) {
-            if (isComment(line) || isBlank(line)) {
-                keepLeadingLine(contents.leadingLines_, line);
-                continue;
-            }
-            if (line != "REGEDIT4") return fail("the file does not start with REGEDIT4");
-            headerSeen = true;
-            continue;
-        }
-        if (isComment(line)) {
-            if (groups.empty()) firstApart = blank;
-            if (groups.empty() || blank) groups.emplace_back();
-            groups.back().emplace_back(line);
-            blank = false;
-            continue;
-        }
-        if (line.empty()) {
-            blank = true;
-            continue;
-        }
-        if (line.front() == '[') {
-            if (line.back() != ']' || line.size() < 3) return fail("a key line must be [key path]");
-            const std::string_view path = line.substr(1, line.size() - 2);
-            if (path.front() == '-') return fail("deleting keys is not supported");
-            if (const std::string problem = keyPathProblem(path); !problem.empty()) return fail(problem);
-            std::vector<std::string> beforeKey;
-            if (!groups.empty() && !blank) {
-                beforeKey = std::move(groups.back());
-                groups.pop_back();
-            }
-            settle();
-            current = open(path);
-            keep(nodes[current], RegistryComment::beforeKey, {}, beforeKey);
-            blank = false;
-            continue;
-        }
-        if (line.front() != '"') return fail("expected a key line or a value line");
-        if (current == none) return fail("a value before the first key");
-        std::string name;
-        if (!takeQuoted(line, name) || line.empty() || line.front() != '=') return fail("a value line must be \"name\"=data");
-        line.remove_prefix(1);
-        RegistryValue value;
-        if (!line.empty() && line.front() == '"') {
-            std::string data;
-            if (!takeQuoted(line, data) || !line.empty()) return fail("a damaged text value");
-            value = RegistryValue::makeString(std::move(name), data);
-        } else if (line.starts_with("dword:")) {
-            line.remove_prefix(6);
-            std::uint32_t number = 0;
-            const auto [end, ec] = std::from_chars(line.data(), line.data() + line.size(), number, 16);
-            if (line.empty() || line.size() > 8 || ec != std::errc() || end != line.data() + line.size())
-                return fail("a dword value must have 1 to 8 hexadecimal digits");
-            value = RegistryValue::makeDword(std::move(name), number);
+// The groups not directly before a key or value line: a group directly
+// after the current key's last line ends it; the others stand apart after
+// it, or after the header when no key line came yet.
+void RegistryParser::settleGroups() {
+    for (std::size_t g = 0; g < groups_.size(); ++g) {
+        if (current_ == none) {
+            appendGroups(headLines, std::move(groups_[g]));
+        } else if (g == 0 && !firstApart_) {
+            keepComments(RegistryComment::afterValues, {}, groups_[g]);
         } else {
-            return fail("only text and dword values are supported");
+            appendGroups(keys[current_].comments, hasApart_[current_], std::move(groups_[g]));
+            hasApart_[current_] = true;
         }
-        if (const std::string problem = valueProblem(value); !problem.empty()) return fail(problem);
-        Node& node = nodes[current];
-        for (std::vector<std::string>& group : groups) keep(node, RegistryComment::beforeValue, value.name, group);
-        groups.clear();
-        blank = false;
-        // A value set twice keeps its first place and takes the last data.
-        const auto [slot, added] = valueAt.try_emplace(ValueSlot{.node = current, .name = value.name}, node.key.values.size());
-        if (added) node.key.values.push_back(std::move(value));
-        else node.key.values[slot->second] = std::move(value);
     }
-    settle();
+    groups_.clear();
+}
 
-    // Tree order: each node before its children, siblings by their last level.
-    auto lastLevel = [&](std::size_t node) {
-        const std::string_view path = nodes[node].key.path;
-        return path.substr(path.rfind('\\') + 1);
-    };
-    auto byLevel = [&](std::size_t a, std::size_t b) { return levelBefore(lastLevel(a), lastLevel(b)); };
-    std::sort(roots.begin(), roots.end(), byLevel);
-    contents.keys_.reserve(nodes.size());
-    std::vector<std::pair<const std::vector<std::size_t>*, std::size_t>> stack{{&roots, 0}};
-    while (!stack.empty()) {
-        auto& [siblings, next] = stack.back();
-        if (next == siblings->size()) {
-            stack.pop_back();
-            continue;
-        }
-        Node& node = nodes[(*siblings)[next++]];
-        std::sort(node.children.begin(), node.children.end(), byLevel);
-        if (node.isKey) contents.keys_.push_back(std::move(node.key));
-        if (!node.children.empty()) stack.emplace_back(&node.children, 0);
+std::size_t RegistryParser::keyOf(std::string_view path) {
+    const auto [at, added] = keyAt_.try_emplace(path, keys.size());
+    if (added) {
+        keys.push_back(RegistryKey{.path = std::string(path), .values = {}, .comments = {}});
+        hasApart_.push_back(false);
     }
+    return at->second;
+}
+
+void RegistryParser::keepComments(RegistryComment::Place place, const std::string& value, std::vector<std::string>& lines) {
+    for (std::string& line : lines) keys[current_].comments.push_back({.place = place, .value = value, .line = std::move(line)});
+}
+
+}  // namespace
+
+bool parseRegistryFile(std::string_view text, RegistryContents& contents, std::string& error) {
+    contents = RegistryContents();
+    RegistryParser parser;
+    if (!parser.parse(text, error)) return false;
+    contents.keys_ = std::move(parser.keys);
+    contents.leadingLines_ = std::move(parser.leadingLines);
+    contents.headLines_ = std::move(parser.headLines);
     return true;
 }
 
@@ -768,6 +823,30 @@ bool tryChange(const RegistryChange& change, const RegistryContents& contents, R
     if (change(changed, reason)) return true;
     error = reason.empty() ? "the change was refused" : reason;
     return false;
+}
+
+// Opens the lock file, making it when it does not exist, for reading only:
+// flock needs no more, so every user who may read it can take the lock. A
+// link in its place is not followed (ELOOP). A new lock file is readable by
+// all whatever the umask: it holds nothing, and a writer who makes it must
+// not lock the others out.
+int openLockFile(const std::string& lockFile) {
+    constexpr int flags = O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const int existing = ::open(lockFile.c_str(), flags);
+        if (existing >= 0 || errno != ENOENT) return existing;
+        const int made = ::open(lockFile.c_str(), flags | O_CREAT | O_EXCL, 0644);
+        if (made >= 0) {
+            if (::fchmod(made, 0644) == 0) return made;
+            const int reason = errno;
+            ::close(made);
+            errno = reason;
+            return -1;
+        }
+        // Made by another writer (or removed) since: opened as it is now.
+        if (errno != EEXIST) return -1;
+    }
+    return -1;
 }
 
 }  // namespace
@@ -806,9 +885,10 @@ bool RegistryStore::update(const RegistryChange& change, std::string& error) {
         }
     }
     const std::string lockFile = file + ".lock";
-    FileDescriptor lock(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644));
+    FileDescriptor lock(openLockFile(lockFile));
     if (lock.get() < 0) {
-        error = systemError("cannot open the lock file", lockFile);
+        error = errno == ELOOP ? lockFile + " is a symbolic link, which the lock file may not be"
+                               : systemError("cannot open the lock file", lockFile);
         return false;
     }
     struct stat lockInfo {};

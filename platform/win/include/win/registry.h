@@ -11,22 +11,27 @@
 // File format written:
 //   REGEDIT4
 //   <blank line>
-//   [HKEY_LOCAL_MACHINE\SOFTWARE\Morrowgen]      one block per key, parents
-//   "Name"="text"                                before children, levels in
-//   "Count"=dword:00000001                       name order; values in the
-//   <blank line>                                 order they were first set
+//   [HKEY_LOCAL_MACHINE\SOFTWARE\Morrowgen]      one block per key, in the
+//   "Name"="text"                                order of the keys (see
+//   "Count"=dword:00000001                       RegistryContents); values in
+//   <blank line>                                 the order they were first set
 // In names and texts, "\" and the double quote are written with a "\" before
 // them. Reading accepts the same (CR LF line ends too, and an empty file),
-// comment lines (";" as their first character, anywhere, also before the
-// header), and a UTF-8 byte-order mark as the file's first bytes, which is
-// not written back; anything else is an error. So is a key path or a name
-// beyond the registry's own limits: at most 512 levels of at most 255
-// characters each, value names of at most 16,383 characters (characters
-// counted as the registry counts them, in UTF-16 units).
+// comment lines (";" as their first character, or after blanks and tabs;
+// anywhere, also before the header), blanks and tabs at the end of any line,
+// lines of only blanks and tabs as blank lines, and a UTF-8 byte-order mark
+// as the file's first bytes, which is not written back; anything else is an
+// error, also a key or value line that does not start at the line's start.
+// So is a key path or a name beyond the registry's own limits: at most 512
+// levels of at most 255 characters each, value names of at most 16,383
+// characters (characters counted as the registry counts them, in UTF-16
+// units). A key that the file names twice is one key, at its first key line
+// and spelled as that line spells it; a value that it sets twice keeps its
+// first place and takes the last data.
 //
 // A group of comments is a run of comment lines without a blank line among
 // them. Comment lines are kept with what they stand beside, and written back
-// there:
+// there, indented as they were (without the blanks and tabs at their end):
 //   ; before the header                          blank lines among these
 //   <blank line>                                 are kept too
 //   REGEDIT4
@@ -45,10 +50,14 @@
 // A key that is deleted takes with it the comments directly before its key
 // line and those before its value lines. The comments at its end and the
 // groups that stand apart after it stay: they stand apart after the key
-// before it, or after the header. A rewritten file keeps every other comment,
-// and a file read and written unchanged reads back the same.
+// before it in the file, or after the header. A rewritten file keeps every
+// other comment, and a file read and written unchanged reads back the same.
+// It has the key lines of the file read, in their order, and those that the
+// change made; a key that the file only implies (above a key it names) gets
+// no line of its own.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -106,16 +115,32 @@ struct RegistryKey {
     friend bool operator==(const RegistryKey&, const RegistryKey&) = default;
 };
 
-// The keys of a registry, parents before children, levels in name order.
+// The keys of a registry: those that a key line names. A key above a named
+// one exists too, without a line of its own (as the file implies it), but is
+// no element of keys() and not found by findKey.
+//
+// Tree order: level by level without regard to case, a parent before its
+// children, a level before the longer levels it begins.
 class RegistryContents {
 public:
+    // The keys in the order of the file read, each once, with those that
+    // createKey made where it put them. Keys made one by one in an empty
+    // registry stand in tree order.
     const std::vector<RegistryKey>& keys() const { return keys_; }
+    // The key that a key line names; null when there is none.
     const RegistryKey* findKey(std::string_view path) const;
-    // The first key below key `path` in tree order; null when there is none.
+    // The first key below key `path` in the order of keys(); null when there
+    // is none. `path` itself need not have a key line.
     const RegistryKey* firstSubkey(std::string_view path) const;
 
-    // Opens key `path`, creating it and every missing key above it. Null when
-    // the registry cannot hold the path (keyPathProblem).
+    // Opens key `path`: the key that a key line names, else a new key line
+    // for it and for each key above it (from the second level on: the root
+    // level is never a key of its own) that no key names or implies. The new
+    // keys go, parents first, among the keys that share the most levels with
+    // `path` (all keys when none shares one): before the first of them that
+    // comes after `path` in tree order, else after the last of them. A key
+    // that only a key below it implies is spelled as that key spells it. Null
+    // when the registry cannot hold the path (keyPathProblem).
     RegistryKey* createKey(std::string_view path);
 
     // Sets a value of an existing key: replaces the value of that name in
@@ -124,8 +149,9 @@ public:
     bool setValue(std::string_view keyPath, RegistryValue value);
 
     enum class DeleteResult { deleted, notFound, hasSubkeys };
-    // Deletes key `path` with its values and the comments that go with it;
-    // a key with subkeys is kept.
+    // Deletes key `path` with its values and the comments that go with it:
+    // hasSubkeys (nothing deleted) when a key lies below it, notFound when
+    // no key line names it.
     DeleteResult deleteKey(std::string_view path);
 
     friend bool operator==(const RegistryContents&, const RegistryContents&) = default;
@@ -133,8 +159,9 @@ public:
 private:
     friend bool parseRegistryFile(std::string_view text, RegistryContents& contents, std::string& error);
     friend std::string formatRegistryFile(const RegistryContents& contents);
-    // The first key not before `path` in tree order.
-    std::vector<RegistryKey>::const_iterator lowerBound(std::string_view path) const;
+    // Where the key that a key line names stands in keys_; keys_.size()
+    // when there is none.
+    std::size_t indexOf(std::string_view path) const;
 
     std::vector<RegistryKey> keys_;
     // The lines of the file before its header: comments, and an empty line
@@ -151,8 +178,9 @@ std::string keyPathProblem(std::string_view path);
 std::string valueProblem(const RegistryValue& value);
 
 std::string formatRegistryFile(const RegistryContents& contents);
-// False with the line and the reason in `error` ("line 3: ...") when `text`
-// is not a registry file of the format above.
+// False with the line and the reason in `error` ("line 3: ...", what was
+// expected where the line went wrong) when `text` is not a registry file of
+// the format above.
 bool parseRegistryFile(std::string_view text, RegistryContents& contents, std::string& error);
 
 // A change of the registry: changes the contents it is given, or answers
@@ -161,7 +189,9 @@ using RegistryChange = std::function<bool(RegistryContents& contents, std::strin
 
 // The registry file of this computer. Every change that alters the file is
 // read, made and written while holding an exclusive lock (flock on
-// "<file>.lock"), so that changes from several processes at once are applied
+// "<file>.lock", opened for reading only and not through a link, made
+// readable by all, so that every user who may write the file and its folder
+// can take it), so that changes from several processes at once are applied
 // one after the other and none is lost; the file is replaced atomically (a
 // temporary file in the same directory, flushed to disk, then renamed over
 // it), so a reader or a crash never sees a half-written file. A file that
