@@ -641,7 +641,7 @@ TEST(DtmhostFailures, AResourceThatCannotBeWrittenWholeLeavesTheOldFile) {
 TEST(DtmhostCommands, ResourceFilesKeepTheirModeOrTakeTheUmask) {
     TempDir dir;
     const std::vector<std::string> withoutProc = {"/usr/bin/unshare", "-m", "sh", "-c", "umount /proc && exec \"$0\" \"$@\""};
-    const bool unshareWorks = run(dir, {"help"}, {}, Output::file, withoutProc).status == 0;
+    const bool runsWithoutProc = run(dir, {"help"}, {}, Output::file, withoutProc).status == 0;
     struct Case {
         const char* what;
         std::string name;
@@ -660,8 +660,9 @@ TEST(DtmhostCommands, ResourceFilesKeepTheirModeOrTakeTheUmask) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.withoutProc && !unshareWorks) {
-            std::cout << "skipped (" << c.what << "): unshare -m and umount /proc are refused here\n";
+        if (c.withoutProc && !runsWithoutProc) {
+            // unshare and umount need the superuser; a sanitizer's runtime needs /proc.
+            std::cout << "skipped (" << c.what << "): dtmhost does not run here without /proc\n";
             continue;
         }
         const fs::path file = dir.path() / c.name;
