@@ -506,6 +506,13 @@ TEST_F(Store, RewrittenStoresKeepTheirModeOwnerAndGroup) {
              const std::string list = accessListForUser4242();
              return ::setxattr(file.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) == 0;
          }},
+        // The new file would take the default one.
+        {.what = "without an access control list, in a folder with a default one",
+         .mode = 0600,
+         .prepare = [&](const std::filesystem::path&) {
+             const std::string list = accessListForUser4242();
+             return ::setxattr(directory_.c_str(), "system.posix_acl_default", list.data(), list.size(), 0) == 0;
+         }},
         {.what = "with a user extended attribute",
          .mode = 0644,
          .prepare = [](const std::filesystem::path& file) {
@@ -556,6 +563,7 @@ TEST_F(Store, RewrittenStoresKeepTheirModeOwnerAndGroup) {
             EXPECT_THAT(readText(file), ::testing::HasSubstr("[HKEY_LOCAL_MACHINE\\K]"));
         }
         for (const auto& entry : std::filesystem::directory_iterator(directory_)) std::filesystem::remove(entry.path());
+        ::removexattr(directory_.c_str(), "system.posix_acl_default");
         ASSERT_EQ(::chmod(directory_.c_str(), 0700), 0);
         ASSERT_EQ(::chown(directory_.c_str(), ::geteuid(), ::getegid()), 0);
     }
