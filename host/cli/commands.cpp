@@ -252,10 +252,11 @@ int runMethod(Session& session, const Options& o, std::ostream& out, std::ostrea
     return runMethodAndReport(session, run, out, err);
 }
 
-// A resource is never written over the module file it comes from: the file
-// is mapped into this process, and replacing it would also destroy the
-// module. The target is compared by device and inode, so that a symbolic or
-// hard link to the module is refused as well.
+// A resource is never written over the module file it comes from. The write
+// renames a new file over the target: the copy of the module that this
+// process has mapped stays mapped, but the module file on disk would be
+// replaced by the resource and lost. The target is compared by device and
+// inode, so that a symbolic or hard link to the module is refused as well.
 void refuseModuleAsTarget(const std::string& target, const std::string& moduleFile) {
     struct stat file {}, module {};
     if (::stat(target.c_str(), &file) != 0 || ::stat(moduleFile.c_str(), &module) != 0) return;
@@ -298,8 +299,15 @@ int resource(const std::string& moduleFile, const std::vector<std::string>& args
     }
     // Written whole: a write that fails (a full disk, a file-size limit)
     // leaves the old file as it was. A folder, a FIFO or a device is refused
-    // without being opened. A new file gets 0666 less the umask.
-    if (!win::writeFileWhole(target, data, 0666, error)) throw std::runtime_error(error);
+    // without being opened; where it is not a folder (/dev/stdout to a pipe
+    // or a terminal), the message tells how standard output is written. A
+    // new file gets 0666 less the umask.
+    if (!win::writeFileWhole(target, data, 0666, error)) {
+        struct stat info {};
+        if (::stat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
+            error += " (use - for standard output)";
+        throw std::runtime_error(error);
+    }
     writeLine(out, Json{{"resource", args[0]}, {"id", *id}, {"bytes", data.size()}, {"file", target}});
     return kSuccess;
 }

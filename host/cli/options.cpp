@@ -317,7 +317,7 @@ int parse(int argumentCount, const char* const* arguments, Options& o, std::ostr
         ->transform(decimal(0, UINT32_MAX, "a resource number is needed"));
     resource->add_option("FILE", resourceFile, "the file to write, or - for standard output")
         ->required()
-        ->check(nonEmpty("a file name is needed"));
+        ->check(nonEmpty("a file name is needed (or - for standard output)"));
 
     // A command's help ends with a pointer to the whole help.
     for (CLI::App* c : app.get_subcommands({}))

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -268,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"empty resource type", {"resource", "", "103", "-"}, 2,
                 {"TYPE: a resource type is needed, got an empty one (bitmap, icon, string or version)\n"}},
         Mistake{"empty resource file", {"resource", "bitmap", "103", ""}, 2,
-                {"FILE: a file name is needed, got an empty one\n"}},
+                {"FILE: a file name is needed (or - for standard output), got an empty one\n"}},
         Mistake{"resource number in hex", {"resource", "bitmap", "0x67", "-"}, 2, {"got \"0x67\""}},
         Mistake{"resource number beyond 32 bits", {"resource", "bitmap", "4294967399", "-"}, 2,
                 {"got \"4294967399\""}}));
@@ -568,8 +569,10 @@ TEST(DtmhostFailures, MissingResourceAndUnwritableFile) {
 
 // Targets that a resource is never written to, refused before anything is
 // written or opened: the module file itself (by its path, a symbolic link or
-// a hard link; its pages are mapped into dtmhost), a folder and a FIFO (which
-// would block until a reader came).
+// a hard link; its pages are mapped into dtmhost), a folder, a FIFO (which
+// would block until a reader came) and standard output through /dev/stdout
+// when it is a pipe (- writes there). An empty name is a mistake in the
+// command line; a link into a missing folder is named as given.
 TEST(DtmhostFailures, ResourceTargetsThatAreRefused) {
     TempDir dir;
     const fs::path module = dir.path() / "module.so";
@@ -578,25 +581,49 @@ TEST(DtmhostFailures, ResourceTargetsThatAreRefused) {
     fs::create_symlink(module, dir.path() / "symbolic.so");
     fs::create_hard_link(module, dir.path() / "hard.so");
     fs::create_directory(dir.path() / "folder");
+    fs::create_symlink(dir.path() / "missing" / "logo.bmp", dir.path() / "dangling.bmp");
     ASSERT_EQ(mkfifo((dir.path() / "fifo").c_str(), 0600), 0);
     // A reader, so that a write into the FIFO would not block the test.
     const int reader = ::open((dir.path() / "fifo").c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
-    struct Case {
-        const char* target;
-        std::string message;
+    auto folderContents = [&] {
+        std::vector<std::string> files;
+        for (const auto& entry : fs::directory_iterator(dir.path()))
+            if (entry.path().filename() != "stdout" && entry.path().filename() != "stderr")
+                files.push_back(entry.path().filename().string());
+        std::sort(files.begin(), files.end());
+        return files;
     };
-    const std::string isModule = " is the module file " + module.string() +
-                                 "; a resource is never written over the module it comes from\n";
-    for (const Case& c : {Case{"module.so", isModule}, Case{"symbolic.so", isModule}, Case{"hard.so", isModule},
-                          Case{"folder", " is a folder, not a file\n"}, Case{"fifo", " is not a regular file\n"}}) {
+    const std::vector<std::string> before = folderContents();
+    struct Case {
+        const char* target;   // in the test's folder; an absolute path as it is
+        std::string message;  // after "dtmhost: ", "@" for the test's folder
+        int status = 1;
+        std::vector<std::string> launcher = {};
+    };
+    const std::string isModule = " is the module file @/module.so; a resource is never written over the module it comes from\n";
+    const std::vector<std::string> outputToAPipe = {"/bin/bash", "-c", "set -o pipefail; \"$0\" \"$@\" | cat"};
+    const Case cases[] = {
+        {"module.so", "@/module.so" + isModule},
+        {"symbolic.so", "@/symbolic.so" + isModule},
+        {"hard.so", "@/hard.so" + isModule},
+        {"folder", "@/folder is a folder, not a file\n"},
+        {"fifo", "@/fifo is not a regular file (use - for standard output)\n"},
+        {"/dev/stdout", "/dev/stdout is not a regular file (use - for standard output)\n", 1, outputToAPipe},
+        {"", "FILE: a file name is needed (or - for standard output), got an empty one\nRun 'dtmhost --help' for usage.\n", 2},
+        {"dangling.bmp",
+         "cannot create a temporary file beside @/dangling.bmp (a link to @/missing/logo.bmp): No such file or directory\n"},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.target);
-        const std::string target = (dir.path() / c.target).string();
-        const Result r = run(dir, {"--module", module.string(), "resource", "bitmap", "103", target});
-        EXPECT_EQ(r.status, 1);
+        const std::string target = c.target[0] == '\0' ? std::string() : (dir.path() / c.target).string();
+        const Result r =
+            run(dir, {"--module", module.string(), "resource", "bitmap", "103", target}, {}, Output::file, c.launcher);
+        EXPECT_EQ(r.status, c.status);
         EXPECT_THAT(r.out, IsEmpty());
-        EXPECT_EQ(r.err, "dtmhost: " + target + c.message);
+        EXPECT_EQ(r.err, "dtmhost: " + inFolder(c.message, dir));
         EXPECT_TRUE(readFile(module) == original);
+        EXPECT_EQ(folderContents(), before);
     }
     char byte = 0;
     EXPECT_LE(::read(reader, &byte, 1), 0);  // nothing was written into the FIFO
@@ -623,21 +650,49 @@ TEST(DtmhostFailures, AResourceThatCannotBeWrittenWholeLeavesTheOldFile) {
     EXPECT_EQ(files, (std::vector<std::string>{"logo.bmp", "stderr", "stdout"}));
 }
 
-// A file written over keeps its mode; a new one has 0666 less the umask.
+// A file written over keeps its mode; a new one has 0666 less the umask,
+// also where /proc is not mounted (as root, in a mount namespace of its
+// own). Names up to the longest that a folder takes (255 bytes) are written.
 TEST(DtmhostCommands, ResourceFilesKeepTheirModeOrTakeTheUmask) {
     TempDir dir;
-    const fs::path old = dir.path() / "old.bmp", made = dir.path() / "new.bmp";
-    std::ofstream(old) << "old content\n";
-    fs::permissions(old, fs::perms(0604));
-    const mode_t mask = ::umask(027);
-    const Result first = run(dir, {"resource", "bitmap", "103", old.string()});
-    const Result second = run(dir, {"resource", "bitmap", "103", made.string()});
-    ::umask(mask);
-    ASSERT_EQ(first.status, 0) << first.err;
-    ASSERT_EQ(second.status, 0) << second.err;
-    EXPECT_EQ(readFile(old).substr(0, 2), "BM");
-    EXPECT_EQ(fs::status(old).permissions(), fs::perms(0604));
-    EXPECT_EQ(fs::status(made).permissions(), fs::perms(0640));
+    const std::vector<std::string> withoutProc = {"/usr/bin/unshare", "-m", "sh", "-c", "umount /proc && exec \"$0\" \"$@\""};
+    const bool runsWithoutProc = run(dir, {"help"}, {}, Output::file, withoutProc).status == 0;
+    struct Case {
+        const char* what;
+        std::string name;
+        mode_t oldMode;  // 0: no file there yet
+        mode_t umask;
+        mode_t mode;     // afterwards
+        bool withoutProc = false;
+    };
+    const Case cases[] = {
+        {"written over", "old.bmp", 0604, 027, 0604},
+        {"new", "new.bmp", 0, 027, 0640},
+        {"new, umask 077", "private.bmp", 0, 077, 0600},
+        {"new, umask 077, without /proc", "private-without-proc.bmp", 0, 077, 0600, true},
+        {"new, a name of 245 bytes", std::string(241, 'n') + ".bmp", 0, 022, 0644},
+        {"written over, a name of 255 bytes", std::string(251, 'o') + ".bmp", 0640, 022, 0640},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.withoutProc && !runsWithoutProc) {
+            // unshare and umount need the superuser; a sanitizer's runtime needs /proc.
+            std::cout << "skipped (" << c.what << "): dtmhost does not run here without /proc\n";
+            continue;
+        }
+        const fs::path file = dir.path() / c.name;
+        if (c.oldMode != 0) {
+            std::ofstream(file) << "old content\n";
+            fs::permissions(file, fs::perms(c.oldMode));
+        }
+        const mode_t mask = ::umask(c.umask);
+        const Result r = run(dir, {"--module", DTM_MODULE_FILE, "resource", "bitmap", "103", file.string()}, {},
+                             Output::file, c.withoutProc ? withoutProc : std::vector<std::string>{});
+        ::umask(mask);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(readFile(file).substr(0, 2), "BM");
+        EXPECT_EQ(fs::status(file).permissions(), fs::perms(c.mode));
+    }
 }
 
 // ---------------------------------------------------------------- commands

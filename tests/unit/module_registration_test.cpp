@@ -3,11 +3,16 @@
 
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -21,6 +26,7 @@
 #include "dtm/module.h"
 #include "module/module_texts.h"
 #include "module/registration.h"
+#include "win/file_write.h"
 #include "win/registry.h"
 
 namespace {
@@ -39,6 +45,28 @@ std::string readText(const std::filesystem::path& file) {
 
 void writeText(const std::filesystem::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;
+}
+
+// What `work` answers when run by another user: in a child process whose
+// effective user is uid 4242 (the superuser can take it on).
+std::string asAnotherUser(const std::function<std::string()>& work) {
+    int pipe[2];
+    if (::pipe(pipe) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        const std::string answer = ::seteuid(4242) == 0 ? work() : "seteuid failed";
+        [[maybe_unused]] const ssize_t written = ::write(pipe[1], answer.data(), answer.size());
+        ::_exit(0);
+    }
+    ::close(pipe[1]);
+    std::string answer;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return answer;
 }
 
 // A registry file in a directory of its own, named by the setting for the
@@ -180,7 +208,7 @@ TEST_F(Registration, CommentsAreKeptAndUnregisteringTakesOnlyThoseOfTheModulesKe
         "\"ServiceCode\"=dword:00001267\n"
         "\n" +
         otherMaker;
-    for (std::size_t at = 0; (at = edited.find('\n', at)) != std::string::npos; at += 2) edited.insert(at, "\r");
+    for (std::size_t at = 0; (at = edited.find('\n', at)) != std::string::npos; at += 2) edited.insert(at, 1, '\r');
     writeText(file_, edited);
 
     ASSERT_EQ(DllRegisterServer(), 0);
@@ -275,11 +303,18 @@ TEST_F(Registration, AStoreThatCannotBeChangedGivesAnErrorAndKeepsItsFile) {
     if (xdg) setenv("XDG_CONFIG_HOME", xdg->c_str(), 1);
 }
 
+// The superuser may write anywhere: under it, the registration is done by
+// another user, who owns the folder and the file.
 TEST_F(Registration, ADirectoryWithoutWriteAccessGivesAnErrorAndKeepsTheFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "the superuser may write anywhere";
     writeText(file_, kOtherModules);
     std::filesystem::permissions(directory_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    EXPECT_EQ(DllRegisterServer(), kRegistrationFailed);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(directory_.c_str(), 4242, 4242), 0);
+        ASSERT_EQ(::chown(file_.c_str(), 4242, 4242), 0);
+        EXPECT_EQ(asAnotherUser([] { return std::to_string(DllRegisterServer()); }), std::to_string(kRegistrationFailed));
+    } else {
+        EXPECT_EQ(DllRegisterServer(), kRegistrationFailed);
+    }
     EXPECT_EQ(readText(file_), kOtherModules);
 }
 
@@ -392,37 +427,141 @@ TEST_F(Store, ALinkIsWrittenThroughToItsTarget) {
     EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
 }
 
-// A rewritten store keeps the old file's mode bits, and its owner and group
-// where the process may set them; a new store gets the ordinary permissions,
-// and a read-only one is refused and keeps its contents.
+// The value of the extended attribute `name` of `file`; empty when it has
+// none.
+std::string attribute(const std::filesystem::path& file, const char* name) {
+    std::string value(4096, '\0');
+    const ssize_t size = ::getxattr(file.c_str(), name, value.data(), value.size());
+    value.resize(size < 0 ? 0 : static_cast<std::size_t>(size));
+    return value;
+}
+
+// An access control list as the kernel stores it in the extended attribute
+// system.posix_acl_access (little-endian): the owner may read and write, user
+// 4242 too, the group read; the mask allows reading and writing, and others
+// nothing.
+std::string accessListForUser4242() {
+    std::string value;
+    auto put = [&](std::uint32_t number, int bytes) {
+        for (int i = 0; i < bytes; ++i) value += static_cast<char>((number >> (8 * i)) & 0xFF);
+    };
+    put(2, 4);  // the format's version
+    const std::uint32_t undefined = 0xFFFFFFFF;
+    const std::uint32_t entries[][3] = {{0x01, 6, undefined}, {0x02, 6, 4242}, {0x04, 4, undefined},
+                                        {0x10, 6, undefined}, {0x20, 0, undefined}};
+    for (const auto& [tag, permissions, id] : entries) {
+        put(tag, 2);
+        put(permissions, 2);
+        put(id, 4);
+    }
+    return value;
+}
+
+// A rewritten store keeps the old file's mode bits, access control list and
+// user extended attributes, and its owner and group where the process may set
+// them (else the set-user-ID bit is dropped); a new store gets the ordinary
+// permissions, and a read-only one is refused and keeps its contents.
 TEST_F(Store, RewrittenStoresKeepTheirModeOwnerAndGroup) {
     const mode_t old = ::umask(022);
     std::string error;
     ASSERT_TRUE(change(file_.string(), error)) << error;
     EXPECT_EQ(modeOf(file_), 0644u);
+    std::filesystem::remove(file_);
 
+    const bool root = ::geteuid() == 0;
     struct Case {
+        const char* what;
         mode_t mode;
-        bool otherOwner;  // owned by another user and group (the superuser only)
+        // Prepares the old file and its folder further; false with errno set
+        // where that fails.
+        std::function<bool(const std::filesystem::path& file)> prepare = {};
+        bool needsRoot = false;
+        bool byAnotherUser = false;   // the change made by uid 4242
+        std::string name = "registry.reg";
+        mode_t modeAfter = 0;         // 0: the old mode
+        uid_t ownerAfter = static_cast<uid_t>(-1);  // -1: the old owner
     };
-    for (const Case& c : {Case{0600, false}, Case{0664, false}, Case{02640, false}, Case{0600, true}, Case{0664, true}}) {
-        if (c.otherOwner && ::geteuid() != 0) continue;
-        SCOPED_TRACE(std::to_string(c.mode) + (c.otherOwner ? " of another user" : ""));
-        writeText(file_, kOtherModules);
-        if (c.otherOwner) {
-            ASSERT_EQ(::chown(file_.c_str(), 4242, 4343), 0);
+    auto ownedBy4242 = [](const std::filesystem::path& file) { return ::chown(file.c_str(), 4242, 4343) == 0; };
+    const Case cases[] = {
+        {.what = "0600", .mode = 0600},
+        {.what = "0664", .mode = 0664},
+        {.what = "02640", .mode = 02640},
+        {.what = "0600 of another user", .mode = 0600, .prepare = ownedBy4242, .needsRoot = true},
+        {.what = "0664 of another user", .mode = 0664, .prepare = ownedBy4242, .needsRoot = true},
+        // A new file takes the folder's group, which the old one did not have.
+        {.what = "0640 of root:root in a set-group-ID folder of another group",
+         .mode = 0640,
+         .prepare = [&](const std::filesystem::path&) {
+             return ::chown(directory_.c_str(), static_cast<uid_t>(-1), 4343) == 0 && ::chmod(directory_.c_str(), 02775) == 0;
+         },
+         .needsRoot = true},
+        {.what = "with an access control list (group bits from its mask)",
+         .mode = 0640,
+         .prepare = [](const std::filesystem::path& file) {
+             const std::string list = accessListForUser4242();
+             return ::setxattr(file.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) == 0;
+         }},
+        // The new file would take the default one.
+        {.what = "without an access control list, in a folder with a default one",
+         .mode = 0600,
+         .prepare = [&](const std::filesystem::path&) {
+             const std::string list = accessListForUser4242();
+             return ::setxattr(directory_.c_str(), "system.posix_acl_default", list.data(), list.size(), 0) == 0;
+         }},
+        {.what = "with a user extended attribute",
+         .mode = 0644,
+         .prepare = [](const std::filesystem::path& file) {
+             return ::setxattr(file.c_str(), "user.origin", "kept", 4, 0) == 0;
+         }},
+        // Another user in a folder that anyone may write cannot give root's
+        // file back to root: it becomes that user's, without its
+        // set-user-ID bit.
+        {.what = "04666 of root, rewritten by another user",
+         .mode = 04666,
+         .prepare = [&](const std::filesystem::path&) { return ::chmod(directory_.c_str(), 0777) == 0; },
+         .needsRoot = true,
+         .byAnotherUser = true,
+         .modeAfter = 0666,
+         .ownerAfter = 4242},
+        // Names as long as a folder takes: the temporary's and the lock
+        // file's names are shortened to fit.
+        {.what = "0600, a name of 245 bytes", .mode = 0600, .name = std::string(241, 'r') + ".reg"},
+        {.what = "0600, a name of 255 bytes", .mode = 0600, .name = std::string(251, 'r') + ".reg"},
+    };
+    for (const Case& c : cases) {
+        if (c.needsRoot && !root) continue;
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path file = directory_ / c.name;
+        writeText(file, kOtherModules);
+        ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+        if (c.prepare && !c.prepare(file)) {
+            // A file system without access control lists or user attributes.
+            if (errno == ENOTSUP) std::printf("skipped (%s): %s\n", c.what, std::strerror(errno));
+            else ADD_FAILURE() << std::strerror(errno);
+        } else {
+            struct stat before {};
+            ASSERT_EQ(::stat(file.c_str(), &before), 0);
+            const std::string accessList = attribute(file, "system.posix_acl_access");
+            const std::string origin = attribute(file, "user.origin");
+            auto rewrite = [&] {
+                std::string reason;
+                return change(file.string(), reason) ? std::string("done") : reason;
+            };
+            EXPECT_EQ(c.byAnotherUser ? asAnotherUser(rewrite) : rewrite(), "done");
+            struct stat after {};
+            ASSERT_EQ(::stat(file.c_str(), &after), 0);
+            EXPECT_NE(after.st_ino, before.st_ino);  // replaced, not written in place
+            EXPECT_EQ(after.st_mode & 07777, c.modeAfter != 0 ? c.modeAfter : before.st_mode & 07777);
+            EXPECT_EQ(after.st_uid, c.ownerAfter != static_cast<uid_t>(-1) ? c.ownerAfter : before.st_uid);
+            EXPECT_EQ(after.st_gid, before.st_gid);
+            EXPECT_TRUE(attribute(file, "system.posix_acl_access") == accessList);
+            EXPECT_EQ(attribute(file, "user.origin"), origin);
+            EXPECT_THAT(readText(file), ::testing::HasSubstr("[HKEY_LOCAL_MACHINE\\K]"));
         }
-        ASSERT_EQ(::chmod(file_.c_str(), c.mode), 0);
-        struct stat before {};
-        ASSERT_EQ(::stat(file_.c_str(), &before), 0);
-        ASSERT_TRUE(change(file_.string(), error)) << error;
-        struct stat after {};
-        ASSERT_EQ(::stat(file_.c_str(), &after), 0);
-        EXPECT_NE(after.st_ino, before.st_ino);  // replaced, not written in place
-        EXPECT_EQ(after.st_mode & 07777, c.mode);
-        EXPECT_EQ(after.st_uid, before.st_uid);
-        EXPECT_EQ(after.st_gid, before.st_gid);
-        EXPECT_THAT(readText(file_), ::testing::HasSubstr("[HKEY_LOCAL_MACHINE\\K]"));
+        for (const auto& entry : std::filesystem::directory_iterator(directory_)) std::filesystem::remove(entry.path());
+        ::removexattr(directory_.c_str(), "system.posix_acl_default");
+        ASSERT_EQ(::chmod(directory_.c_str(), 0700), 0);
+        ASSERT_EQ(::chown(directory_.c_str(), ::geteuid(), ::getegid()), 0);
     }
 
     writeText(file_, kOtherModules);
@@ -434,35 +573,13 @@ TEST_F(Store, RewrittenStoresKeepTheirModeOwnerAndGroup) {
     ::umask(old);
 }
 
-// What `work` answers when run by another user: in a child process whose
-// effective user is uid 4242 (the superuser can take it on).
-std::string asAnotherUser(const std::function<std::string()>& work) {
-    int pipe[2];
-    if (::pipe(pipe) != 0) return "no pipe";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipe[0]);
-        const std::string answer = ::seteuid(4242) == 0 ? work() : "seteuid failed";
-        [[maybe_unused]] const ssize_t written = ::write(pipe[1], answer.data(), answer.size());
-        ::_exit(0);
-    }
-    ::close(pipe[1]);
-    std::string answer;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, static_cast<std::size_t>(n));
-    ::close(pipe[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return answer;
-}
-
 // A file that this user may not write (or read) is refused with its owner
-// and mode; a change that changes nothing needs no write access.
+// and mode, by the store and by the whole-file writer, in a folder that
+// anyone may write; nothing is written then, no temporary is left. A change
+// that changes nothing needs no write access.
 TEST_F(Store, AnotherUsersFileIsRefusedWithItsOwnerAndMode) {
     if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can act as another user";
-    std::filesystem::permissions(directory_, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
-                                                 std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
-                                                 std::filesystem::perms::others_exec);
+    std::filesystem::permissions(directory_, std::filesystem::perms::all);
     const std::string file = file_.string();
     auto changed = [&] {
         std::string error;
@@ -482,10 +599,15 @@ TEST_F(Store, AnotherUsersFileIsRefusedWithItsOwnerAndMode) {
         std::string error;
         return win::RegistryStore(file).read(registry, error) ? std::string("done") : error;
     };
+    auto written = [&] {
+        std::string error;
+        return win::writeFileWhole(file, "new contents\n", 0644, error) ? std::string("done") : error;
+    };
     struct Case {
         mode_t mode;
         std::function<std::string()> work;
         std::string answer;
+        uid_t owner = 0;
     };
     const Case cases[] = {
         {0644, changed, file + " may not be written by this user (uid 4242); it belongs to uid 0, mode 0644"},
@@ -493,13 +615,19 @@ TEST_F(Store, AnotherUsersFileIsRefusedWithItsOwnerAndMode) {
         {0644, unchanged, "done"},
         {0644, read, "done"},
         {0600, read, file + " may not be read by this user (uid 4242); it belongs to uid 0, mode 0600"},
+        {0644, written, file + " may not be written by this user (uid 4242); it belongs to uid 0, mode 0644"},
+        {0444, written, file + " is read-only", 4242},  // the user's own file
     };
     for (const Case& c : cases) {
         writeText(file_, kOtherModules);
+        ASSERT_EQ(::chown(file_.c_str(), c.owner, 0), 0);
         ASSERT_EQ(::chmod(file_.c_str(), c.mode), 0);
         EXPECT_EQ(asAnotherUser(c.work), c.answer);
         EXPECT_EQ(readText(file_), kOtherModules);
         EXPECT_EQ(modeOf(file_), c.mode);
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(directory_)) files.push_back(entry.path().filename());
+        EXPECT_EQ(files, std::vector<std::string>{"registry.reg"});
     }
     EXPECT_FALSE(std::filesystem::exists(directory_ / "registry.reg.lock"));
 }

@@ -168,33 +168,6 @@ std::string notAFile(const std::string& file, const struct stat& info) {
     return file + (S_ISDIR(info.st_mode) ? " is a folder, not a registry file" : " is not a regular file");
 }
 
-// Whether this process (its effective user and groups) may `how` (R_OK,
-// W_OK) the file; false with errno set when not.
-bool mayAccess(const std::string& file, int how) { return ::faccessat(AT_FDCWD, file.c_str(), how, AT_EACCESS) == 0; }
-
-// That this user may not `what` ("read", "written") the file, and why.
-std::string notAllowed(const std::string& file, const struct stat& info, const char* what) {
-    char mode[8];
-    std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(info.st_mode & 07777));
-    return file + " may not be " + what + " by this user (uid " + std::to_string(::geteuid()) + "); it belongs to uid " +
-           std::to_string(info.st_uid) + ", mode " + mode;
-}
-
-// Whether this process may replace the regular file `file`, with the reason
-// in `error` when not: a file without write bits is read-only, also for the
-// superuser.
-bool mayWrite(const std::string& file, const struct stat& info, std::string& error) {
-    if ((info.st_mode & 0222) == 0) {
-        error = file + " is read-only";
-        return false;
-    }
-    if (mayAccess(file, W_OK)) return true;
-    if (errno == EROFS) error = file + " is on a read-only file system";
-    else if (errno == EACCES || errno == EPERM) error = notAllowed(file, info, "written");
-    else error = systemError("cannot examine", file);
-    return false;
-}
-
 // Reads the whole file; a missing file gives `exists` false. Anything but a
 // regular file is refused without being opened (a FIFO would block, a
 // device may act on being opened); `info` is what stands there.
@@ -884,7 +857,8 @@ bool RegistryStore::update(const RegistryChange& change, std::string& error) {
             return false;
         }
     }
-    const std::string lockFile = file + ".lock";
+    // "<file>.lock", its name shortened where the folder takes no longer one.
+    const std::string lockFile = nameBeside(file, ".lock");
     FileDescriptor lock(openLockFile(lockFile));
     if (lock.get() < 0) {
         error = errno == ELOOP ? lockFile + " is a symbolic link, which the lock file may not be"
