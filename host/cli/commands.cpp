@@ -82,7 +82,7 @@ bool isDigits(std::string_view text) {
 }
 
 // Nothing, or a number with or without a sign: never like an item's name, so
-// that no closest names are told for it.
+// that no closest names are suggested for it.
 bool isNoName(std::string_view text) {
     return text.empty() || isDigits(text) || ((text[0] == '-' || text[0] == '+') && isDigits(text.substr(1)));
 }
@@ -225,7 +225,7 @@ int info(ModuleFile& module, std::ostream& out) {
     return 0;
 }
 
-// The module tells why a registration failed on the standard error stream
+// The module reports why a registration failed on the standard error stream
 // itself; dtmhost adds the code and the file.
 int registration(ModuleFile& module, const std::string& command, std::ostream& out, std::ostream& err) {
     const std::string file = win::RegistryStore::defaultFile();
@@ -354,7 +354,7 @@ int run(const Options& o, std::ostream& out, std::ostream& err) {
     // What the module reported and what the host refused reach stderr once,
     // in the order received, however the command ends: after its output, or
     // before the failure that ends it passes on (a prompt with no answer
-    // left, output that cannot be written). valid tells the module's reports
+    // left, output that cannot be written). valid reports the module's messages
     // with each item instead.
     int status;
     try {

@@ -90,7 +90,7 @@ int outputFailed(const std::string& reason) {
 int main(int argc, char** argv) {
     using namespace dtmhost::cli;
     // A file-size limit makes a write fail with its reason (EFBIG, "File
-    // too large"), which dtmhost tells, instead of killing the process.
+    // too large"), which dtmhost reports, instead of killing the process.
     std::signal(SIGXFSZ, SIG_IGN);
     const bool outputClosed = guardStandardStreams();
     StandardOutput output;

@@ -208,7 +208,7 @@ std::vector<std::string> emptyValuesApart(int argc, const char* const* argv) {
     return result;
 }
 
-// Mistakes with the values of options, told before the parser sees them: an
+// Mistakes with the values of options, reported before the parser sees them: an
 // option whose value is missing, one that takes a single value given twice,
 // and a value given to an option that takes none. Empty when there is none.
 std::string valueMistake(int argc, const char* const* argv) {

@@ -191,7 +191,8 @@ TEST_F(Registration, CommentsAreKeptAndUnregisteringTakesOnlyThoseOfTheModulesKe
         "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Morrowgen\\PB\\DTMs\\E15\\Other Meter / 1 / PA]\n"
         ";\"BottomBarStyle\"=dword:00000000\n"
         "\n";
-    // A group that stands apart above another maker's key, next to ours.
+    // A comment block separated by blank lines above another maker's key,
+    // next to ours.
     const std::string otherMaker =
         "; ---- other modules ----\n"
         "\n"
@@ -680,7 +681,7 @@ TEST_F(Store, TheLockLetsEveryWriterInAndFollowsNoLink) {
          true, "done"},
         {"a link to another folder in the lock file's place",
          [&] { std::filesystem::create_symlink(victim, lock); }, false,
-         lock.string() + " is a symbolic link, which the lock file may not be"},
+         lock.string() + " is a symbolic link; the lock file must be a regular file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

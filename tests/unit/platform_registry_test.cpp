@@ -463,7 +463,7 @@ TEST(PlatformRegistry, CommentsAndAByteOrderMarkAreReadPast) {
 
 // A rewritten file keeps every comment where it stood: before the header
 // (blank lines among them too), after it, before a key line, before a value
-// line, at a key's end, and in groups that stand apart. The byte-order mark
+// line, at a key's end, and in blocks separated by blank lines. The byte-order mark
 // is not written.
 TEST(PlatformRegistry, CommentsAreWrittenBackWhereTheyStood) {
     const std::string text =

@@ -145,7 +145,7 @@ std::size_t parametersUsed(Session& session, const ValueMap& values, const Metho
 }
 
 // A method that reads or puts its action value while no --action named a
-// variable gets a stand-in, which is told.
+// variable gets a stand-in, which is reported on stderr.
 void tellActionStandIns(const ReferenceHost& host, const MethodRunOptions& options, std::ostream& err) {
     if (!options.actionVariable.empty()) return;
     const std::string prefix = "dtmhost: " + options.method;
@@ -193,7 +193,7 @@ int runMethodAndReport(Session& session, const MethodRunOptions& options, std::o
         return 1;
     }
 
-    // Answers and parameters the run never used are told, not dropped
+    // Answers and parameters the run never used are reported, not dropped
     // silently.
     const auto prompts = static_cast<std::size_t>(host.count("method.editVariableValue"));
     for (std::size_t i = prompts; i < options.answers.size(); ++i)

@@ -226,8 +226,8 @@ std::string configHome() {
     return {};
 }
 
-// Appends comment groups to those that stand apart somewhere, an empty line
-// between two groups. `lines` holds whole groups, separated likewise.
+// Appends comment blocks to the separated blocks kept somewhere, an empty
+// line between two blocks. `lines` holds whole groups, separated likewise.
 void appendGroups(std::vector<std::string>& to, std::vector<std::string> lines) {
     if (lines.empty()) return;
     if (!to.empty()) to.emplace_back();
@@ -401,9 +401,9 @@ RegistryContents::DeleteResult RegistryContents::deleteKey(std::string_view path
     const std::size_t at = indexOf(path);
     if (at == keys_.size()) return DeleteResult::notFound;
     const auto it = keys_.begin() + static_cast<std::ptrdiff_t>(at);
-    // The comments at the key's end and the groups that stand apart after it
-    // stay, standing apart where the key was: after the key before it, or
-    // after the header.
+    // The comments at the key's end and the separated comment blocks after
+    // it stay, as separated blocks where the key was: after the key before
+    // it, or after the header.
     std::vector<std::string> end;
     std::vector<std::string> apart;
     for (RegistryComment& c : it->comments) {
@@ -582,7 +582,7 @@ private:
     // The keys by path, spelled as their first key line spells them (views
     // of the text read).
     std::unordered_map<std::string_view, std::size_t, NameHash, NameEqual> keyAt_;
-    // Whether a key has comment groups that stand apart after it, by key.
+    // Whether a key has separated comment blocks after it, by key.
     std::vector<bool> hasApart_;
     // The values of every key by name.
     struct ValueSlot {
@@ -725,8 +725,8 @@ bool RegistryParser::takeValueLine(std::string_view line) {
 }
 
 // The groups not directly before a key or value line: a group directly
-// after the current key's last line ends it; the others stand apart after
-// it, or after the header when no key line came yet.
+// after the current key's last line ends it; the others are kept as
+// separated blocks after it, or after the header when no key line came yet.
 void RegistryParser::settleGroups() {
     for (std::size_t g = 0; g < groups_.size(); ++g) {
         if (current_ == none) {
@@ -861,7 +861,7 @@ bool RegistryStore::update(const RegistryChange& change, std::string& error) {
     const std::string lockFile = nameBeside(file, ".lock");
     FileDescriptor lock(openLockFile(lockFile));
     if (lock.get() < 0) {
-        error = errno == ELOOP ? lockFile + " is a symbolic link, which the lock file may not be"
+        error = errno == ELOOP ? lockFile + " is a symbolic link; the lock file must be a regular file"
                                : systemError("cannot open the lock file", lockFile);
         return false;
     }

@@ -34,14 +34,14 @@ struct MethodRunOptions {
 // "discarded" the values put after the last saveValues, and the host's
 // store is set back to what it keeps:
 //     {"result":-2,"changed":{},"discarded":{"trans1_sensor_measurement":2}}
-// Answers the method never asked for are told on `err`, and so are
+// Answers the method never asked for are reported on `err`, and so are
 // parameters it did not use: the run is repeated, each time on a session of
 // its own, without the last parameters, and those whose absence changes
 // nothing the run showed (its calls, values, result and reports) were not
-// used. When no action variable is given, `err` tells which value stood in
+// used. When no action variable is given, `err` shows which value stood in
 // for an action value the method read (0, an empty text) and that an action
 // value it put went nowhere. The answer is the exit status: 0, or 1 when
-// the module ran no method body (told on `err`).
+// the module ran no method body (reported on `err`).
 // An unknown method, action variable or parameter, or a bad value throws
 // std::invalid_argument; a failure during the run (such as a prompt with no
 // answer left, or an answer that is no value of the variable) passes on

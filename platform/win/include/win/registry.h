@@ -29,15 +29,15 @@
 // and spelled as that line spells it; a value that it sets twice keeps its
 // first place and takes the last data.
 //
-// A group of comments is a run of comment lines without a blank line among
+// A comment block is a run of comment lines without a blank line among
 // them. Comment lines are kept with what they stand beside, and written back
 // there, indented as they were (without the blanks and tabs at their end):
 //   ; before the header                          blank lines among these
 //   <blank line>                                 are kept too
 //   REGEDIT4
 //   <blank line>
-//   ; about the file                             a group that stands apart
-//   <blank line>                                 from the first key line
+//   ; about the file                             a block separated by a blank
+//   <blank line>                                 line from the first key line
 //   ; about the key                              directly before its key line
 //   [HKEY_LOCAL_MACHINE\SOFTWARE\Morrowgen]
 //   ; about Name                                 before its value line (all
@@ -45,12 +45,12 @@
 //                                                lines stand before the second)
 //   ; the end of the key                         directly after its last line
 //   <blank line>
-//   ; ---- other modules ----                    a group that stands apart,
-//   <blank line>                                 a blank line before and after
+//   ; ---- other modules ----                    a block separated by blank
+//   <blank line>                                 lines before and after it
 // A key that is deleted takes with it the comments directly before its key
 // line and those before its value lines. The comments at its end and the
-// groups that stand apart after it stay: they stand apart after the key
-// before it in the file, or after the header. A rewritten file keeps every
+// separated blocks after it stay, as separated blocks after the key before
+// it in the file, or after the header. A rewritten file keeps every
 // other comment, and a file read and written unchanged reads back the same.
 // It has the key lines of the file read, in their order, and those that the
 // change made; a key that the file only implies (above a key it names) gets
@@ -92,8 +92,8 @@ struct RegistryValue {
 };
 
 // A comment line of the file, and where it stands: in its key's block, or
-// in a group that stands apart after the block (apart). Those apart are
-// kept in file order, an empty line between two groups.
+// in a comment block separated by blank lines after the key's block
+// (apart). Those are kept in file order, an empty line between two blocks.
 struct RegistryComment {
     enum Place { beforeKey, beforeValue, afterValues, apart };
     Place place = beforeKey;
@@ -106,8 +106,8 @@ struct RegistryComment {
 struct RegistryKey {
     std::string path;
     std::vector<RegistryValue> values;
-    // The comment lines of the file in this key's block and those that
-    // stand apart after it, in file order.
+    // The comment lines of the file in this key's block and those of the
+    // separated comment blocks after it, in file order.
     std::vector<RegistryComment> comments;
 
     const RegistryValue* findValue(std::string_view name) const;
@@ -167,8 +167,8 @@ private:
     // The lines of the file before its header: comments, and an empty line
     // for a blank one.
     std::vector<std::string> leadingLines_;
-    // The comment groups after the header that stand apart from the first
-    // key line, an empty line between two groups.
+    // The comment blocks after the header that are separated by a blank line
+    // from the first key line, an empty line between two blocks.
     std::vector<std::string> headLines_;
 };
 
