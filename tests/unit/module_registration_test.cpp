@@ -1,6 +1,7 @@
 // Registration of the module into a registry file of the test's own.
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -47,15 +48,17 @@ void writeText(const std::filesystem::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;
 }
 
-// What `work` answers when run by another user: in a child process whose
-// effective user is uid 4242 (the superuser can take it on).
+// What `work` answers when run by an ordinary user: in a child process that
+// the superuser has made uid 4242 and gid 4242, in no other group.
 std::string asAnotherUser(const std::function<std::string()>& work) {
     int pipe[2];
     if (::pipe(pipe) != 0) return "no pipe";
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(pipe[0]);
-        const std::string answer = ::seteuid(4242) == 0 ? work() : "seteuid failed";
+        const bool dropped =
+            ::setgroups(0, nullptr) == 0 && ::setresgid(4242, 4242, 4242) == 0 && ::setresuid(4242, 4242, 4242) == 0;
+        const std::string answer = dropped ? work() : "cannot become uid 4242";
         [[maybe_unused]] const ssize_t written = ::write(pipe[1], answer.data(), answer.size());
         ::_exit(0);
     }
@@ -481,6 +484,7 @@ TEST_F(Store, RewrittenStoresKeepTheirModeOwnerAndGroup) {
         std::string name = "registry.reg";
         mode_t modeAfter = 0;         // 0: the old mode
         uid_t ownerAfter = static_cast<uid_t>(-1);  // -1: the old owner
+        gid_t groupAfter = static_cast<gid_t>(-1);  // -1: the old group
     };
     auto ownedBy4242 = [](const std::filesystem::path& file) { return ::chown(file.c_str(), 4242, 4343) == 0; };
     const Case cases[] = {
@@ -515,15 +519,16 @@ TEST_F(Store, RewrittenStoresKeepTheirModeOwnerAndGroup) {
              return ::setxattr(file.c_str(), "user.origin", "kept", 4, 0) == 0;
          }},
         // Another user in a folder that anyone may write cannot give root's
-        // file back to root: it becomes that user's, without its
-        // set-user-ID bit.
-        {.what = "04666 of root, rewritten by another user",
-         .mode = 04666,
+        // file back to root nor to root's group: it becomes that user's,
+        // without its set-user-ID and set-group-ID bits.
+        {.what = "06666 of root, rewritten by another user",
+         .mode = 06666,
          .prepare = [&](const std::filesystem::path&) { return ::chmod(directory_.c_str(), 0777) == 0; },
          .needsRoot = true,
          .byAnotherUser = true,
          .modeAfter = 0666,
-         .ownerAfter = 4242},
+         .ownerAfter = 4242,
+         .groupAfter = 4242},
         // Names as long as a folder takes: the temporary's and the lock
         // file's names are shortened to fit.
         {.what = "0600, a name of 245 bytes", .mode = 0600, .name = std::string(241, 'r') + ".reg"},
@@ -554,7 +559,7 @@ TEST_F(Store, RewrittenStoresKeepTheirModeOwnerAndGroup) {
             EXPECT_NE(after.st_ino, before.st_ino);  // replaced, not written in place
             EXPECT_EQ(after.st_mode & 07777, c.modeAfter != 0 ? c.modeAfter : before.st_mode & 07777);
             EXPECT_EQ(after.st_uid, c.ownerAfter != static_cast<uid_t>(-1) ? c.ownerAfter : before.st_uid);
-            EXPECT_EQ(after.st_gid, before.st_gid);
+            EXPECT_EQ(after.st_gid, c.groupAfter != static_cast<gid_t>(-1) ? c.groupAfter : before.st_gid);
             EXPECT_TRUE(attribute(file, "system.posix_acl_access") == accessList);
             EXPECT_EQ(attribute(file, "user.origin"), origin);
             EXPECT_THAT(readText(file), ::testing::HasSubstr("[HKEY_LOCAL_MACHINE\\K]"));
