@@ -300,7 +300,7 @@ int resource(const std::string& moduleFile, const std::vector<std::string>& args
     // Written whole: a write that fails (a full disk, a file-size limit)
     // leaves the old file as it was. A folder, a FIFO or a device is refused
     // without being opened; where it is not a folder (/dev/stdout to a pipe
-    // or a terminal), the message tells how standard output is written. A
+    // or a terminal), the message says how standard output is written. A
     // new file gets 0666 less the umask.
     if (!win::writeFileWhole(target, data, 0666, error)) {
         struct stat info {};
