@@ -1,7 +1,9 @@
-// Files written whole, through a temporary file and a rename.
+// Files written whole, through a temporary file and a rename, every step in
+// the one folder opened for the write.
 #include "win/file_write.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -14,14 +16,17 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
-#include "file_descriptor.h"
+#include "file_place.h"
 
 namespace win {
 namespace {
 
 // The extended attribute that holds a file's access control list.
 constexpr char kAccessList[] = "system.posix_acl_access";
+// How many links one name may lead through, as the system allows.
+constexpr int kMostLinks = 40;
 
 std::string systemError(const std::string& what, const std::string& file, int error) {
     return what + " " + file + ": " + std::strerror(error);
@@ -30,6 +35,14 @@ std::string systemError(const std::string& what, const std::string& file, int er
 std::string notARegularFile(const std::string& file, const struct stat& info) {
     return file + (S_ISDIR(info.st_mode) ? " is a folder, not a file" : " is not a regular file");
 }
+
+// Another process replaced, removed or made the file between two steps of a
+// write (or a read before it).
+std::string changedMeanwhile(const FilePlace& place) {
+    return place.shown() + " was changed by another process while it was being written; it was left as it is now";
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 bool writeAll(int fd, std::string_view text) {
     while (!text.empty()) {
@@ -65,29 +78,30 @@ std::string randomCharacters() {
     return text;
 }
 
-// Makes a new temporary file beside `file` with `mode` (less the umask),
-// named as nameBeside gives `<name>.tmp.` and six random characters. The
-// descriptor, or -1 with errno.
-int makeTemporary(const std::string& file, mode_t mode, std::string& temporary) {
+// Makes a new temporary file in the folder of `place` with `mode` (less the
+// umask), named as nameBeside gives `<name>.tmp.` and six random characters.
+// The descriptor, or -1 with errno.
+int makeTemporary(const FilePlace& place, mode_t mode, std::string& temporary) {
     constexpr std::string_view kRandom = "XXXXXX";
-    std::string base = nameBeside(file, std::string(".tmp.").append(kRandom));
+    std::string base = place.nameBeside(std::string(".tmp.").append(kRandom));
     base.resize(base.size() - kRandom.size());
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporary = base + randomCharacters();
-        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+        const int fd = ::openat(place.folder(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
 }
 
-// The value of the extended attribute `name` of `file`; false with errno set
-// when it cannot be read (ENODATA: the file has none of that name).
-bool readAttribute(const std::string& file, const char* name, std::string& value) {
+// The value of the extended attribute `name` of the open file `fd`; false
+// with errno set when it cannot be read (ENODATA: the file has none of that
+// name).
+bool readAttribute(int fd, const char* name, std::string& value) {
     while (true) {
-        const ssize_t size = ::getxattr(file.c_str(), name, nullptr, 0);
+        const ssize_t size = ::fgetxattr(fd, name, nullptr, 0);
         if (size < 0) return false;
         value.resize(static_cast<std::size_t>(size));
-        const ssize_t got = ::getxattr(file.c_str(), name, value.data(), value.size());
+        const ssize_t got = ::fgetxattr(fd, name, value.data(), value.size());
         if (got >= 0) {
             value.resize(static_cast<std::size_t>(got));
             return true;
@@ -96,14 +110,14 @@ bool readAttribute(const std::string& file, const char* name, std::string& value
     }
 }
 
-// The names of the extended attributes of `file`, each ended by a zero
-// byte; false with errno set when they cannot be listed.
-bool listAttributes(const std::string& file, std::string& names) {
+// The names of the extended attributes of the open file `fd`, each ended by
+// a zero byte; false with errno set when they cannot be listed.
+bool listAttributes(int fd, std::string& names) {
     while (true) {
-        const ssize_t size = ::listxattr(file.c_str(), nullptr, 0);
+        const ssize_t size = ::flistxattr(fd, nullptr, 0);
         if (size < 0) return false;
         names.resize(static_cast<std::size_t>(size));
-        const ssize_t got = ::listxattr(file.c_str(), names.data(), names.size());
+        const ssize_t got = ::flistxattr(fd, names.data(), names.size());
         if (got >= 0) {
             names.resize(static_cast<std::size_t>(got));
             return true;
@@ -112,14 +126,79 @@ bool listAttributes(const std::string& file, std::string& names) {
     }
 }
 
+// The rights (read, write, execute bits) that the owning group of the old
+// file `fd` has beyond others: by the entries of its access control list
+// where it has one, else by its mode bits.
+unsigned groupRightsBeyondOthers(int fd, const struct stat& old) {
+    unsigned group = (old.st_mode >> 3) & 7;
+    unsigned others = old.st_mode & 7;
+    // The list as the kernel keeps it: a 4-byte version, then entries of a
+    // 2-byte tag, 2-byte rights and a 4-byte id, all little-endian.
+    constexpr unsigned kOwningGroup = 0x04;
+    constexpr unsigned kOthers = 0x20;
+    std::string list;
+    if (readAttribute(fd, kAccessList, list) && list.size() >= 4) {
+        auto number = [&](std::size_t at, int bytes) {
+            unsigned value = 0;
+            for (int i = bytes - 1; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(list[at + static_cast<std::size_t>(i)]);
+            return value;
+        };
+        for (std::size_t at = 4; at + 8 <= list.size(); at += 8) {
+            if (number(at, 2) == kOwningGroup) group = number(at + 2, 2) & 7;
+            if (number(at, 2) == kOthers) others = number(at + 2, 2) & 7;
+        }
+    }
+    return group & ~others;
+}
+
+// "group staff (gid 50)", or "group 50" where the system knows no name.
+std::string groupText(gid_t gid) {
+    std::vector<char> buffer(1024);
+    struct group entry {};
+    struct group* found = nullptr;
+    while (::getgrgid_r(gid, &entry, buffer.data(), buffer.size(), &found) == ERANGE && buffer.size() < (1u << 20))
+        buffer.resize(buffer.size() * 2);
+    if (found == nullptr) return "group " + std::to_string(gid);
+    return std::string("group ") + found->gr_name + " (gid " + std::to_string(gid) + ")";
+}
+
+// Gives the temporary `fd` the owner and group of the old file `old` where
+// the process may set them (the superuser both; another user a group it
+// belongs to); `now` is what the temporary has then. Where the group cannot
+// be kept, the temporary has the folder's group or the writer's own, whose
+// members would get whatever the old group may do beyond others: that is
+// refused.
+bool takeOwner(int fd, int oldFd, const std::string& file, const struct stat& old, struct stat& now, std::string& error) {
+    if (::fstat(fd, &now) != 0) {
+        error = systemError("cannot write", file, errno);
+        return false;
+    }
+    if (now.st_uid != old.st_uid || now.st_gid != old.st_gid) {
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0 && now.st_gid != old.st_gid)
+            (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+        if (::fstat(fd, &now) != 0) {
+            error = systemError("cannot write", file, errno);
+            return false;
+        }
+    }
+    if (now.st_gid != old.st_gid && groupRightsBeyondOthers(oldFd, old) != 0) {
+        error = file + " belongs to " + groupText(old.st_gid) + ", which this user (uid " + std::to_string(::geteuid()) +
+                ") is not in; written anew it would belong to " + groupText(now.st_gid) +
+                ", whose members would get what its group may do beyond others";
+        return false;
+    }
+    return true;
+}
+
 // Gives the temporary `fd` the access control list and the user extended
-// attributes of `file`; other attributes (security labels, trusted ones)
-// are left as the new file has them. A temporary that got an access control
-// list from the folder's default one loses it when `file` has none. A file
-// system without extended attributes has nothing to copy.
-bool copyAttributes(int fd, const std::string& file, const std::string& shown, std::string& error) {
+// attributes of the old file `oldFd`; other attributes (security labels,
+// trusted ones) are left as the new file has them. A temporary that got an
+// access control list from the folder's default one loses it when the old
+// file has none. A file system without extended attributes has nothing to
+// copy.
+bool copyAttributes(int fd, int oldFd, const std::string& shown, std::string& error) {
     std::string value;
-    if (readAttribute(file, kAccessList, value)) {
+    if (readAttribute(oldFd, kAccessList, value)) {
         if (::fsetxattr(fd, kAccessList, value.data(), value.size(), 0) != 0) {
             error = systemError("cannot copy the access control list of", shown, errno);
             return false;
@@ -135,7 +214,7 @@ bool copyAttributes(int fd, const std::string& file, const std::string& shown, s
     }
 
     std::string names;
-    if (!listAttributes(file, names)) {
+    if (!listAttributes(oldFd, names)) {
         if (errno == ENOTSUP) return true;
         error = systemError("cannot copy the extended attributes of", shown, errno);
         return false;
@@ -144,7 +223,7 @@ bool copyAttributes(int fd, const std::string& file, const std::string& shown, s
         const char* name = names.c_str() + at;
         at += std::strlen(name) + 1;
         if (std::strncmp(name, "user.", 5) != 0) continue;
-        if (!readAttribute(file, name, value)) {
+        if (!readAttribute(oldFd, name, value)) {
             if (errno == ENODATA) continue;  // removed since it was listed
         } else if (::fsetxattr(fd, name, value.data(), value.size(), 0) == 0) {
             continue;
@@ -155,76 +234,225 @@ bool copyAttributes(int fd, const std::string& file, const std::string& shown, s
     return true;
 }
 
-// Gives the temporary `fd` what the old file `file` (`old`) has: first its
-// owner and group where the process may set them (the superuser both;
-// another user a group it belongs to), as a change of owner clears the
-// set-user-ID and set-group-ID bits; then its access control list and user
-// extended attributes, as an access control list sets the group bits to its
-// mask; its mode bits last. The set-user-ID bit is not carried over to a
-// file of another owner, nor the set-group-ID bit to one of another group.
-bool takeOver(int fd, const std::string& file, const std::string& shown, const struct stat& old, std::string& error) {
+// Gives the temporary `fd` what the old file has: first its owner and group
+// (takeOwner), as a change of owner clears the set-user-ID and set-group-ID
+// bits; then its access control list and user extended attributes, as an
+// access control list sets the group bits to its mask; its mode bits last.
+// The set-user-ID bit is not carried over to a file of another owner, nor
+// the set-group-ID bit to one of another group.
+bool takeOver(int fd, int oldFd, const FilePlace& place, const struct stat& old, std::string& error) {
     struct stat now {};
-    if (::fstat(fd, &now) != 0) {
-        error = systemError("cannot write", shown, errno);
-        return false;
-    }
-    if (now.st_uid != old.st_uid || now.st_gid != old.st_gid) {
-        if (::fchown(fd, old.st_uid, old.st_gid) != 0 && now.st_gid != old.st_gid)
-            (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
-        if (::fstat(fd, &now) != 0) {
-            error = systemError("cannot write", shown, errno);
-            return false;
-        }
-    }
-    if (!copyAttributes(fd, file, shown, error)) return false;
+    if (!takeOwner(fd, oldFd, place.file(), old, now, error)) return false;
+    if (!copyAttributes(fd, oldFd, place.shown(), error)) return false;
     mode_t mode = old.st_mode & 07777;
     if (now.st_uid != old.st_uid) mode &= ~static_cast<mode_t>(S_ISUID);
     if (now.st_gid != old.st_gid) mode &= ~static_cast<mode_t>(S_ISGID);
     if (::fchmod(fd, mode) != 0) {
-        error = systemError("cannot write", shown, errno);
+        error = systemError("cannot write", place.shown(), errno);
         return false;
     }
     return true;
 }
 
-}  // namespace
-
-std::string nameBeside(const std::string& file, std::string_view suffix) {
-    const std::size_t slash = file.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : file.substr(0, slash + 1);
-    std::string name = slash == std::string::npos ? file : file.substr(slash + 1);
-    const long nameMax = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
-    const std::size_t longest = nameMax > 0 ? static_cast<std::size_t>(nameMax) : 255;
-    if (name.size() + suffix.size() > longest) {
-        std::size_t keep = longest > suffix.size() ? longest - suffix.size() : 0;
-        // At most three continuation bytes follow the first byte of a character.
-        for (int back = 0; back < 3 && keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80; ++back) --keep;
-        name.resize(keep);
+// Moves the finished temporary to the file's name. A file that did not exist
+// is not put over one that another process made meanwhile.
+bool moveInPlace(const FilePlace& place, const std::string& temporary, bool replacing) {
+    const int folder = place.folder();
+    if (!replacing) {
+        if (::renameat2(folder, temporary.c_str(), folder, place.name().c_str(), RENAME_NOREPLACE) == 0) return true;
+        // File systems without the flag: the name was found free just before.
+        if (errno != EINVAL && errno != ENOSYS) return false;
     }
-    return folder + name + std::string(suffix);
+    return ::renameat(folder, temporary.c_str(), folder, place.name().c_str()) == 0;
 }
 
-bool resolveLinks(const std::string& path, std::string& target, std::string& error) {
-    std::filesystem::path current(path);
-    for (int depth = 0; depth < 40; ++depth) {
-        struct stat info {};
-        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
-            target = current.string();
+// Opens the folder `name` just made in `at` and makes it private (0700),
+// whatever the umask: another user who could write the folder could put a
+// link in place of the file. -1 with errno where that fails.
+FileDescriptor privateFolder(int at, const std::string& name) {
+    FileDescriptor folder(::openat(at, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (folder.get() >= 0) {
+        if (::fchmod(folder.get(), 0700) == 0) return folder;
+        return FileDescriptor();
+    }
+    // A umask that takes the owner's own read right: set the mode by name.
+    if (errno != EACCES || ::fchmodat(at, name.c_str(), 0700, AT_SYMLINK_NOFOLLOW) != 0) return FileDescriptor();
+    return FileDescriptor(::openat(at, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
+// The parts of `path` before and after its last "/": "a/b" gives "a" and
+// "b", "/b" gives "/" and "b", "b" gives "" and "b", "a/" gives "a" and "".
+void split(const std::string& path, std::string& folder, std::string& name) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        folder.clear();
+        name = path;
+        return;
+    }
+    folder = slash == 0 ? std::string("/") : path.substr(0, slash);
+    name = path.substr(slash + 1);
+}
+
+// The text of the link `name` in `folder`; false with errno set.
+bool readLink(int folder, const std::string& name, std::string& target) {
+    std::vector<char> buffer(256);
+    while (true) {
+        const ssize_t n = ::readlinkat(folder, name.c_str(), buffer.data(), buffer.size());
+        if (n < 0) return false;
+        if (static_cast<std::size_t>(n) < buffer.size()) {
+            target.assign(buffer.data(), static_cast<std::size_t>(n));
             return true;
         }
-        std::error_code ec;
-        const std::filesystem::path next = std::filesystem::read_symlink(current, ec);
-        if (ec) {
-            error = "cannot follow the link " + current.string() + ": " + ec.message();
-            return false;
-        }
-        current = next.is_absolute() ? next : current.parent_path() / next;
+        buffer.resize(buffer.size() * 2);
     }
-    error = "too many levels of links at " + path;
-    return false;
 }
 
-bool mayAccess(const std::string& file, int how) { return ::faccessat(AT_FDCWD, file.c_str(), how, AT_EACCESS) == 0; }
+}  // namespace
+
+bool FilePlace::find(const std::string& path, std::string_view what, std::string& error) {
+    *this = FilePlace();
+    // `rest` is what is left to find, from the folder `from` (-1: the
+    // current folder) for a relative name; `text` is the same as a path, for
+    // messages.
+    FileDescriptor from;
+    std::string rest = path;
+    std::string text = path;
+    auto shownAs = [&](const std::string& file) { return file == path ? path : path + " (a link to " + file + ")"; };
+    for (int links = 0;; ++links) {
+        std::string folderPart;
+        std::string name;
+        split(rest, folderPart, name);
+        if (name.empty() || name == "." || name == "..") {
+            error = shownAs(text) + " is a folder, not a " + std::string(what);
+            return false;
+        }
+        const int at = from.get() >= 0 ? from.get() : AT_FDCWD;
+        FileDescriptor folder(::openat(at, folderPart.empty() ? "." : folderPart.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        struct stat entry {};
+        bool link = false;
+        if (folder.get() >= 0) {
+            if (::fstatat(folder.get(), name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0) link = S_ISLNK(entry.st_mode);
+            else if (errno != ENOENT) {
+                error = systemError("cannot examine", shownAs(text), errno);
+                return false;
+            }
+        } else if (errno == ENOENT) {
+            // Made by makeFolders, where a write needs it.
+            fromCurrent_ = from.get() < 0;
+            base_ = std::move(from);
+            missing_ = folderPart;
+        } else {
+            error = systemError("cannot examine", shownAs(text), errno);
+            return false;
+        }
+        if (!link) {
+            folder_ = std::move(folder);
+            name_ = name;
+            file_ = text;
+            shown_ = shownAs(text);
+            return true;
+        }
+        if (links == kMostLinks) {
+            error = "too many levels of links at " + path;
+            return false;
+        }
+        // The rule of the system for shared folders (such as /tmp): a link
+        // there may have been put by anybody, and is followed only where its
+        // owner is this user or the folder's owner.
+        struct stat holder {};
+        if (::fstat(folder.get(), &holder) != 0) {
+            error = systemError("cannot examine", shownAs(text), errno);
+            return false;
+        }
+        if ((holder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH) && entry.st_uid != ::geteuid() &&
+            entry.st_uid != holder.st_uid) {
+            error = text + " is a link of uid " + std::to_string(entry.st_uid) +
+                    " in a sticky folder that others may write: such a link is followed only when it belongs to this "
+                    "user (uid " + std::to_string(::geteuid()) + ") or to the folder's owner (uid " +
+                    std::to_string(holder.st_uid) + ")";
+            return false;
+        }
+        std::string target;
+        if (!readLink(folder.get(), name, target)) {
+            error = systemError("cannot follow the link", text, errno);
+            return false;
+        }
+        if (target.empty()) {
+            error = systemError("cannot follow the link", text, ENOENT);
+            return false;
+        }
+        text = (std::filesystem::path(text).parent_path() / target).string();
+        rest = target;
+        if (target.front() == '/') from = FileDescriptor();
+        else from = std::move(folder);
+    }
+}
+
+bool FilePlace::makeFolders(std::string& error) {
+    if (folderExists()) return true;
+    const std::string whole = std::filesystem::path(file_).parent_path().string();
+    FileDescriptor current;
+    int at = fromCurrent_ ? AT_FDCWD : base_.get();
+    if (missing_.starts_with('/')) {
+        current = FileDescriptor(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+        at = current.get();
+    }
+    std::size_t start = 0;
+    while (start <= missing_.size()) {
+        std::size_t end = missing_.find('/', start);
+        if (end == std::string::npos) end = missing_.size();
+        const std::string part = missing_.substr(start, end - start);
+        start = end + 1;
+        if (part.empty() || part == ".") continue;
+        FileDescriptor next(::openat(at, part.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (next.get() < 0 && errno == ENOENT) {
+            if (::mkdirat(at, part.c_str(), 0700) == 0) next = privateFolder(at, part);
+            else if (errno == EEXIST) next = FileDescriptor(::openat(at, part.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        }
+        if (next.get() < 0) {
+            error = systemError("cannot create", whole, errno);
+            return false;
+        }
+        current = std::move(next);
+        at = current.get();
+    }
+    if (current.get() < 0) current = FileDescriptor(::openat(at, ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (current.get() < 0) {
+        error = systemError("cannot create", whole, errno);
+        return false;
+    }
+    folder_ = std::move(current);
+    base_ = FileDescriptor();
+    missing_.clear();
+    return true;
+}
+
+std::string FilePlace::nameBeside(std::string_view suffix) const {
+    const long nameMax = folderExists() ? ::fpathconf(folder_.get(), _PC_NAME_MAX) : -1;
+    const std::size_t longest = nameMax > 0 ? static_cast<std::size_t>(nameMax) : 255;
+    std::string name = name_;
+    if (name.size() + suffix.size() > longest) {
+        std::size_t keep = longest > suffix.size() ? longest - suffix.size() : 0;
+        // Not inside a character: at most three continuation bytes follow
+        // the first byte of one.
+        auto toCharacter = [&] {
+            for (int back = 0; back < 3 && keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80; ++back) --keep;
+        };
+        toCharacter();
+        // A name that ends in the suffix and fills the folder's limit would
+        // give its own name back: one character less.
+        if (keep > 0 && keep + suffix.size() == name.size() && std::string_view(name).ends_with(suffix)) {
+            --keep;
+            toCharacter();
+        }
+        name.resize(keep);
+    }
+    return name + std::string(suffix);
+}
+
+std::string FilePlace::pathBeside(const std::string& name) const {
+    return (std::filesystem::path(file_).parent_path() / name).string();
+}
 
 std::string notAllowed(const std::string& file, const struct stat& info, const char* what) {
     char mode[8];
@@ -233,16 +461,103 @@ std::string notAllowed(const std::string& file, const struct stat& info, const c
            std::to_string(info.st_uid) + ", mode " + mode;
 }
 
-bool mayWrite(const std::string& file, const struct stat& info, std::string& error) {
-    if ((info.st_mode & 0222) == 0) {
-        error = file + " is read-only";
+bool openToReplace(const FilePlace& place, FileDescriptor& fd, struct stat& info, std::string& error) {
+    fd = FileDescriptor();
+    if (::fstatat(place.folder(), place.name().c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno == ENOENT) return true;
+        error = systemError("cannot examine", place.shown(), errno);
         return false;
     }
-    if (mayAccess(file, W_OK)) return true;
-    if (errno == EROFS) error = file + " is on a read-only file system";
-    else if (errno == EACCES || errno == EPERM) error = notAllowed(file, info, "written");
-    else error = systemError("cannot examine", file, errno);
-    return false;
+    if (S_ISLNK(info.st_mode)) {
+        // Links were followed to this name: one that stands here now was
+        // put here since.
+        error = changedMeanwhile(place);
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = notARegularFile(place.shown(), info);
+        return false;
+    }
+    if ((info.st_mode & 0222) == 0) {
+        error = place.file() + " is read-only";
+        return false;
+    }
+    // Opening it for writing asks the system whether this process may write
+    // it, for the very file whose owner, mode and attributes are then read.
+    FileDescriptor opened(
+        ::openat(place.folder(), place.name().c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (opened.get() < 0) {
+        if (errno == EROFS) error = place.file() + " is on a read-only file system";
+        else if (errno == EACCES || errno == EPERM) error = notAllowed(place.file(), info, "written");
+        else if (errno == ELOOP || errno == ENOENT) error = changedMeanwhile(place);
+        else error = systemError("cannot open", place.shown(), errno);
+        return false;
+    }
+    struct stat opens {};
+    if (::fstat(opened.get(), &opens) != 0) {
+        error = systemError("cannot examine", place.shown(), errno);
+        return false;
+    }
+    if (!sameFile(opens, info)) {
+        error = changedMeanwhile(place);
+        return false;
+    }
+    info = opens;
+    fd = std::move(opened);
+    return true;
+}
+
+bool writeWhole(const FilePlace& place, std::string_view contents, mode_t mode, const ReadFile* expected,
+                std::string& error) {
+    const std::string& shown = place.shown();
+    if (!place.folderExists()) {
+        error = systemError("cannot create a temporary file beside", shown, ENOENT);
+        return false;
+    }
+    FileDescriptor old;
+    struct stat oldInfo {};
+    if (!openToReplace(place, old, oldInfo, error)) return false;
+    const bool exists = old.get() >= 0;
+    if (expected != nullptr &&
+        (expected->exists != exists || (exists && (expected->device != oldInfo.st_dev || expected->inode != oldInfo.st_ino)))) {
+        error = changedMeanwhile(place);
+        return false;
+    }
+
+    // Everything that needs memory is made before the rename: once the new
+    // file is in place, nothing may fail any more. A new file is made with
+    // its final mode, which the system reduces by the umask; a replacement
+    // stays private (0600) until it has its final owner and mode.
+    std::string temporary;
+    FileDescriptor fd(makeTemporary(place, exists ? 0600 : mode, temporary));
+    if (fd.get() < 0) {
+        error = systemError("cannot create a temporary file beside", shown, errno);
+        return false;
+    }
+    // From here on a failure removes the temporary, from the same folder.
+    auto fail = [&](std::string reason) {
+        ::unlinkat(place.folder(), temporary.c_str(), 0);
+        error = std::move(reason);
+        return false;
+    };
+    std::string reason;
+    if (exists && !takeOver(fd.get(), old.get(), place, oldInfo, reason)) return fail(std::move(reason));
+    if (!writeAll(fd.get(), contents) || ::fsync(fd.get()) != 0 || !fd.close())
+        return fail(systemError("cannot write", shown, errno));
+
+    // The name must still be the file examined, or still be free.
+    struct stat now {};
+    const bool stands = ::fstatat(place.folder(), place.name().c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!stands && errno != ENOENT) return fail(systemError("cannot examine", shown, errno));
+    if (stands != exists || (exists && !sameFile(now, oldInfo))) return fail(changedMeanwhile(place));
+    if (!moveInPlace(place, temporary, exists)) {
+        const int why = errno;
+        return fail(why == EEXIST ? changedMeanwhile(place) : systemError("cannot replace", shown, why));
+    }
+    // Makes the rename itself durable; the new file is in place either way.
+    FileDescriptor folder(::openat(place.folder(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() >= 0) ::fsync(folder.get());
+    return true;
 }
 
 bool writeFileWhole(const std::string& path, std::string_view contents, mode_t mode, std::string& error) {
@@ -262,63 +577,9 @@ bool writeFileWhole(const std::string& path, std::string_view contents, mode_t m
         error = systemError("cannot examine", path, errno);
         return false;
     }
-    std::string file;
-    if (!resolveLinks(path, file, error)) return false;
-    // Errors name the path given, and the file that a link leads to.
-    const std::string shown = file == path ? path : path + " (a link to " + file + ")";
-    bool exists = true;
-    if (::stat(file.c_str(), &old) != 0) {
-        if (errno != ENOENT) {
-            error = systemError("cannot examine", shown, errno);
-            return false;
-        }
-        exists = false;
-    } else if (!S_ISREG(old.st_mode)) {
-        error = notARegularFile(shown, old);
-        return false;
-    }
-    if (exists && !mayWrite(file, old, error)) return false;
-
-    // Everything that needs memory is made before the rename: once the new
-    // file is in place, nothing may fail any more. A new file is made with
-    // its final mode, which open reduces by the umask; a replacement stays
-    // private (0600) until it has its final owner and mode.
-    const std::string directory = std::filesystem::path(file).parent_path().string();
-    std::string temporary;
-    FileDescriptor fd(makeTemporary(file, exists ? 0600 : mode, temporary));
-    if (fd.get() < 0) {
-        error = systemError("cannot create a temporary file beside", shown, errno);
-        return false;
-    }
-    bool done = writeAll(fd.get(), contents);
-    int reason = errno;
-    if (done && exists && !takeOver(fd.get(), file, shown, old, error)) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    if (done && ::fsync(fd.get()) != 0) {
-        done = false;
-        reason = errno;
-    }
-    if (!fd.close() && done) {
-        done = false;
-        reason = errno;
-    }
-    if (!done) {
-        ::unlink(temporary.c_str());
-        error = systemError("cannot write", shown, reason);
-        return false;
-    }
-    if (::rename(temporary.c_str(), file.c_str()) != 0) {
-        reason = errno;
-        ::unlink(temporary.c_str());
-        error = systemError("cannot replace", shown, reason);
-        return false;
-    }
-    // Makes the rename itself durable; the new file is in place either way.
-    FileDescriptor folder(::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.get() >= 0) ::fsync(folder.get());
-    return true;
+    FilePlace place;
+    if (!place.find(path, "file", error)) return false;
+    return writeWhole(place, contents, mode, nullptr, error);
 }
 
 }  // namespace win

@@ -1,14 +1,13 @@
 // The registry and its file.
 #include "win/registry.h"
 
-#include "win/file_write.h"
-
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -16,9 +15,11 @@
 #include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <thread>
 #include <unordered_map>
 
 #include "file_descriptor.h"
+#include "file_place.h"
 
 namespace win {
 namespace {
@@ -798,17 +799,88 @@ bool tryChange(const RegistryChange& change, const RegistryContents& contents, R
     return false;
 }
 
-// Opens the lock file, making it when it does not exist, for reading only:
-// flock needs no more, so every user who may read it can take the lock. A
-// link in its place is not followed (ELOOP). A new lock file is readable by
-// all whatever the umask: it holds nothing, and a writer who makes it must
-// not lock the others out.
-int openLockFile(const std::string& lockFile) {
-    constexpr int flags = O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+// Reads what the descriptor `fd` of `file` holds to its end.
+bool readAll(int fd, const std::string& file, std::string& text, std::string& error) {
+    text.clear();
+    char buffer[65536];
+    while (true) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) return true;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = systemError("cannot read", file);
+            return false;
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+// Reads the registry file in `place`, through its folder; a file that does
+// not exist reads as an empty registry. `read` tells which file was read,
+// so that the write can make sure that it replaces that one.
+bool readAt(const FilePlace& place, RegistryContents& contents, ReadFile& read, std::string& error) {
+    contents = RegistryContents();
+    read = ReadFile();
+    if (!place.folderExists()) return true;
+    const std::string& file = place.file();
+    struct stat info {};
+    if (::fstatat(place.folder(), place.name().c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno == ENOENT) return true;
+        error = systemError("cannot examine", file);
+        return false;
+    }
+    // Anything but a regular file is refused without being opened: a FIFO
+    // would block, a device may act on being opened. Links were followed to
+    // this name, so a link here now was put here since.
+    if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) {
+        error = notAFile(file, info);
+        return false;
+    }
+    FileDescriptor fd(
+        ::openat(place.folder(), place.name().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (fd.get() < 0) {
+        if (errno == ENOENT) return true;
+        if (errno == ELOOP) error = place.shown() + " was changed by another process while it was being read";
+        else if (errno == EACCES)
+            error = notAllowed(file, info,
+                               ::faccessat(place.folder(), place.name().c_str(), W_OK, AT_EACCESS) == 0 ? "read"
+                                                                                                      : "read or written");
+        else error = systemError("cannot open", file);
+        return false;
+    }
+    // What was opened, in case the file was replaced since.
+    if (::fstat(fd.get(), &info) != 0) {
+        error = systemError("cannot examine", file);
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = notAFile(file, info);
+        return false;
+    }
+    read = ReadFile{.exists = true, .device = info.st_dev, .inode = info.st_ino};
+    std::string text;
+    if (!readAll(fd.get(), file, text, error)) return false;
+    if (!parseRegistryFile(text, contents, error)) {
+        error = file + ": " + error;
+        return false;
+    }
+    return true;
+}
+
+// Opens the lock file `name` in `folder`, making it when it does not exist:
+// for reading and writing where this user may, as a lock on some file
+// systems (NFS) needs a descriptor open for writing; for reading only where
+// not, which is all that flock needs elsewhere. A link in its place is not
+// followed (ELOOP). A new lock file is readable by all whatever the umask:
+// it holds nothing, and a writer who makes it must not lock the others out.
+int openLockFile(int folder, const std::string& name) {
+    constexpr int flags = O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
     for (int attempt = 0; attempt < 8; ++attempt) {
-        const int existing = ::open(lockFile.c_str(), flags);
-        if (existing >= 0 || errno != ENOENT) return existing;
-        const int made = ::open(lockFile.c_str(), flags | O_CREAT | O_EXCL, 0644);
+        int fd = ::openat(folder, name.c_str(), O_RDWR | flags);
+        if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
+            fd = ::openat(folder, name.c_str(), O_RDONLY | flags);
+        if (fd >= 0 || errno != ENOENT) return fd;
+        const int made = ::openat(folder, name.c_str(), O_RDWR | O_CREAT | O_EXCL | flags, 0644);
         if (made >= 0) {
             if (::fchmod(made, 0644) == 0) return made;
             const int reason = errno;
@@ -822,6 +894,32 @@ int openLockFile(const std::string& lockFile) {
     return -1;
 }
 
+// Takes the exclusive lock on `fd`. A writer that waits longer than a second
+// says so once on stderr: whoever may open the lock file can hold it.
+bool takeLock(int fd, const std::string& lockFile, std::string& error) {
+    const auto start = std::chrono::steady_clock::now();
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) {
+            error = systemError("cannot lock", lockFile);
+            return false;
+        }
+        if (std::chrono::steady_clock::now() - start >= std::chrono::seconds(1)) {
+            std::fprintf(stderr, "waiting for the lock %s: another process holds it\n", lockFile.c_str());
+            std::fflush(stderr);
+            while (::flock(fd, LOCK_EX) != 0) {
+                if (errno != EINTR) {
+                    error = systemError("cannot lock", lockFile);
+                    return false;
+                }
+            }
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
 }  // namespace
 
 bool RegistryStore::update(const RegistryChange& change, std::string& error) {
@@ -829,37 +927,29 @@ bool RegistryStore::update(const RegistryChange& change, std::string& error) {
         error = "no registry file is set (DTM_REGISTRY_FILE, XDG_CONFIG_HOME or HOME)";
         return false;
     }
-    std::string file;
-    if (!resolveLinks(file_, file, error)) return false;
+    // The file's folder is opened once; the lock, the reads and the write
+    // all go through it.
+    FilePlace place;
+    if (!place.find(file_, "registry file", error)) return false;
     {
         // A change that leaves the registry as it is needs neither the lock
         // nor write access: it is tried on the file as it is now.
-        struct stat info {};
-        if (entryAt(file, info) == Entry::regular && !mayAccess(file, R_OK) && errno == EACCES) {
-            error = notAllowed(file, info, mayAccess(file, W_OK) ? "read" : "read or written");
-            return false;
-        }
         RegistryContents contents;
         RegistryContents changed;
-        bool exists = false;
-        if (!readContents(file, contents, exists, info, error)) return false;
+        ReadFile read;
+        if (!readAt(place, contents, read, error)) return false;
         if (!tryChange(change, contents, changed, error)) return false;
         if (changed == contents) return true;
-        if (exists && !mayWrite(file, info, error)) return false;
+        FileDescriptor old;
+        struct stat info {};
+        if (read.exists && !openToReplace(place, old, info, error)) return false;
     }
 
-    const std::filesystem::path directory = std::filesystem::path(file).parent_path();
-    if (!directory.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(directory, ec);
-        if (ec) {
-            error = "cannot create " + directory.string() + ": " + ec.message();
-            return false;
-        }
-    }
+    if (!place.makeFolders(error)) return false;
     // "<file>.lock", its name shortened where the folder takes no longer one.
-    const std::string lockFile = nameBeside(file, ".lock");
-    FileDescriptor lock(openLockFile(lockFile));
+    const std::string lockName = place.nameBeside(".lock");
+    const std::string lockFile = place.pathBeside(lockName);
+    FileDescriptor lock(openLockFile(place.folder(), lockName));
     if (lock.get() < 0) {
         error = errno == ELOOP ? lockFile + " is a symbolic link; the lock file must be a regular file"
                                : systemError("cannot open the lock file", lockFile);
@@ -870,24 +960,19 @@ bool RegistryStore::update(const RegistryChange& change, std::string& error) {
         error = lockFile + " is not a regular file";
         return false;
     }
-    while (::flock(lock.get(), LOCK_EX) != 0) {
-        if (errno != EINTR) {
-            error = systemError("cannot lock", lockFile);
-            return false;
-        }
-    }
+    if (!takeLock(lock.get(), lockFile, error)) return false;
 
     // Held until `lock` is closed on return; the file may have changed since
     // it was read.
     RegistryContents contents;
     RegistryContents changed;
-    bool exists = false;
-    struct stat info {};
-    if (!readContents(file, contents, exists, info, error)) return false;
+    ReadFile read;
+    if (!readAt(place, contents, read, error)) return false;
     if (!tryChange(change, contents, changed, error)) return false;
     if (changed == contents) return true;
-    // The writer refuses a file that this process may not write.
-    return writeFileWhole(file, formatRegistryFile(changed), 0644, error);
+    // The writer refuses a file that this process may not write, and one
+    // that is not the file read.
+    return writeWhole(place, formatRegistryFile(changed), 0644, &read, error);
 }
 
 }  // namespace win
