@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <grp.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -20,6 +23,8 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -529,6 +534,27 @@ TEST_F(Store, RewrittenStoresKeepTheirModeOwnerAndGroup) {
          .modeAfter = 0666,
          .ownerAfter = 4242,
          .groupAfter = 4242},
+        // A group that the writer is not in cannot be kept: the file goes
+        // to the writer's own group where the old group may do no more than
+        // others.
+        {.what = "0600 of another user's group, rewritten by its owner, who is not in it",
+         .mode = 0600,
+         .prepare = [&](const std::filesystem::path& file) {
+             return ::chown(file.c_str(), 4242, 5001) == 0 && ::chmod(directory_.c_str(), 0777) == 0;
+         },
+         .needsRoot = true,
+         .byAnotherUser = true,
+         .ownerAfter = 4242,
+         .groupAfter = 4242},
+        {.what = "0666 of another user's group, rewritten by its owner, who is not in it",
+         .mode = 0666,
+         .prepare = [&](const std::filesystem::path& file) {
+             return ::chown(file.c_str(), 4242, 5001) == 0 && ::chmod(directory_.c_str(), 0777) == 0;
+         },
+         .needsRoot = true,
+         .byAnotherUser = true,
+         .ownerAfter = 4242,
+         .groupAfter = 4242},
         // Names as long as a folder takes: the temporary's and the lock
         // file's names are shortened to fit.
         {.what = "0600, a name of 245 bytes", .mode = 0600, .name = std::string(241, 'r') + ".reg"},
@@ -614,6 +640,34 @@ TEST_F(Store, AnotherUsersFileIsRefusedWithItsOwnerAndMode) {
         std::function<std::string()> work;
         std::string answer;
         uid_t owner = 0;
+        gid_t group = 0;
+        // Prepares the file and its folder further; false with errno set
+        // where that fails.
+        std::function<bool()> prepare = {};
+        bool lockMade = false;  // the refusal comes under the lock
+    };
+    // A file of group 5001, which uid 4242 is not in, and whose group may do
+    // more than others: written anew by that user it would give those
+    // rights to the group the new file gets instead.
+    auto groupRefused = [&](const std::string& instead) {
+        return file + " belongs to group 5001, which this user (uid 4242) is not in; written anew it would belong to "
+                      "group " + instead + ", whose members would get what its group may do beyond others";
+    };
+    auto setGroupIdFolder = [&] { return ::chown(directory_.c_str(), static_cast<uid_t>(-1), 4343) == 0 && ::chmod(directory_.c_str(), 02777) == 0; };
+    // The owning group may read and write by its entry, others may read; the
+    // mask (the mode's group bits) allows reading only.
+    auto groupEntryBeyondOthers = [&] {
+        std::string list;
+        auto put = [&](std::uint32_t number, int bytes) {
+            for (int i = 0; i < bytes; ++i) list += static_cast<char>((number >> (8 * i)) & 0xFF);
+        };
+        put(2, 4);
+        for (const auto& [tag, permissions] : {std::pair{0x01, 6}, {0x04, 6}, {0x10, 4}, {0x20, 4}}) {
+            put(static_cast<std::uint32_t>(tag), 2);
+            put(static_cast<std::uint32_t>(permissions), 2);
+            put(0xFFFFFFFF, 4);
+        }
+        return ::setxattr(file_.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) == 0;
     };
     const Case cases[] = {
         {0644, changed, file + " may not be written by this user (uid 4242); it belongs to uid 0, mode 0644"},
@@ -623,19 +677,43 @@ TEST_F(Store, AnotherUsersFileIsRefusedWithItsOwnerAndMode) {
         {0600, read, file + " may not be read by this user (uid 4242); it belongs to uid 0, mode 0600"},
         {0644, written, file + " may not be written by this user (uid 4242); it belongs to uid 0, mode 0644"},
         {0444, written, file + " is read-only", 4242},  // the user's own file
+        {0640, changed, groupRefused("4242"), 4242, 5001, {}, true},
+        {0640, written, groupRefused("4242"), 4242, 5001},
+        {0640, changed, groupRefused("4343"), 4242, 5001, setGroupIdFolder, true},
+        {0640, written, groupRefused("4343"), 4242, 5001, setGroupIdFolder},
+        {0644, written, groupRefused("4242"), 4242, 5001, groupEntryBeyondOthers},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
         writeText(file_, kOtherModules);
-        ASSERT_EQ(::chown(file_.c_str(), c.owner, 0), 0);
+        ASSERT_EQ(::chown(file_.c_str(), c.owner, c.group), 0);
         ASSERT_EQ(::chmod(file_.c_str(), c.mode), 0);
-        EXPECT_EQ(asAnotherUser(c.work), c.answer);
-        EXPECT_EQ(readText(file_), kOtherModules);
-        EXPECT_EQ(modeOf(file_), c.mode);
-        std::vector<std::string> files;
-        for (const auto& entry : std::filesystem::directory_iterator(directory_)) files.push_back(entry.path().filename());
-        EXPECT_EQ(files, std::vector<std::string>{"registry.reg"});
+        if (c.prepare && !c.prepare()) {
+            // A file system without access control lists.
+            if (errno == ENOTSUP) std::printf("skipped (%s): %s\n", c.answer.c_str(), std::strerror(errno));
+            else ADD_FAILURE() << std::strerror(errno);
+        } else {
+            struct stat before {};
+            ASSERT_EQ(::stat(file_.c_str(), &before), 0);
+            EXPECT_EQ(asAnotherUser(c.work), c.answer);
+            EXPECT_EQ(readText(file_), kOtherModules);
+            struct stat after {};
+            ASSERT_EQ(::stat(file_.c_str(), &after), 0);
+            EXPECT_EQ(after.st_ino, before.st_ino);
+            EXPECT_EQ(after.st_mode, before.st_mode);
+            EXPECT_EQ(after.st_gid, c.group);
+            std::vector<std::string> files;
+            for (const auto& entry : std::filesystem::directory_iterator(directory_)) files.push_back(entry.path().filename());
+            std::sort(files.begin(), files.end());
+            const std::vector<std::string> expected =
+                c.lockMade ? std::vector<std::string>{"registry.reg", "registry.reg.lock"} : std::vector<std::string>{"registry.reg"};
+            EXPECT_EQ(files, expected);
+        }
+        std::filesystem::remove(directory_ / "registry.reg.lock");
+        ::removexattr(file_.c_str(), "system.posix_acl_access");
+        ASSERT_EQ(::chown(directory_.c_str(), 0, 0), 0);
+        ASSERT_EQ(::chmod(directory_.c_str(), 0777), 0);
     }
-    EXPECT_FALSE(std::filesystem::exists(directory_ / "registry.reg.lock"));
 }
 
 // The store removes no file that it did not make, whatever its name: files
@@ -655,9 +733,24 @@ TEST_F(Store, FilesBesideTheStoreAreNeverRemoved) {
     EXPECT_EQ(entries, names.size() + 2);  // the store and its lock
 }
 
+// How this process holds `file` open: "read only", "read and write" (as the
+// system's table of open files tells), or "not open".
+std::string openedAs(const std::filesystem::path& file) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code ec;
+        if (std::filesystem::read_symlink(entry.path(), ec) != file) continue;
+        std::ifstream info("/proc/self/fdinfo/" + entry.path().filename().string());
+        for (std::string line; std::getline(info, line);)
+            if (line.starts_with("flags:")) return (std::stoul(line.substr(6), nullptr, 8) & 3) == 2 ? "read and write" : "read only";
+    }
+    return "not open";
+}
+
 // The lock file: every user who may write the registry file and its folder
-// takes the lock, whoever made the lock file and under whatever umask; a link
-// in its place is refused and not followed: nothing is made at its target.
+// takes the lock, whoever made the lock file and under whatever umask; it is
+// open for writing where this user may write it (a lock on NFS needs that),
+// for reading only where not. A link in its place is refused and not
+// followed: nothing is made at its target.
 TEST_F(Store, TheLockLetsEveryWriterInAndFollowsNoLink) {
     const std::filesystem::path lock = directory_ / "registry.reg.lock";
     const std::filesystem::path victim = directory_ / "elsewhere" / "victim";
@@ -667,7 +760,7 @@ TEST_F(Store, TheLockLetsEveryWriterInAndFollowsNoLink) {
         const char* what;
         std::function<void()> prepare;
         bool byAnotherUser;  // the change is made by uid 4242
-        std::string answer;
+        std::string answer;  // with how the lock was open during the change
     };
     const Case cases[] = {
         {"the superuser made the lock under umask 077, another user changes a file all may write",
@@ -683,7 +776,8 @@ TEST_F(Store, TheLockLetsEveryWriterInAndFollowsNoLink) {
              ::chmod(directory_.c_str(), 0777);
              ::chmod(file_.c_str(), 0666);
          },
-         true, "done"},
+         true, "done, the lock open read only"},
+        {"the owner of the lock changes the file", [] {}, false, "done, the lock open read and write"},
         {"a link to another folder in the lock file's place",
          [&] { std::filesystem::create_symlink(victim, lock); }, false,
          lock.string() + " is a symbolic link; the lock file must be a regular file"},
@@ -697,15 +791,213 @@ TEST_F(Store, TheLockLetsEveryWriterInAndFollowsNoLink) {
         const std::string before = readText(file_);
         auto work = [&] {
             std::string error;
-            return change(file, error) ? std::string("done") : error;
+            std::string lockOpen;
+            const bool done = win::RegistryStore(file).update(
+                [&](win::RegistryContents& r, std::string&) {
+                    lockOpen = openedAs(lock);
+                    return r.createKey("HKEY_LOCAL_MACHINE\\K") != nullptr &&
+                           r.setValue("HKEY_LOCAL_MACHINE\\K", win::RegistryValue::makeString("V", "x"));
+                },
+                error);
+            return done ? "done, the lock open " + lockOpen : error;
         };
         EXPECT_EQ(c.byAnotherUser ? asAnotherUser(work) : work(), c.answer);
-        EXPECT_EQ(readText(file_).find("[HKEY_LOCAL_MACHINE\\K]") != std::string::npos, c.answer == "done");
-        if (c.answer != "done") {
+        const bool done = c.answer.starts_with("done");
+        EXPECT_EQ(readText(file_).find("[HKEY_LOCAL_MACHINE\\K]") != std::string::npos, done);
+        if (!done) {
             EXPECT_EQ(readText(file_), before);
         }
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(victim)));
     }
+}
+
+// Anyone who may open the lock file can hold the lock: a writer that waits
+// for it longer than a second says once, on stderr, which lock it waits for.
+TEST_F(Store, AWriterThatWaitsForTheLockSaysSo) {
+    const std::filesystem::path lock = directory_ / "registry.reg.lock";
+    std::string error;
+    ASSERT_TRUE(change(file_.string(), error)) << error;  // makes the lock file
+    const int held = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    std::thread holder([held] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        ::close(held);
+    });
+    auto add = [&](const std::string& key) {
+        return win::RegistryStore(file_.string()).update(
+            [&](win::RegistryContents& r, std::string&) { return r.createKey("HKEY_LOCAL_MACHINE\\" + key) != nullptr; }, error);
+    };
+    testing::internal::CaptureStderr();
+    const auto start = std::chrono::steady_clock::now();
+    const bool done = add("Waited");
+    const auto waitedFor = std::chrono::steady_clock::now() - start;
+    const std::string waited = testing::internal::GetCapturedStderr();
+    holder.join();
+    EXPECT_TRUE(done) << error;
+    EXPECT_GE(waitedFor, std::chrono::milliseconds(2000));
+    EXPECT_EQ(waited, "waiting for the lock " + lock.string() + ": another process holds it\n");
+
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(add("NotWaited")) << error;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+// A link in a sticky folder that others may write (as /tmp is) may have been
+// put there by anybody: the store and the whole-file writer follow it only
+// where it belongs to this user or to the folder's owner, at every step of a
+// chain of links, as the system does for a plain open. Where they do not,
+// nothing is written anywhere, and nothing is made where a link points.
+TEST_F(Store, LinksInSharedFoldersAreFollowedOnlyAsTheSystemWouldFollowThem) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can make links of another user";
+    const std::filesystem::path shared = directory_ / "shared";
+    const std::filesystem::path own = directory_ / "own";
+    const std::filesystem::path victim = directory_ / "victim.reg";
+    const std::filesystem::path missing = directory_ / "missing.reg";
+    struct Link {
+        std::filesystem::path at;
+        std::filesystem::path to;
+        uid_t owner;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Link> links;
+        std::filesystem::path given;
+        uid_t sharedOwner = 0;
+        std::string refusedLink;  // empty: followed
+    };
+    const std::string refusal = " is a link of uid 4242 in a sticky folder that others may write";
+    const Case cases[] = {
+        {"another user's link to the superuser's file", {{shared / "logo", victim, 4242}}, shared / "logo", 0,
+         (shared / "logo").string()},
+        {"another user's link to a missing file", {{shared / "logo", missing, 4242}}, shared / "logo", 0,
+         (shared / "logo").string()},
+        {"a chain: one's own link to another user's link", {{directory_ / "start", shared / "logo", 0}, {shared / "logo", victim, 4242}},
+         directory_ / "start", 0, (shared / "logo").string()},
+        {"one's own link", {{shared / "logo", victim, 0}}, shared / "logo", 0, ""},
+        {"a link of the folder's owner", {{shared / "logo", victim, 4242}}, shared / "logo", 4242, ""},
+        {"another user's link in a folder that is not shared", {{own / "logo", victim, 4242}}, own / "logo", 0, ""},
+    };
+    const std::vector<std::pair<const char*, std::function<bool(const std::string&, std::string&)>>> writers = {
+        {"the store", [&](const std::string& path, std::string& error) { return change(path, error); }},
+        {"the whole-file writer",
+         [](const std::string& path, std::string& error) { return win::writeFileWhole(path, kOtherModules + "; new\n"s, 0644, error); }},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [writer, write] : writers) {
+            SCOPED_TRACE(std::string(c.what) + ", " + writer);
+            std::filesystem::create_directory(shared);
+            ASSERT_EQ(::chown(shared.c_str(), c.sharedOwner, 0), 0);
+            ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+            std::filesystem::create_directory(own);
+            ASSERT_EQ(::chown(own.c_str(), 4242, 4242), 0);
+            writeText(victim, kOtherModules);
+            for (const Link& link : c.links) {
+                std::filesystem::create_symlink(link.to, link.at);
+                ASSERT_EQ(::lchown(link.at.c_str(), link.owner, link.owner), 0);
+            }
+            std::string error;
+            const bool done = write(c.given.string(), error);
+            if (c.refusedLink.empty()) {
+                EXPECT_TRUE(done) << error;
+                EXPECT_NE(readText(victim), kOtherModules);
+            } else {
+                EXPECT_FALSE(done);
+                EXPECT_THAT(error, ::testing::StartsWith(c.refusedLink + refusal));
+                EXPECT_EQ(readText(victim), kOtherModules);
+            }
+            EXPECT_FALSE(std::filesystem::exists(missing));
+            for (const Link& link : c.links) EXPECT_TRUE(std::filesystem::is_symlink(link.at));
+            std::filesystem::remove_all(shared);
+            std::filesystem::remove_all(own);
+            std::filesystem::remove(directory_ / "start");
+            std::filesystem::remove(victim);
+            std::filesystem::remove(directory_ / "victim.reg.lock");
+        }
+    }
+}
+
+// A folder on the way to the file that another user swaps for a link to
+// another folder, again and again, while writes run: each write stays in
+// the folder it began in. No file takes what belongs to the other (its keys,
+// its mode), and no temporary is left in either folder.
+TEST_F(Store, AFolderSwappedWhileWritesRunMixesNothing) {
+    const std::filesystem::path above = directory_ / "above";
+    const std::filesystem::path elsewhere = directory_ / "elsewhere";
+    std::filesystem::create_directories(above / "work");
+    std::filesystem::create_directory(elsewhere);
+    std::filesystem::create_symlink(elsewhere, above / "decoy");
+    const std::filesystem::path ours = above / "work" / "registry.reg";
+    const std::filesystem::path theirs = elsewhere / "registry.reg";
+    writeText(ours, "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Ours]\n\n");
+    writeText(theirs, "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Theirs]\n\n");
+    ASSERT_EQ(::chmod(ours.c_str(), 0600), 0);
+    ASSERT_EQ(::chmod(theirs.c_str(), 0644), 0);
+    struct stat folder {};
+    ASSERT_EQ(::stat((above / "work").c_str(), &folder), 0);
+
+    std::atomic<bool> stop{false};
+    std::thread swapper([&] {
+        const int fd = ::open(above.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        while (!stop) ::renameat2(fd, "work", fd, "decoy", RENAME_EXCHANGE);
+        ::close(fd);
+    });
+    const std::string path = ours.string();
+    for (int i = 0; i < 300; ++i) {
+        std::string error;
+        win::RegistryStore(path).update(
+            [i](win::RegistryContents& r, std::string&) { return r.createKey("HKEY_LOCAL_MACHINE\\K" + std::to_string(i)) != nullptr; },
+            error);
+        win::writeFileWhole(path + ".copy", "copy " + std::to_string(i), 0600, error);
+    }
+    stop = true;
+    swapper.join();
+
+    // Our folder is where the swaps left it.
+    struct stat work {};
+    ASSERT_EQ(::stat((above / "work").c_str(), &work), 0);
+    const std::filesystem::path ourFolder = work.st_ino == folder.st_ino ? above / "work" : above / "decoy";
+    const std::string ourText = readText(ourFolder / "registry.reg");
+    const std::string theirText = readText(theirs);
+    EXPECT_THAT(ourText, ::testing::HasSubstr("[HKEY_LOCAL_MACHINE\\Ours]"));
+    EXPECT_THAT(ourText, ::testing::Not(::testing::HasSubstr("Theirs")));
+    EXPECT_THAT(theirText, ::testing::HasSubstr("[HKEY_LOCAL_MACHINE\\Theirs]"));
+    EXPECT_THAT(theirText, ::testing::Not(::testing::HasSubstr("Ours")));
+    EXPECT_EQ(modeOf(ourFolder / "registry.reg"), 0600u);
+    EXPECT_EQ(modeOf(theirs), 0644u);
+    for (const std::filesystem::path& place : {ourFolder, elsewhere})
+        for (const auto& entry : std::filesystem::directory_iterator(place))
+            EXPECT_THAT(entry.path().filename().string(),
+                        ::testing::AnyOf("registry.reg", "registry.reg.lock", "registry.reg.copy"))
+                << place;
+}
+
+// The folders that the store makes are private (0700) whatever the umask,
+// and made only for a write that can go ahead: a name that can only be a
+// folder's is refused before any folder or lock file is made.
+TEST_F(Store, FoldersAreMadePrivateAndOnlyForAFileThatCanBeWritten) {
+    const mode_t old = ::umask(0);
+    std::string error;
+    EXPECT_TRUE(change((directory_ / "a" / "b" / "registry.reg").string(), error)) << error;
+    EXPECT_EQ(modeOf(directory_ / "a"), 0700u);
+    EXPECT_EQ(modeOf(directory_ / "a" / "b"), 0700u);
+    EXPECT_EQ(modeOf(directory_ / "a" / "b" / "registry.reg.lock"), 0644u);
+    std::filesystem::remove_all(directory_ / "a");
+
+    std::filesystem::create_directory(directory_ / "folder");
+    for (const std::string name : {"c/", "c/x/..", "c/x/.", "folder", "folder/"}) {
+        SCOPED_TRACE(name);
+        const std::string path = (directory_ / name).string();
+        EXPECT_FALSE(change(path, error));
+        EXPECT_EQ(error, path + " is a folder, not a registry file");
+        EXPECT_FALSE(win::writeFileWhole(path, "x", 0644, error));
+        EXPECT_EQ(error, path + " is a folder, not a file");
+        std::vector<std::string> entries;
+        for (const auto& entry : std::filesystem::directory_iterator(directory_)) entries.push_back(entry.path().filename());
+        EXPECT_EQ(entries, std::vector<std::string>{"folder"});
+        EXPECT_TRUE(std::filesystem::is_empty(directory_ / "folder"));
+    }
+    ::umask(old);
 }
 
 // Reading and rewriting take time in proportion to the store, whatever its

@@ -647,8 +647,14 @@ protected:
     std::filesystem::path directory_;
 };
 
+// Writers in several threads at once lose nothing: among them writers of a
+// file whose name fills the folder's limit and ends in ".lock", whose lock
+// must still be another file than the one that the writers replace.
 TEST_F(PlatformRegistryStore, ChangesAtOnceAreAllKept) {
-    const std::string file = (directory_ / "sub" / "registry.reg").string();
+  for (const std::string& name : {std::string("registry.reg"), std::string(250, 'r') + ".lock"}) {
+    SCOPED_TRACE(name.size());
+    std::filesystem::remove_all(directory_ / "sub");
+    const std::string file = (directory_ / "sub" / name).string();
     constexpr int kWriters = 8;
     constexpr int kKeysEach = 10;
     std::vector<std::thread> writers;
@@ -683,6 +689,7 @@ TEST_F(PlatformRegistryStore, ChangesAtOnceAreAllKept) {
     int entries = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(directory_ / "sub")) ++entries;
     EXPECT_EQ(entries, 2);  // the file and its lock
+  }
 }
 
 TEST_F(PlatformRegistryStore, ARefusedChangeWritesNothing) {
