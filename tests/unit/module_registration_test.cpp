@@ -492,6 +492,10 @@ TEST_F(Store, RewrittenStoresKeepTheirModeOwnerAndGroup) {
         gid_t groupAfter = static_cast<gid_t>(-1);  // -1: the old group
     };
     auto ownedBy4242 = [](const std::filesystem::path& file) { return ::chown(file.c_str(), 4242, 4343) == 0; };
+    // uid 4242's file of group 5001, in a folder that anyone may write.
+    auto inGroup5001 = [&](const std::filesystem::path& file) {
+        return ::chown(file.c_str(), 4242, 5001) == 0 && ::chmod(directory_.c_str(), 0777) == 0;
+    };
     const Case cases[] = {
         {.what = "0600", .mode = 0600},
         {.what = "0664", .mode = 0664},
@@ -539,18 +543,14 @@ TEST_F(Store, RewrittenStoresKeepTheirModeOwnerAndGroup) {
         // others.
         {.what = "0600 of another user's group, rewritten by its owner, who is not in it",
          .mode = 0600,
-         .prepare = [&](const std::filesystem::path& file) {
-             return ::chown(file.c_str(), 4242, 5001) == 0 && ::chmod(directory_.c_str(), 0777) == 0;
-         },
+         .prepare = inGroup5001,
          .needsRoot = true,
          .byAnotherUser = true,
          .ownerAfter = 4242,
          .groupAfter = 4242},
         {.what = "0666 of another user's group, rewritten by its owner, who is not in it",
          .mode = 0666,
-         .prepare = [&](const std::filesystem::path& file) {
-             return ::chown(file.c_str(), 4242, 5001) == 0 && ::chmod(directory_.c_str(), 0777) == 0;
-         },
+         .prepare = inGroup5001,
          .needsRoot = true,
          .byAnotherUser = true,
          .ownerAfter = 4242,
