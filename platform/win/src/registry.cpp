@@ -546,6 +546,39 @@ std::string cutShort(std::string_view text) {
     return std::string(text.substr(0, cut)) + "...";
 }
 
+void appendHex(std::string& out, unsigned char c) {
+    constexpr char kDigits[] = "0123456789abcdef";
+    out += "\\x";
+    out += kDigits[c >> 4];
+    out += kDigits[c & 0xF];
+}
+
+// Text of the file for a message. The file may be another user's, so its
+// control characters are written escaped: none reaches a terminal as an
+// escape sequence, and no zero byte ends the message early. A zero byte is
+// written \0, the other C0 controls and DEL \xNN, and a C1 control
+// (U+0080 to U+009F) in UTF-8 as its two bytes \xc2\xNN; anything else
+// stays as it is.
+std::string escapeControls(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == 0) {
+            out += "\\0";
+        } else if (c < 0x20 || c == 0x7F) {
+            appendHex(out, c);
+        } else if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+            appendHex(out, c);
+            appendHex(out, static_cast<unsigned char>(text[++i]));
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 // Reads a registry file line by line, with a step for each kind of line:
 // the lines before the header and the header, a key line, a value line, a
 // comment line and a blank line. A comment group waits until the line after
@@ -628,7 +661,7 @@ bool RegistryParser::parse(std::string_view text, std::string& error) {
             taken = fail(first == '[' ? "a key line may not be indented" : "a value line may not be indented");
         else taken = fail("expected a key line, a value line or a comment");
         if (!taken) {
-            error = "line " + std::to_string(lineNumber) + ": " + reason_;
+            error = "line " + std::to_string(lineNumber) + ": " + escapeControls(reason_);
             return false;
         }
     }

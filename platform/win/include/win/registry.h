@@ -180,7 +180,10 @@ std::string valueProblem(const RegistryValue& value);
 std::string formatRegistryFile(const RegistryContents& contents);
 // False with the line and the reason in `error` ("line 3: ...", what was
 // expected where the line went wrong) when `text` is not a registry file of
-// the format above.
+// the format above. Control characters of `text` that the reason quotes are
+// written escaped: \0 for a zero byte, \x1b for ESC and likewise for the
+// other C0 controls and DEL, \xc2\x9b for U+009B and likewise for the other
+// C1 controls.
 bool parseRegistryFile(std::string_view text, RegistryContents& contents, std::string& error);
 
 // A change of the registry: changes the contents it is given, or answers
