@@ -75,6 +75,10 @@ enum RegistryValueType : std::uint32_t {
 
 inline constexpr const char* kLocalMachine = "HKEY_LOCAL_MACHINE";
 
+// The largest registry file read: 64 MiB, far above any real one. A larger
+// file is refused, as a damaged one is, with its size.
+inline constexpr std::size_t kMaxRegistryFileSize = 64 * 1024 * 1024;
+
 struct RegistryValue {
     std::string name;
     std::uint32_t type = regString;
@@ -198,7 +202,10 @@ using RegistryChange = std::function<bool(RegistryContents& contents, std::strin
 // one after the other and none is lost; the file is replaced atomically (a
 // temporary file in the same directory, flushed to disk, then renamed over
 // it), so a reader or a crash never sees a half-written file. A file that
-// cannot be read or parsed is never overwritten.
+// cannot be read or parsed is never overwritten. A file larger than
+// kMaxRegistryFileSize is refused with its size, and a file that does not
+// start with the header is refused by its first bytes, whatever its size:
+// neither is read whole.
 class RegistryStore {
 public:
     explicit RegistryStore(std::string file) : file_(std::move(file)) {}
