@@ -592,8 +592,9 @@ TEST(AccessCodeMethods, TheEditedPrivateCodeIsKept) {
 // 9617 without that setting. A setting that exists but cannot be read gives
 // no service code at all: the reason is reported, the code never.
 TEST(AccessCodeMethods, TheServiceCodeIsASettingThatNothingShows) {
-    // `edited`: a file as an editor saves it, a byte-order mark and a comment first.
-    enum class Store { unnamed, none, file, edited, folder };
+    // `edited`: a file as an editor saves it, a byte-order mark and a comment
+    // first; `oversized`: the file with zeros after it, to 2 GB (sparse).
+    enum class Store { unnamed, none, file, edited, folder, oversized };
     struct ServiceCase {
         const char* what;
         Store store;
@@ -621,6 +622,8 @@ TEST(AccessCodeMethods, TheServiceCodeIsASettingThatNothingShows) {
          "the value ServiceCode of "},
         {"a ServiceCode text and its number", Store::file, "\"ServiceCode\"=\"4711\"", 4711, 0, "no 32-bit value"},
         {"a folder in the file's place", Store::folder, "", 9617, 0, "is a folder"},
+        {"a file larger than a registry file may be", Store::oversized, "\"ServiceCode\"=dword:00001267", 4711, 0,
+         " is 2147483648 bytes; a registry file may be at most 67108864 bytes (64 MiB)"},
     };
     for (const ServiceCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -628,6 +631,10 @@ TEST(AccessCodeMethods, TheServiceCodeIsASettingThatNothingShows) {
         if (c.store == Store::file) registry.write(c.valueLines);
         if (c.store == Store::edited) registry.write(c.valueLines, "\xEF\xBB\xBF; settings of the test bench\n");
         if (c.store == Store::folder) std::filesystem::create_directory(registry.path());
+        if (c.store == Store::oversized) {
+            registry.write(c.valueLines);
+            std::filesystem::resize_file(registry.path(), 2147483648u);
+        }
         // Neither the setting nor the places it falls back to name a file.
         std::vector<std::pair<std::string, std::string>> unset;
         if (c.store == Store::unnamed) {

@@ -1094,4 +1094,66 @@ TEST_F(Store, AKeyAtTheDeepestLevelIsWrittenBackAsItsOneLine) {
     EXPECT_EQ(contents().keys().size(), 1u + 511u);
 }
 
+// A registry file is read only up to 64 MiB, far above any real one. A file
+// that does not start as a registry file is refused by its first bytes,
+// whatever its size; a larger file that does is refused with its size. Here
+// sparse files of 2 GB, which a reader of the whole file took seconds and
+// gigabytes to refuse: each is refused at once, and nothing is written.
+TEST_F(Store, AFileBeyondTheLimitIsRefusedWithoutBeingReadWhole) {
+    constexpr std::uintmax_t kLimit = 67108864;
+    constexpr std::uintmax_t kLarge = 2147483648;
+    const std::string file = file_.string();
+    const std::string tooLarge = file + " is 2147483648 bytes; a registry file may be at most 67108864 bytes (64 MiB)";
+    std::string zeros;
+    for (int i = 0; i < 40; ++i) zeros += "\\0";
+    struct Case {
+        const char* what;
+        std::string start;  // the file's first bytes, zeros after them
+        std::uintmax_t size;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"the header", "REGEDIT4\n", kLarge, tooLarge},
+        {"a byte-order mark, comments and the header", "\xEF\xBB\xBF; settings\r\n\r\nREGEDIT4\r\n", kLarge, tooLarge},
+        // Blanks to past the first block read: the line is the header still.
+        {"the header and many blanks", "REGEDIT4" + std::string(100000, ' ') + "\n", kLarge, tooLarge},
+        // The first 64 KiB read end within the header.
+        {"a long comment and the header", "; " + std::string(65529, 'c') + "\nREGEDIT4\n", kLarge, tooLarge},
+        {"one byte more than the limit", "REGEDIT4\n", kLimit + 1,
+         file + " is 67108865 bytes; a registry file may be at most 67108864 bytes (64 MiB)"},
+        {"zeros", "", kLarge, file + ": line 1: the file does not start with REGEDIT4, but with \"" + zeros + "...\""},
+        {"another header after a comment", "; settings\nWindows Registry Editor Version 5.00\r\n", kLarge,
+         file + ": line 2: the file does not start with REGEDIT4, but with \"Windows Registry Editor Version 5.00\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeText(file_, c.start);
+        std::filesystem::resize_file(file_, c.size);
+        struct stat before {};
+        ASSERT_EQ(::stat(file_.c_str(), &before), 0);
+        const auto start = std::chrono::steady_clock::now();
+        std::string error;
+        EXPECT_FALSE(change(file, error));
+        EXPECT_EQ(error, c.error);
+        win::RegistryContents registry;
+        EXPECT_FALSE(win::RegistryStore(file).read(registry, error));
+        EXPECT_EQ(error, c.error);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        struct stat after {};
+        ASSERT_EQ(::stat(file_.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_size, before.st_size);
+        EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+        EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+        EXPECT_FALSE(std::filesystem::exists(directory_ / "registry.reg.lock"));
+    }
+
+    // A file of just the limit is read, and rewritten by a change.
+    writeText(file_, "REGEDIT4\n" + std::string(kLimit - 9, ' '));
+    ASSERT_EQ(std::filesystem::file_size(file_), kLimit);
+    std::string error;
+    ASSERT_TRUE(change(file, error)) << error;
+    EXPECT_EQ(readText(file_), "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\K]\n\"V\"=\"x\"\n\n");
+}
+
 }  // namespace

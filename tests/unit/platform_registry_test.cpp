@@ -282,6 +282,18 @@ TEST(PlatformRegistry, DamagedFilesAreRejectedWithTheirLine) {
         {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n\"\"=\"x\"\n", "line 3: a value with an empty name"},
         {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A\0B]\n"s, "line 2: the key path holds a zero byte"},
         {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A\rB]\r\n", "line 2: the key path holds a carriage return"},
+        // Control characters of the file are written escaped: no escape
+        // sequence reaches a terminal, no zero byte ends the message early.
+        // Printable text and other UTF-8 characters stay as they are.
+        {"\x1b]0;title\x07\x1b[2J\n", "line 1: the file does not start with REGEDIT4, but with \"\\x1b]0;title\\x07\\x1b[2J\""},
+        {"REGEDIT4\0x\n"s, "line 1: the file does not start with REGEDIT4, but with \"REGEDIT4\\0x\""},
+        {"\tA\rB\x01\x1f\x7f \xC2\x9B" "2J \xC2\x80 \xC2\xA0\xC3\xBC\\x1b\n",
+         "line 1: the file does not start with REGEDIT4, but with "
+         "\"\\x09A\\x0dB\\x01\\x1f\\x7f \\xc2\\x9b2J \\xc2\\x80 \xC2\xA0\xC3\xBC\\x1b\""},
+        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n\"a\x1b[2J\0b\"x\n"s, "line 3: expected \"=\" after the value name \"a\\x1b[2J\\0b\""},
+        {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n\"x\x1b[2J\"=\"a\0b\"\n"s, "line 3: the text of value x\\x1b[2J holds a zero byte"},
+        // A line cut short is cut before it is escaped.
+        {"\x1b" + std::string(50, 'n') + "\n", "line 1: the file does not start with REGEDIT4, but with \"\\x1b" + std::string(39, 'n') + "...\""},
     };
     for (const auto& [text, line] : cases) {
         RegistryContents registry;

@@ -24,6 +24,10 @@
 namespace win {
 namespace {
 
+// How many of the first bytes of a file decide whether it starts with the
+// header; 0 when they do not yet (defined with the file format below).
+std::size_t headerDecidedBy(std::string_view start);
+
 // The registry's own limits.
 constexpr std::size_t kMaxKeyLevels = 512;
 constexpr std::size_t kMaxLevelLength = 255;
@@ -169,6 +173,73 @@ std::string notAFile(const std::string& file, const struct stat& info) {
     return file + (S_ISDIR(info.st_mode) ? " is a folder, not a registry file" : " is not a regular file");
 }
 
+// Reads from `fd` onto `text` until `text` holds `size` bytes or the file
+// ends (`ended`).
+bool readUpTo(int fd, const std::string& file, std::size_t size, std::string& text, bool& ended, std::string& error) {
+    char buffer[65536];
+    ended = false;
+    while (text.size() < size) {
+        const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, size - text.size()));
+        if (n == 0) {
+            ended = true;
+            return true;
+        }
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = systemError("cannot read", file);
+            return false;
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+std::string tooLarge(const std::string& file, std::uintmax_t size) {
+    return file + " is " + std::to_string(size) + " bytes; a registry file may be at most " +
+           std::to_string(kMaxRegistryFileSize) + " bytes (" + std::to_string(kMaxRegistryFileSize >> 20) + " MiB)";
+}
+
+// Reads the regular file open as `fd` (at its start; left open) into
+// `text`; `info` is what fstat told of it. A file whose first block shows
+// that it does not start with the header is refused, whatever its size,
+// with the message that parsing it whole gives ("<file>: line 1: the file
+// does not start with REGEDIT4, but with ..."); a file larger than
+// kMaxRegistryFileSize is refused with its size without being read further,
+// and so is one that grows beyond it while it is read. False with the
+// reason in `error`.
+bool readOpenFile(int fd, const std::string& file, const struct stat& info, std::string& text, std::string& error) {
+    // Enough for the header after a few comments.
+    constexpr std::size_t kFirstBlock = 65536;
+    text.clear();
+    bool ended = false;
+    if (!readUpTo(fd, file, kFirstBlock, text, ended, error)) return false;
+    if (ended) return true;
+    // The lines up to the first that is neither blank nor a comment fail to
+    // parse as the whole file would, at that line and for the same reason.
+    if (const std::size_t decided = headerDecidedBy(text); decided != 0) {
+        RegistryContents head;
+        if (!parseRegistryFile(std::string_view(text).substr(0, decided), head, error)) {
+            error = file + ": " + error;
+            return false;
+        }
+    }
+    if (info.st_size > static_cast<off_t>(kMaxRegistryFileSize)) {
+        error = tooLarge(file, static_cast<std::uintmax_t>(info.st_size));
+        return false;
+    }
+    text.reserve(static_cast<std::size_t>(info.st_size));
+    if (!readUpTo(fd, file, kMaxRegistryFileSize + 1, text, ended, error)) return false;
+    if (text.size() > kMaxRegistryFileSize) {
+        // Grown while read: told with its size now, at least what was read.
+        struct stat now {};
+        std::uintmax_t size = text.size();
+        if (::fstat(fd, &now) == 0) size = std::max(size, static_cast<std::uintmax_t>(now.st_size));
+        error = tooLarge(file, size);
+        return false;
+    }
+    return true;
+}
+
 // Reads the whole file; a missing file gives `exists` false. Anything but a
 // regular file is refused without being opened (a FIFO would block, a
 // device may act on being opened); `info` is what stands there.
@@ -197,17 +268,7 @@ bool readFile(const std::string& file, std::string& text, bool& exists, struct s
         return false;
     }
     exists = true;
-    char buffer[65536];
-    while (true) {
-        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-        if (n == 0) return true;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            error = systemError("cannot read", file);
-            return false;
-        }
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
+    return readOpenFile(fd.get(), file, info, text, error);
 }
 
 bool readContents(const std::string& file, RegistryContents& contents, bool& exists, struct stat& info, std::string& error) {
@@ -537,14 +598,70 @@ std::string formatRegistryFile(const RegistryContents& contents) {
 
 namespace {
 
+// The most bytes of a line that a message shows.
+constexpr std::size_t kLongestShown = 40;
+
 // A piece of a line for a message: a long one is cut short (not inside a
 // character), with "..." after it.
 std::string cutShort(std::string_view text) {
-    constexpr std::size_t kLongest = 40;
-    if (text.size() <= kLongest) return std::string(text);
-    std::size_t cut = kLongest;
+    if (text.size() <= kLongestShown) return std::string(text);
+    std::size_t cut = kLongestShown;
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
     return std::string(text.substr(0, cut)) + "...";
+}
+
+void appendHex(std::string& out, unsigned char c) {
+    constexpr char kDigits[] = "0123456789abcdef";
+    out += "\\x";
+    out += kDigits[c >> 4];
+    out += kDigits[c & 0xF];
+}
+
+// Text of the file for a message. The file may be another user's, so its
+// control characters are written escaped: none reaches a terminal as an
+// escape sequence, and no zero byte ends the message early. A zero byte is
+// written \0, the other C0 controls and DEL \xNN, and a C1 control
+// (U+0080 to U+009F) in UTF-8 as its two bytes \xc2\xNN; anything else
+// stays as it is.
+std::string escapeControls(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == 0) {
+            out += "\\0";
+        } else if (c < 0x20 || c == 0x7F) {
+            appendHex(out, c);
+        } else if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+            appendHex(out, c);
+            appendHex(out, static_cast<unsigned char>(text[++i]));
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+// How many bytes of `start`, the first bytes of a longer file, reach to the
+// end of its first line that is neither blank nor a comment (after a
+// byte-order mark); 0 when they do not decide that line yet. The last line
+// of `start` may go on after it: it decides when it is no comment and a
+// byte beyond its first 40 is no blank or carriage return: then the line
+// is no header, and a message shows no more than its first 40 bytes
+// (cutShort).
+std::size_t headerDecidedBy(std::string_view start) {
+    std::string_view rest = start;
+    if (rest.starts_with(kByteOrderMark)) rest.remove_prefix(kByteOrderMark.size());
+    while (!rest.empty()) {
+        if (rest.find('\n') == std::string_view::npos) {
+            const bool decides = !isComment(rest) && rest.find_first_not_of(" \t\r", kLongestShown) != std::string_view::npos;
+            return decides ? start.size() : 0;
+        }
+        const std::string_view line = takeLine(rest);
+        if (!line.empty() && !isComment(line)) return start.size() - rest.size();
+    }
+    return 0;
 }
 
 // Reads a registry file line by line, with a step for each kind of line:
@@ -629,7 +746,7 @@ bool RegistryParser::parse(std::string_view text, std::string& error) {
             taken = fail(first == '[' ? "a key line may not be indented" : "a value line may not be indented");
         else taken = fail("expected a key line, a value line or a comment");
         if (!taken) {
-            error = "line " + std::to_string(lineNumber) + ": " + reason_;
+            error = "line " + std::to_string(lineNumber) + ": " + escapeControls(reason_);
             return false;
         }
     }

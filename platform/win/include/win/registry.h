@@ -75,6 +75,10 @@ enum RegistryValueType : std::uint32_t {
 
 inline constexpr const char* kLocalMachine = "HKEY_LOCAL_MACHINE";
 
+// The largest registry file read: 64 MiB, far above any real one. A larger
+// file is refused, as a damaged one is, with its size.
+inline constexpr std::size_t kMaxRegistryFileSize = 64 * 1024 * 1024;
+
 struct RegistryValue {
     std::string name;
     std::uint32_t type = regString;
@@ -180,7 +184,10 @@ std::string valueProblem(const RegistryValue& value);
 std::string formatRegistryFile(const RegistryContents& contents);
 // False with the line and the reason in `error` ("line 3: ...", what was
 // expected where the line went wrong) when `text` is not a registry file of
-// the format above.
+// the format above. Control characters of `text` that the reason quotes are
+// written escaped: \0 for a zero byte, \x1b for ESC and likewise for the
+// other C0 controls and DEL, \xc2\x9b for U+009B and likewise for the other
+// C1 controls.
 bool parseRegistryFile(std::string_view text, RegistryContents& contents, std::string& error);
 
 // A change of the registry: changes the contents it is given, or answers
@@ -195,7 +202,10 @@ using RegistryChange = std::function<bool(RegistryContents& contents, std::strin
 // one after the other and none is lost; the file is replaced atomically (a
 // temporary file in the same directory, flushed to disk, then renamed over
 // it), so a reader or a crash never sees a half-written file. A file that
-// cannot be read or parsed is never overwritten.
+// cannot be read or parsed is never overwritten. A file larger than
+// kMaxRegistryFileSize is refused with its size, and a file that does not
+// start with the header is refused by its first bytes, whatever its size:
+// neither is read whole.
 class RegistryStore {
 public:
     explicit RegistryStore(std::string file) : file_(std::move(file)) {}
