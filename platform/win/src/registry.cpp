@@ -160,15 +160,6 @@ std::string systemError(const std::string& what, const std::string& file) {
     return what + " " + file + ": " + std::strerror(errno);
 }
 
-// What stands at `file`: nothing, a regular file, or something else (a
-// folder, a FIFO, a device), which the store refuses.
-enum class Entry { missing, regular, other, error };
-
-Entry entryAt(const std::string& file, struct stat& info) {
-    if (::stat(file.c_str(), &info) != 0) return errno == ENOENT ? Entry::missing : Entry::error;
-    return S_ISREG(info.st_mode) ? Entry::regular : Entry::other;
-}
-
 std::string notAFile(const std::string& file, const struct stat& info) {
     return file + (S_ISDIR(info.st_mode) ? " is a folder, not a registry file" : " is not a regular file");
 }
@@ -235,48 +226,6 @@ bool readOpenFile(int fd, const std::string& file, const struct stat& info, std:
         std::uintmax_t size = text.size();
         if (::fstat(fd, &now) == 0) size = std::max(size, static_cast<std::uintmax_t>(now.st_size));
         error = tooLarge(file, size);
-        return false;
-    }
-    return true;
-}
-
-// Reads the whole file; a missing file gives `exists` false. Anything but a
-// regular file is refused without being opened (a FIFO would block, a
-// device may act on being opened); `info` is what stands there.
-bool readFile(const std::string& file, std::string& text, bool& exists, struct stat& info, std::string& error) {
-    text.clear();
-    exists = false;
-    switch (entryAt(file, info)) {
-        case Entry::missing: return true;
-        case Entry::error: error = systemError("cannot examine", file); return false;
-        case Entry::other: error = notAFile(file, info); return false;
-        case Entry::regular: break;
-    }
-    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    if (fd.get() < 0) {
-        if (errno == ENOENT) return true;
-        error = errno == EACCES ? notAllowed(file, info, "read") : systemError("cannot open", file);
-        return false;
-    }
-    // What was opened, in case the file was replaced since.
-    if (::fstat(fd.get(), &info) != 0) {
-        error = systemError("cannot examine", file);
-        return false;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        error = notAFile(file, info);
-        return false;
-    }
-    exists = true;
-    return readOpenFile(fd.get(), file, info, text, error);
-}
-
-bool readContents(const std::string& file, RegistryContents& contents, bool& exists, struct stat& info, std::string& error) {
-    std::string text;
-    contents = RegistryContents();
-    if (!readFile(file, text, exists, info, error)) return false;
-    if (!parseRegistryFile(text, contents, error)) {
-        error = file + ": " + error;
         return false;
     }
     return true;
@@ -892,18 +841,6 @@ std::string RegistryStore::defaultFile() {
     return config.empty() ? std::string() : config + "/dtm/registry.reg";
 }
 
-bool RegistryStore::read(RegistryContents& contents, std::string& error) const {
-    // A write replaces the file by a rename, so a reader without the lock
-    // still sees either the old or the new file, never a part of one.
-    if (file_.empty()) {
-        error = "no registry file is set (DTM_REGISTRY_FILE, XDG_CONFIG_HOME or HOME)";
-        return false;
-    }
-    bool exists = false;
-    struct stat info {};
-    return readContents(file_, contents, exists, info, error);
-}
-
 namespace {
 
 // Lets `change` change a copy of `contents`; false with its reason when it
@@ -916,26 +853,13 @@ bool tryChange(const RegistryChange& change, const RegistryContents& contents, R
     return false;
 }
 
-// Reads what the descriptor `fd` of `file` holds to its end.
-bool readAll(int fd, const std::string& file, std::string& text, std::string& error) {
-    text.clear();
-    char buffer[65536];
-    while (true) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) return true;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            error = systemError("cannot read", file);
-            return false;
-        }
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
-}
-
 // Reads the registry file in `place`, through its folder; a file that does
 // not exist reads as an empty registry. `read` tells which file was read,
-// so that the write can make sure that it replaces that one.
-bool readAt(const FilePlace& place, RegistryContents& contents, ReadFile& read, std::string& error) {
+// so that the write can make sure that it replaces that one. A file that
+// this user may not read is refused as one that may not be read, or, for a
+// change (`toChange`) and where it may not be written either, as one that
+// may not be read or written.
+bool readAt(const FilePlace& place, bool toChange, RegistryContents& contents, ReadFile& read, std::string& error) {
     contents = RegistryContents();
     read = ReadFile();
     if (!place.folderExists()) return true;
@@ -960,8 +884,9 @@ bool readAt(const FilePlace& place, RegistryContents& contents, ReadFile& read, 
         if (errno == ELOOP) error = place.shown() + " was changed by another process while it was being read";
         else if (errno == EACCES)
             error = notAllowed(file, info,
-                               ::faccessat(place.folder(), place.name().c_str(), W_OK, AT_EACCESS) == 0 ? "read"
-                                                                                                      : "read or written");
+                               !toChange || ::faccessat(place.folder(), place.name().c_str(), W_OK, AT_EACCESS) == 0
+                                   ? "read"
+                                   : "read or written");
         else error = systemError("cannot open", file);
         return false;
     }
@@ -976,7 +901,7 @@ bool readAt(const FilePlace& place, RegistryContents& contents, ReadFile& read, 
     }
     read = ReadFile{.exists = true, .device = info.st_dev, .inode = info.st_ino};
     std::string text;
-    if (!readAll(fd.get(), file, text, error)) return false;
+    if (!readOpenFile(fd.get(), file, info, text, error)) return false;
     if (!parseRegistryFile(text, contents, error)) {
         error = file + ": " + error;
         return false;
@@ -1039,6 +964,18 @@ bool takeLock(int fd, const std::string& lockFile, std::string& error) {
 
 }  // namespace
 
+bool RegistryStore::read(RegistryContents& contents, std::string& error) const {
+    // A write replaces the file by a rename, so a reader without the lock
+    // still sees either the old or the new file, never a part of one.
+    if (file_.empty()) {
+        error = "no registry file is set (DTM_REGISTRY_FILE, XDG_CONFIG_HOME or HOME)";
+        return false;
+    }
+    FilePlace place;
+    ReadFile read;
+    return place.find(file_, "registry file", error) && readAt(place, false, contents, read, error);
+}
+
 bool RegistryStore::update(const RegistryChange& change, std::string& error) {
     if (file_.empty()) {
         error = "no registry file is set (DTM_REGISTRY_FILE, XDG_CONFIG_HOME or HOME)";
@@ -1054,7 +991,7 @@ bool RegistryStore::update(const RegistryChange& change, std::string& error) {
         RegistryContents contents;
         RegistryContents changed;
         ReadFile read;
-        if (!readAt(place, contents, read, error)) return false;
+        if (!readAt(place, true, contents, read, error)) return false;
         if (!tryChange(change, contents, changed, error)) return false;
         if (changed == contents) return true;
         FileDescriptor old;
@@ -1084,7 +1021,7 @@ bool RegistryStore::update(const RegistryChange& change, std::string& error) {
     RegistryContents contents;
     RegistryContents changed;
     ReadFile read;
-    if (!readAt(place, contents, read, error)) return false;
+    if (!readAt(place, true, contents, read, error)) return false;
     if (!tryChange(change, contents, changed, error)) return false;
     if (changed == contents) return true;
     // The writer refuses a file that this process may not write, and one
