@@ -695,6 +695,28 @@ TEST(DtmhostCommands, ResourceFilesKeepTheirModeOrTakeTheUmask) {
     }
 }
 
+// ---------------------------------------------------------------- loading
+
+// A launcher that starts dtmhost with `folder` as its current folder.
+std::vector<std::string> startIn(const fs::path& folder) {
+    return {"/bin/sh", "-c", "cd '" + folder.string() + "' && exec \"$0\" \"$@\""};
+}
+
+// Neither dtmhost nor the module it loads looks for a library in the current
+// folder: files there with the names of the libraries they need, which are
+// no libraries, would stop the dynamic loader.
+TEST(DtmhostLoading, LibrariesInTheCurrentFolderAreNeverLoaded) {
+    TempDir dir;
+    for (const char* name : {"libstdc++.so.6", "libgcc_s.so.1", "libc.so.6", "libm.so.6", "libddmodel.so.1"})
+        std::ofstream(dir.path() / name) << "not a library\n";
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"info"}, {"--module", DTM_MODULE_FILE, "info"}}) {
+        SCOPED_TRACE(args.front());
+        const Result r = run(dir, args, {}, Output::file, startIn(dir.path()));
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_THAT(r.out, HasSubstr("\"identNumber\":5423"));
+    }
+}
+
 // ---------------------------------------------------------------- commands
 
 TEST(DtmhostHelp, GoesToStandardOutputWithStatus0) {
