@@ -717,6 +717,37 @@ TEST(DtmhostLoading, LibrariesInTheCurrentFolderAreNeverLoaded) {
     }
 }
 
+// A module named without a slash is the file of that name in the current
+// folder, which is checked and loaded; nothing is searched, also where
+// LD_LIBRARY_PATH names a folder with a file of that name.
+TEST(DtmhostLoading, AModuleNameWithoutASlashIsTheFileInTheCurrentFolder) {
+    TempDir dir;
+    const fs::path work = dir.path() / "work", elsewhere = dir.path() / "elsewhere";
+    fs::create_directories(work);
+    fs::create_directories(elsewhere);
+    fs::copy_file(DTM_MODULE_FILE, work / "m.so");
+    fs::copy_file(DTM_MODULE_FILE, elsewhere / "m.so");
+    fs::copy_file(DTM_MODULE_FILE, elsewhere / "other.so");
+    const std::map<std::string, std::string> environment = {{"LD_LIBRARY_PATH", elsewhere.string()}};
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string message;  // on stdout for status 0, else on stderr
+    };
+    const Case cases[] = {
+        {{"--module", "m.so", "info"}, 0, "\"modulePath\":\"" + fs::canonical(work / "m.so").string() + "\""},
+        {{"info", "--module=m.so"}, 0, "\"modulePath\":\"" + fs::canonical(work / "m.so").string() + "\""},
+        {{"--module", "other.so", "info"}, 1, "dtmhost: cannot load module ./other.so: No such file or directory\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[1]);
+        const Result r = run(dir, c.args, environment, Output::file, startIn(work));
+        EXPECT_EQ(r.status, c.status) << r.err;
+        if (c.status == 0) EXPECT_THAT(r.out, HasSubstr(c.message));
+        else EXPECT_EQ(r.err, c.message);
+    }
+}
+
 // ---------------------------------------------------------------- commands
 
 TEST(DtmhostHelp, GoesToStandardOutputWithStatus0) {

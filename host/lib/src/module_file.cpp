@@ -103,23 +103,32 @@ std::string refusal(const std::string& path) {
     return {};
 }
 
+// dlopen looks a name without a slash up in LD_LIBRARY_PATH, the run paths,
+// the loader's cache and the system folders; a path with a slash is opened
+// as it is. A name without one therefore means the file in the current
+// folder, so that the file loaded is the file checked.
+std::string inCurrentFolder(const std::string& path) {
+    if (path.empty() || path.find('/') != std::string::npos) return path;
+    return "./" + path;
+}
+
 }  // namespace
 
-ModuleFile::ModuleFile(const std::string& path) : path_(path) {
-    if (std::string reason = refusal(path); !reason.empty())
-        throw std::runtime_error("cannot load module " + (path.empty() ? std::string("\"\"") : path) + ": " + reason);
-    handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+ModuleFile::ModuleFile(const std::string& path) : path_(inCurrentFolder(path)) {
+    if (std::string reason = refusal(path_); !reason.empty())
+        throw std::runtime_error("cannot load module " + (path_.empty() ? std::string("\"\"") : path_) + ": " + reason);
+    handle_ = dlopen(path_.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle_ == nullptr) {
         const char* error = dlerror();
-        throw std::runtime_error("cannot load module " + path + ": " + (error ? error : "unknown error"));
+        throw std::runtime_error("cannot load module " + path_ + ": " + (error ? error : "unknown error"));
     }
     try {
-        getAttributeCalculation = resolve<GetAttributeCalculationFn>(handle_, "GetAttributeCalculation", path);
+        getAttributeCalculation = resolve<GetAttributeCalculationFn>(handle_, "GetAttributeCalculation", path_);
         getAttributeCalcDataCategory =
-            resolve<GetAttributeCalcDataCategoryFn>(handle_, "GetAttributeCalcDataCategory", path);
-        getInformation = resolve<GetInformationFn>(handle_, "GetInformation", path);
-        registerServer = resolve<DllRegisterServerFn>(handle_, "DllRegisterServer", path);
-        unregisterServer = resolve<DllUnregisterServerFn>(handle_, "DllUnregisterServer", path);
+            resolve<GetAttributeCalcDataCategoryFn>(handle_, "GetAttributeCalcDataCategory", path_);
+        getInformation = resolve<GetInformationFn>(handle_, "GetInformation", path_);
+        registerServer = resolve<DllRegisterServerFn>(handle_, "DllRegisterServer", path_);
+        unregisterServer = resolve<DllUnregisterServerFn>(handle_, "DllUnregisterServer", path_);
     } catch (...) {
         dlclose(handle_);
         throw;
