@@ -748,6 +748,49 @@ TEST(DtmhostLoading, AModuleNameWithoutASlashIsTheFileInTheCurrentFolder) {
     }
 }
 
+// Where dtmhost cannot find its own folder, it loads no module by default:
+// not the one in the current folder either. Its folder is unknown without
+// /proc (as root, in a mount namespace of its own) and where the program's
+// path is longer than the system's limit (PATH_MAX); the program is copied
+// to such a path and run from a folder below, which holds a module file of
+// the default name.
+TEST(DtmhostLoading, WithoutItsOwnFolderDtmhostAsksForTheModule) {
+    TempDir dir;
+    const std::string moduleName = fs::path(DTM_MODULE_FILE).filename().string();
+    fs::copy_file(DTM_MODULE_FILE, dir.path() / moduleName);
+    const std::string deepFolder = "set -e; cd '" + dir.path().string() + "'; for i in $(seq 21); do "
+                                   "mkdir " + std::string(200, 'd') + "; cd " + std::string(200, 'd') + "; done; "
+                                   "cp \"$0\" dtmhost; mkdir here; cp '" + DTM_MODULE_FILE + "' here/" + moduleName +
+                                   "; cd here; exec env ../dtmhost \"$@\"";
+    struct Case {
+        const char* what;
+        std::vector<std::string> launcher;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"without /proc",
+         {"/usr/bin/unshare", "-m", "sh", "-c", "umount /proc && cd '" + dir.path().string() + "' && exec \"$0\" \"$@\""},
+         "/proc/self/exe: No such file or directory"},
+        {"at a path beyond the system's limit", {"/bin/bash", "-c", deepFolder}, "/proc/self/exe: File name too long"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.launcher.front() == "/usr/bin/unshare" && run(dir, {"help"}, {}, Output::file, c.launcher).status != 0) {
+            // unshare and umount need the superuser; a sanitizer's runtime needs /proc.
+            std::cout << "skipped (" << c.what << "): dtmhost does not run here without /proc\n";
+            continue;
+        }
+        const Result r = run(dir, {"info"}, {}, Output::file, c.launcher);
+        EXPECT_EQ(r.status, 2) << r.err;
+        EXPECT_THAT(r.out, IsEmpty());
+        // A sanitizer's runtime may warn first that it cannot read the program's name.
+        EXPECT_THAT("\n" + r.err, ::testing::EndsWith("\ndtmhost: the folder of the running program is unknown (" +
+                                                      c.reason + "); name the module file with --module PATH\n"));
+    }
+    // The deep folders are beyond what std::filesystem removes.
+    EXPECT_EQ(std::system(("rm -rf '" + dir.path().string() + "/" + std::string(200, 'd') + "'").c_str()), 0);
+}
+
 // ---------------------------------------------------------------- commands
 
 TEST(DtmhostHelp, GoesToStandardOutputWithStatus0) {

@@ -140,14 +140,22 @@ ModuleFile::~ModuleFile() {
 }
 
 std::string ModuleFile::defaultPath() {
-    char self[PATH_MAX];
-    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    std::string dir = ".";
-    if (n > 0) {
-        std::string exe(self, static_cast<size_t>(n));
-        auto slash = exe.rfind('/');
-        if (slash != std::string::npos) dir = exe.substr(0, slash);
-    }
+    // The program's own folder, from the kernel's link to the running
+    // program. Where that cannot be read (no /proc in a container or a
+    // chroot, a path beyond the kernel's limit) or may be cut at the end of
+    // the buffer, there is no default: the current folder is never taken
+    // instead.
+    char self[PATH_MAX + 1];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self);
+    std::string reason;
+    if (n < 0) reason = std::string("/proc/self/exe: ") + std::strerror(errno);
+    else if (static_cast<size_t>(n) >= sizeof self)
+        reason = "/proc/self/exe holds a path of " + std::to_string(sizeof self) + " bytes or more";
+    else if (n == 0 || self[0] != '/')
+        reason = "/proc/self/exe holds no absolute path";
+    if (!reason.empty()) throw std::runtime_error("the folder of the running program is unknown (" + reason + ")");
+    const std::string exe(self, static_cast<size_t>(n));
+    const std::string dir = exe.substr(0, exe.rfind('/'));
     // In the build tree the module is built beside the program; where both
     // are installed, it is in the module folder.
     const std::string beside = dir + "/" + DTM_DEFAULT_MODULE_NAME;

@@ -31,7 +31,8 @@ public:
 
     // The module built beside the running program (bin/<module file>), or,
     // when there is none, the installed module that the installed program
-    // finds relative to its own folder (../lib/dtm/<module file>).
+    // finds relative to its own folder (../lib/dtm/<module file>). Throws
+    // std::runtime_error where the program's own folder cannot be found.
     static std::string defaultPath();
 
 private:
