@@ -15,8 +15,6 @@ set(DTM_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/FlowmeterDtm)
 # Installed files find the model library relative to their own place.
 file(RELATIVE_PATH _dtm_lib_from_bin ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
 file(RELATIVE_PATH _dtm_lib_from_modules ${DTM_INSTALL_FULL_MODULEDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
-set_target_properties(dtmhost PROPERTIES INSTALL_RPATH "$ORIGIN/${_dtm_lib_from_bin}")
-set_target_properties(dtm_module PROPERTIES INSTALL_RPATH "$ORIGIN/${_dtm_lib_from_modules}")
 
 set_target_properties(ddmodel PROPERTIES EXPORT_NAME ddmodel)
 set_target_properties(dtm_hostapi PROPERTIES EXPORT_NAME hostapi)
@@ -30,6 +28,51 @@ install(TARGETS ddmodel dtm_hostapi dtmhost
 # The module is loaded at run time, never linked: it is installed as a file
 # and described to find_package by its path (FlowmeterDtm::module).
 install(TARGETS dtm_module LIBRARY DESTINATION ${DTM_INSTALL_MODULEDIR})
+
+# Run paths of dtmhost and the module: in the build tree the folder of the
+# model library (absolute, or $ORIGIN-relative with
+# CMAKE_BUILD_RPATH_USE_ORIGIN), once installed the way from the file's
+# folder to the installed one. CMake's own rewrite at install would link the
+# build tree's files with the build run path followed by a padding of empty
+# entries ("<build>/bin:"), and the dynamic loader reads an empty entry as
+# the current folder. So each file is linked with its build run path alone,
+# and the install writes the installed run path over it in place; the build
+# run path is lengthened by "/." components, which name the same folder, to
+# leave room for that.
+function(dtm_run_paths target destination installed_rpath)
+  get_target_property(_lib_dir ddmodel LIBRARY_OUTPUT_DIRECTORY)
+  get_target_property(_type ${target} TYPE)
+  if(_type STREQUAL "EXECUTABLE")
+    get_target_property(_own_dir ${target} RUNTIME_OUTPUT_DIRECTORY)
+  else()
+    get_target_property(_own_dir ${target} LIBRARY_OUTPUT_DIRECTORY)
+  endif()
+  if(CMAKE_BUILD_RPATH_USE_ORIGIN)
+    file(RELATIVE_PATH _relative ${_own_dir} ${_lib_dir})
+    set(_build_rpath "$ORIGIN")
+    if(NOT _relative STREQUAL "")
+      string(APPEND _build_rpath "/${_relative}")
+    endif()
+  else()
+    set(_build_rpath ${_lib_dir})
+  endif()
+  string(LENGTH "${installed_rpath}" _needed)
+  string(LENGTH "${_build_rpath}" _length)
+  while(_length LESS _needed)
+    string(APPEND _build_rpath "/.")
+    string(LENGTH "${_build_rpath}" _length)
+  endwhile()
+  set_target_properties(${target} PROPERTIES BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "${_build_rpath}")
+
+  if(IS_ABSOLUTE "${destination}")
+    set(_installed_file "\$ENV{DESTDIR}${destination}/$<TARGET_FILE_NAME:${target}>")
+  else()
+    set(_installed_file "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${destination}/$<TARGET_FILE_NAME:${target}>")
+  endif()
+  install(CODE "file(RPATH_SET FILE \"${_installed_file}\" NEW_RPATH \"${installed_rpath}\")")
+endfunction()
+dtm_run_paths(dtmhost ${CMAKE_INSTALL_BINDIR} "\$ORIGIN/${_dtm_lib_from_bin}")
+dtm_run_paths(dtm_module ${DTM_INSTALL_MODULEDIR} "\$ORIGIN/${_dtm_lib_from_modules}")
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/platform/ddmodel/include/ddmodel
                   ${PROJECT_SOURCE_DIR}/platform/hostapi/include/dtm
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}

@@ -11,7 +11,8 @@ ctest --test-dir build --output-on-failure -j "$(nproc)"
 
 # Builds configuration $1 (into $2) with the test programs given after them and
 # dtmhost, then runs those programs' tests and the golden outputs (every
-# item's attributes and validity through dtmhost) under the sanitizers.
+# item's attributes and validity through dtmhost) under the sanitizers, and
+# checks the run paths of every ELF file built.
 sanitized() {
     local config="$1" dir="$2"
     shift 2
@@ -19,7 +20,7 @@ sanitized() {
     local programs
     programs="$(IFS='|'; echo "$*")"
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-        ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" -L "^(golden|$programs)\$"
+        ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" -L "^(golden|run_paths|$programs)\$"
 }
 # clang: the unit tests, among them the long sweeps, and the command-line
 # tests; GCC: the tests that load the module file as a host does and the

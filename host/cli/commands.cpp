@@ -345,7 +345,15 @@ int itemCommand(Session& session, const Options& o, std::ostream& out, std::ostr
 }  // namespace
 
 int run(const Options& o, std::ostream& out, std::ostream& err) {
-    Session session(o.modulePath.empty() ? ModuleFile::defaultPath() : o.modulePath);
+    std::string modulePath = o.modulePath;
+    if (modulePath.empty()) {
+        try {
+            modulePath = ModuleFile::defaultPath();
+        } catch (const std::runtime_error& e) {
+            throw std::invalid_argument(std::string(e.what()) + "; name the module file with --module PATH");
+        }
+    }
+    Session session(modulePath);
     const std::string& c = o.command;
     if (c == "resource") return resource(session.module().path(), o.arguments, out);
     if (c == "info") return info(session.module(), out);

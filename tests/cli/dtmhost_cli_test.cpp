@@ -695,6 +695,102 @@ TEST(DtmhostCommands, ResourceFilesKeepTheirModeOrTakeTheUmask) {
     }
 }
 
+// ---------------------------------------------------------------- loading
+
+// A launcher that starts dtmhost with `folder` as its current folder.
+std::vector<std::string> startIn(const fs::path& folder) {
+    return {"/bin/sh", "-c", "cd '" + folder.string() + "' && exec \"$0\" \"$@\""};
+}
+
+// Neither dtmhost nor the module it loads looks for a library in the current
+// folder: files there with the names of the libraries they need, which are
+// no libraries, would stop the dynamic loader.
+TEST(DtmhostLoading, LibrariesInTheCurrentFolderAreNeverLoaded) {
+    TempDir dir;
+    for (const char* name : {"libstdc++.so.6", "libgcc_s.so.1", "libc.so.6", "libm.so.6", "libddmodel.so.1"})
+        std::ofstream(dir.path() / name) << "not a library\n";
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"info"}, {"--module", DTM_MODULE_FILE, "info"}}) {
+        SCOPED_TRACE(args.front());
+        const Result r = run(dir, args, {}, Output::file, startIn(dir.path()));
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_THAT(r.out, HasSubstr("\"identNumber\":5423"));
+    }
+}
+
+// A module named without a slash is the file of that name in the current
+// folder, which is checked and loaded; nothing is searched, also where
+// LD_LIBRARY_PATH names a folder with a file of that name.
+TEST(DtmhostLoading, AModuleNameWithoutASlashIsTheFileInTheCurrentFolder) {
+    TempDir dir;
+    const fs::path work = dir.path() / "work", elsewhere = dir.path() / "elsewhere";
+    fs::create_directories(work);
+    fs::create_directories(elsewhere);
+    fs::copy_file(DTM_MODULE_FILE, work / "m.so");
+    fs::copy_file(DTM_MODULE_FILE, elsewhere / "m.so");
+    fs::copy_file(DTM_MODULE_FILE, elsewhere / "other.so");
+    const std::map<std::string, std::string> environment = {{"LD_LIBRARY_PATH", elsewhere.string()}};
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string message;  // on stdout for status 0, else on stderr
+    };
+    const Case cases[] = {
+        {{"--module", "m.so", "info"}, 0, "\"modulePath\":\"" + fs::canonical(work / "m.so").string() + "\""},
+        {{"info", "--module=m.so"}, 0, "\"modulePath\":\"" + fs::canonical(work / "m.so").string() + "\""},
+        {{"--module", "other.so", "info"}, 1, "dtmhost: cannot load module ./other.so: No such file or directory\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[1]);
+        const Result r = run(dir, c.args, environment, Output::file, startIn(work));
+        EXPECT_EQ(r.status, c.status) << r.err;
+        if (c.status == 0) EXPECT_THAT(r.out, HasSubstr(c.message));
+        else EXPECT_EQ(r.err, c.message);
+    }
+}
+
+// Where dtmhost cannot find its own folder, it loads no module by default:
+// not the one in the current folder either. Its folder is unknown without
+// /proc (as root, in a mount namespace of its own) and where the program's
+// path is longer than the system's limit (PATH_MAX); the program is copied
+// to such a path and run from a folder below, which holds a module file of
+// the default name.
+TEST(DtmhostLoading, WithoutItsOwnFolderDtmhostAsksForTheModule) {
+    TempDir dir;
+    const std::string moduleName = fs::path(DTM_MODULE_FILE).filename().string();
+    fs::copy_file(DTM_MODULE_FILE, dir.path() / moduleName);
+    const std::string deepFolder = "set -e; cd '" + dir.path().string() + "'; for i in $(seq 21); do "
+                                   "mkdir " + std::string(200, 'd') + "; cd " + std::string(200, 'd') + "; done; "
+                                   "cp \"$0\" dtmhost; mkdir here; cp '" + DTM_MODULE_FILE + "' here/" + moduleName +
+                                   "; cd here; exec env ../dtmhost \"$@\"";
+    struct Case {
+        const char* what;
+        std::vector<std::string> launcher;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"without /proc",
+         {"/usr/bin/unshare", "-m", "sh", "-c", "umount /proc && cd '" + dir.path().string() + "' && exec \"$0\" \"$@\""},
+         "/proc/self/exe: No such file or directory"},
+        {"at a path beyond the system's limit", {"/bin/bash", "-c", deepFolder}, "/proc/self/exe: File name too long"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.launcher.front() == "/usr/bin/unshare" && run(dir, {"help"}, {}, Output::file, c.launcher).status != 0) {
+            // unshare and umount need the superuser; a sanitizer's runtime needs /proc.
+            std::cout << "skipped (" << c.what << "): dtmhost does not run here without /proc\n";
+            continue;
+        }
+        const Result r = run(dir, {"info"}, {}, Output::file, c.launcher);
+        EXPECT_EQ(r.status, 2) << r.err;
+        EXPECT_THAT(r.out, IsEmpty());
+        // A sanitizer's runtime may warn first that it cannot read the program's name.
+        EXPECT_THAT("\n" + r.err, ::testing::EndsWith("\ndtmhost: the folder of the running program is unknown (" +
+                                                      c.reason + "); name the module file with --module PATH\n"));
+    }
+    // The deep folders are beyond what std::filesystem removes.
+    EXPECT_EQ(std::system(("rm -rf '" + dir.path().string() + "/" + std::string(200, 'd') + "'").c_str()), 0);
+}
+
 // ---------------------------------------------------------------- commands
 
 TEST(DtmhostHelp, GoesToStandardOutputWithStatus0) {

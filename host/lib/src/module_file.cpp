@@ -103,23 +103,32 @@ std::string refusal(const std::string& path) {
     return {};
 }
 
+// dlopen looks a name without a slash up in LD_LIBRARY_PATH, the run paths,
+// the loader's cache and the system folders; a path with a slash is opened
+// as it is. A name without one therefore means the file in the current
+// folder, so that the file loaded is the file checked.
+std::string inCurrentFolder(const std::string& path) {
+    if (path.empty() || path.find('/') != std::string::npos) return path;
+    return "./" + path;
+}
+
 }  // namespace
 
-ModuleFile::ModuleFile(const std::string& path) : path_(path) {
-    if (std::string reason = refusal(path); !reason.empty())
-        throw std::runtime_error("cannot load module " + (path.empty() ? std::string("\"\"") : path) + ": " + reason);
-    handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+ModuleFile::ModuleFile(const std::string& path) : path_(inCurrentFolder(path)) {
+    if (std::string reason = refusal(path_); !reason.empty())
+        throw std::runtime_error("cannot load module " + (path_.empty() ? std::string("\"\"") : path_) + ": " + reason);
+    handle_ = dlopen(path_.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle_ == nullptr) {
         const char* error = dlerror();
-        throw std::runtime_error("cannot load module " + path + ": " + (error ? error : "unknown error"));
+        throw std::runtime_error("cannot load module " + path_ + ": " + (error ? error : "unknown error"));
     }
     try {
-        getAttributeCalculation = resolve<GetAttributeCalculationFn>(handle_, "GetAttributeCalculation", path);
+        getAttributeCalculation = resolve<GetAttributeCalculationFn>(handle_, "GetAttributeCalculation", path_);
         getAttributeCalcDataCategory =
-            resolve<GetAttributeCalcDataCategoryFn>(handle_, "GetAttributeCalcDataCategory", path);
-        getInformation = resolve<GetInformationFn>(handle_, "GetInformation", path);
-        registerServer = resolve<DllRegisterServerFn>(handle_, "DllRegisterServer", path);
-        unregisterServer = resolve<DllUnregisterServerFn>(handle_, "DllUnregisterServer", path);
+            resolve<GetAttributeCalcDataCategoryFn>(handle_, "GetAttributeCalcDataCategory", path_);
+        getInformation = resolve<GetInformationFn>(handle_, "GetInformation", path_);
+        registerServer = resolve<DllRegisterServerFn>(handle_, "DllRegisterServer", path_);
+        unregisterServer = resolve<DllUnregisterServerFn>(handle_, "DllUnregisterServer", path_);
     } catch (...) {
         dlclose(handle_);
         throw;
@@ -131,14 +140,22 @@ ModuleFile::~ModuleFile() {
 }
 
 std::string ModuleFile::defaultPath() {
-    char self[PATH_MAX];
-    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    std::string dir = ".";
-    if (n > 0) {
-        std::string exe(self, static_cast<size_t>(n));
-        auto slash = exe.rfind('/');
-        if (slash != std::string::npos) dir = exe.substr(0, slash);
-    }
+    // The program's own folder, from the kernel's link to the running
+    // program. Where that cannot be read (no /proc in a container or a
+    // chroot, a path beyond the kernel's limit) or may be cut at the end of
+    // the buffer, there is no default: the current folder is never taken
+    // instead.
+    char self[PATH_MAX + 1];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self);
+    std::string reason;
+    if (n < 0) reason = std::string("/proc/self/exe: ") + std::strerror(errno);
+    else if (static_cast<size_t>(n) >= sizeof self)
+        reason = "/proc/self/exe holds a path of " + std::to_string(sizeof self) + " bytes or more";
+    else if (n == 0 || self[0] != '/')
+        reason = "/proc/self/exe holds no absolute path";
+    if (!reason.empty()) throw std::runtime_error("the folder of the running program is unknown (" + reason + ")");
+    const std::string exe(self, static_cast<size_t>(n));
+    const std::string dir = exe.substr(0, exe.rfind('/'));
     // In the build tree the module is built beside the program; where both
     // are installed, it is in the module folder.
     const std::string beside = dir + "/" + DTM_DEFAULT_MODULE_NAME;

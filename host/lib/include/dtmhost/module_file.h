@@ -13,7 +13,9 @@ public:
     // Loads the module file at `path`; throws std::runtime_error with the
     // reason when the file cannot be loaded or lacks a function. A file that
     // is not a complete shared library of this machine (not ELF, another
-    // machine, truncated) is refused before the loader sees it.
+    // machine, truncated) is refused before the loader sees it. A path
+    // without a slash names a file in the current folder ("./" is put before
+    // it, and path() gives it so): nothing is searched for.
     explicit ModuleFile(const std::string& path);
     ModuleFile(const ModuleFile&) = delete;
     ModuleFile& operator=(const ModuleFile&) = delete;
@@ -29,7 +31,8 @@ public:
 
     // The module built beside the running program (bin/<module file>), or,
     // when there is none, the installed module that the installed program
-    // finds relative to its own folder (../lib/dtm/<module file>).
+    // finds relative to its own folder (../lib/dtm/<module file>). Throws
+    // std::runtime_error where the program's own folder cannot be found.
     static std::string defaultPath();
 
 private:
