@@ -194,12 +194,17 @@ bool parseRegistryFile(std::string_view text, RegistryContents& contents, std::s
 // false, with the reason in `reason` when it can tell one.
 using RegistryChange = std::function<bool(RegistryContents& contents, std::string& reason)>;
 
-// The registry file of this computer. Every change that alters the file is
-// read, made and written while holding an exclusive lock (flock on
-// "<file>.lock", opened for reading only and not through a link, made
-// readable by all, so that every user who may write the file and its folder
-// can take it), so that changes from several processes at once are applied
-// one after the other and none is lost; the file is replaced atomically (a
+// The registry file of this computer. Its folder is opened once for a read
+// or a change, and everything after goes through it; links to the file are
+// followed as the whole-file writer follows them (writeFileWhole). Every
+// change that alters the file is read, made and written while holding an
+// exclusive lock (flock on "<file>.lock", never the file's own name, opened
+// for reading and writing where this user may write it and for reading only
+// where not, never through a link, and made readable by all, so that every
+// user who may write the file and its folder can take it; a writer that
+// waits for it longer than a second says so on stderr), so that changes from
+// several processes at once are applied one after the other and none is
+// lost; the file is replaced atomically (a
 // temporary file in the same directory, flushed to disk, then renamed over
 // it), so a reader or a crash never sees a half-written file. A file that
 // cannot be read or parsed is never overwritten. A file larger than
@@ -226,8 +231,10 @@ public:
     // empty one when the file does not exist): a change that changes nothing
     // (removing a key that is not there) succeeds at once, and nothing is
     // written or created on disk (no folder, no lock file), even where
-    // nothing could be. Otherwise the file must be writable by this user; the
-    // registry is read again under the lock, changed and written. So `change`
+    // nothing could be. A name that can only be a folder's is refused before
+    // anything is made. Otherwise the file must be writable by this user; the
+    // folders it needs are made (0700, whatever the umask), and the registry
+    // is read again under the lock, changed and written. So `change`
     // may be called twice and must do nothing but change the contents it is
     // given. False with the reason in `error` when the file cannot be locked,
     // read, parsed or written, or `change` answers false (its reason, or "the
