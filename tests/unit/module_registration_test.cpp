@@ -972,6 +972,55 @@ TEST_F(Store, AFolderSwappedWhileWritesRunMixesNothing) {
                 << place;
 }
 
+// Where another process puts another file or a link in the registry file's
+// place while a change is made under the lock (a process that ignores the
+// lock), the write is refused: what stands there stays, nothing is written
+// where a link points, and no temporary is left.
+TEST_F(Store, ANameTakenMeanwhileIsLeftAsItIs) {
+    const std::filesystem::path victim = directory_ / "elsewhere" / "victim.reg";
+    std::filesystem::create_directory(victim.parent_path());
+    const std::string planted = "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Planted]\n\n";
+    struct Case {
+        const char* what;
+        bool exists;  // the registry file exists before the change
+        std::function<void()> meanwhile;
+    };
+    const Case cases[] = {
+        {"another file renamed over it", true,
+         [&] {
+             writeText(directory_ / "new.reg", planted);
+             std::filesystem::rename(directory_ / "new.reg", file_);
+         }},
+        {"a link put in its place", true,
+         [&] {
+             std::filesystem::remove(file_);
+             std::filesystem::create_symlink(victim, file_);
+         }},
+        {"a file made where there was none", false, [&] { writeText(file_, planted); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeText(victim, planted);
+        if (c.exists) writeText(file_, kOtherModules);
+        int calls = 0;
+        std::string error;
+        EXPECT_FALSE(win::RegistryStore(file_.string()).update(
+            [&](win::RegistryContents& r, std::string&) {
+                if (++calls == 2) c.meanwhile();  // the second call is made under the lock
+                return r.createKey("HKEY_LOCAL_MACHINE\\K") != nullptr;
+            },
+            error));
+        EXPECT_EQ(error, file_.string() + " was changed by another process while it was being written; it was left as it is now");
+        EXPECT_EQ(readText(file_), planted);
+        EXPECT_EQ(readText(victim), planted);
+        std::vector<std::string> entries;
+        for (const auto& entry : std::filesystem::directory_iterator(directory_)) entries.push_back(entry.path().filename());
+        std::sort(entries.begin(), entries.end());
+        EXPECT_EQ(entries, (std::vector<std::string>{"elsewhere", "registry.reg", "registry.reg.lock"}));
+        std::filesystem::remove(file_);
+    }
+}
+
 // The folders that the store makes are private (0700) whatever the umask,
 // and made only for a write that can go ahead: a name that can only be a
 // folder's is refused before any folder or lock file is made.
