@@ -51,9 +51,8 @@ public:
 private:
     FileDescriptor folder_;
     // While the folder does not exist: the folder from which `missing_` is
-    // made (-1 with `fromCurrent_` for the current folder).
+    // made (-1 for the current folder).
     FileDescriptor base_;
-    bool fromCurrent_ = false;
     std::string missing_;
     std::string name_;
     std::string file_;

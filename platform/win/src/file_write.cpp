@@ -338,7 +338,6 @@ bool FilePlace::find(const std::string& path, std::string_view what, std::string
             }
         } else if (errno == ENOENT) {
             // Made by makeFolders, where a write needs it.
-            fromCurrent_ = from.get() < 0;
             base_ = std::move(from);
             missing_ = folderPart;
         } else {
@@ -392,7 +391,7 @@ bool FilePlace::makeFolders(std::string& error) {
     if (folderExists()) return true;
     const std::string whole = std::filesystem::path(file_).parent_path().string();
     FileDescriptor current;
-    int at = fromCurrent_ ? AT_FDCWD : base_.get();
+    int at = base_.get() >= 0 ? base_.get() : AT_FDCWD;
     if (missing_.starts_with('/')) {
         current = FileDescriptor(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
         at = current.get();
