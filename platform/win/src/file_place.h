@@ -59,30 +59,4 @@ private:
     std::string shown_;
 };
 
-// That this user may not `what` ("read", "written") the file, and why: its
-// owner and mode.
-std::string notAllowed(const std::string& file, const struct stat& info, const char* what);
-
-// The file that stands in `place` now, examined without following a link,
-// and opened for writing where it is a regular file that this process may
-// write (a file without write bits is read-only, also for the superuser).
-// `fd` stays -1 where nothing stands there. False with the reason for
-// anything else: a link, a folder, a device, a file this process may not
-// write.
-bool openToReplace(const FilePlace& place, FileDescriptor& fd, struct stat& info, std::string& error);
-
-// What a writer read before it wrote: the file it read (its device and
-// inode), or that there was none.
-struct ReadFile {
-    bool exists = false;
-    dev_t device = 0;
-    ino_t inode = 0;
-};
-
-// Replaces the file in `place` by `contents`, whole, through a temporary
-// beside it. `expected` (may be null) is the file that the caller read: where
-// another stands there now, nothing is written. Otherwise as writeFileWhole.
-bool writeWhole(const FilePlace& place, std::string_view contents, mode_t mode, const ReadFile* expected,
-                std::string& error);
-
 }  // namespace win

@@ -1,0 +1,38 @@
+// Replacing the file of a place whole: what the whole-file writer and the
+// registry store share.
+#pragma once
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <string>
+#include <string_view>
+
+#include "file_descriptor.h"
+#include "file_place.h"
+
+namespace win {
+
+// The file that stands in `place` now, examined without following a link,
+// and opened for writing where it is a regular file that this process may
+// write (a file without write bits is read-only, also for the superuser).
+// `fd` stays -1 where nothing stands there. False with the reason for
+// anything else: a link, a folder, a device, a file this process may not
+// write.
+bool openToReplace(const FilePlace& place, FileDescriptor& fd, struct stat& info, std::string& error);
+
+// What a writer read before it wrote: the file it read (its device and
+// inode), or that there was none.
+struct FileIdentity {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+// Replaces the file in `place` by `contents`, whole, through a temporary
+// beside it. `expected` (may be null) is the file that the caller read: where
+// another stands there now, nothing is written. Otherwise as writeFileWhole.
+bool writeWhole(const FilePlace& place, std::string_view contents, mode_t mode, const FileIdentity* expected,
+                std::string& error);
+
+}  // namespace win
