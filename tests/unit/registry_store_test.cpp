@@ -1,0 +1,501 @@
+// The registry store: its file read and changed under a lock, in usual and
+// unusual places.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "file_test_support.h"
+#include "win/file_write.h"
+#include "win/registry.h"
+
+namespace {
+
+using namespace std::string_literals;
+using namespace file_tests;
+
+class RegistryStore : public FileTest {};
+
+// A FIFO would block a reader for ever, while it holds the lock; a folder
+// cannot hold a registry. Both are refused at once.
+TEST_F(RegistryStore, AnythingButARegularFileIsRefusedWithoutWaiting) {
+    ASSERT_EQ(::mkfifo(file_.c_str(), 0644), 0);
+    ::alarm(20);  // a regression would block here
+    std::string error;
+    EXPECT_FALSE(change(file_.string(), error));
+    EXPECT_THAT(error, ::testing::HasSubstr("is not a regular file"));
+    win::RegistryContents contents;
+    EXPECT_FALSE(win::RegistryStore(file_.string()).read(contents, error));
+    ::alarm(0);
+
+    const std::filesystem::path folder = directory_ / "folder";
+    std::filesystem::create_directory(folder);
+    EXPECT_FALSE(change(folder.string(), error));
+    EXPECT_THAT(error, ::testing::HasSubstr("is a folder"));
+}
+// A link in the store's place stays a link: the write goes to its target,
+// in the target's folder. A link to a device is refused.
+TEST_F(RegistryStore, ALinkIsWrittenThroughToItsTarget) {
+    const std::filesystem::path targetFolder = directory_ / "real";
+    std::filesystem::create_directory(targetFolder);
+    const std::filesystem::path target = targetFolder / "store.reg";
+    std::filesystem::create_symlink("real/store.reg", file_);
+    std::string error;
+    ASSERT_TRUE(change(file_.string(), error)) << error;
+    EXPECT_TRUE(std::filesystem::is_symlink(file_));
+    EXPECT_THAT(readText(target), ::testing::HasSubstr("[HKEY_LOCAL_MACHINE\\K]"));
+    // The second write replaces the target again, through the same link.
+    ASSERT_TRUE(change(file_.string(), error)) << error;
+    EXPECT_TRUE(std::filesystem::is_symlink(file_));
+
+    const std::filesystem::path toNull = directory_ / "null.reg";
+    std::filesystem::create_symlink("/dev/null", toNull);
+    EXPECT_FALSE(change(toNull.string(), error));
+    EXPECT_THAT(error, ::testing::HasSubstr("not a regular file"));
+    EXPECT_TRUE(std::filesystem::is_symlink(toNull));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+}
+// The store removes no file that it did not make, whatever its name: files
+// beside it stay as they are, and a write leaves no temporary of its own.
+TEST_F(RegistryStore, FilesBesideTheStoreAreNeverRemoved) {
+    const std::vector<std::string> names = {"registry.reg.tmp.backup", "registry.reg.tmp.Ab12Cd", "registry.reg.tmp.",
+                                            "registry.reg.lock.tmp", "registry.reg~", ".registry.reg.swp"};
+    for (const std::string& name : names) writeText(directory_ / name, "precious " + name);
+    std::string error;
+    ASSERT_TRUE(change(file_.string(), error)) << error;
+    ASSERT_TRUE(win::RegistryStore(file_.string()).update([](win::RegistryContents& r, std::string&) {
+        return r.deleteKey("HKEY_LOCAL_MACHINE\\K") == win::RegistryContents::DeleteResult::deleted;
+    }, error)) << error;
+    for (const std::string& name : names) EXPECT_EQ(readText(directory_ / name), "precious " + name) << name;
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(directory_)) ++entries;
+    EXPECT_EQ(entries, names.size() + 2);  // the store and its lock
+}
+// How this process holds `file` open: "read only", "read and write" (as the
+// system's table of open files tells), or "not open".
+std::string openedAs(const std::filesystem::path& file) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code ec;
+        if (std::filesystem::read_symlink(entry.path(), ec) != file) continue;
+        std::ifstream info("/proc/self/fdinfo/" + entry.path().filename().string());
+        for (std::string line; std::getline(info, line);)
+            if (line.starts_with("flags:")) return (std::stoul(line.substr(6), nullptr, 8) & 3) == 2 ? "read and write" : "read only";
+    }
+    return "not open";
+}
+// The lock file: every user who may write the registry file and its folder
+// takes the lock, whoever made the lock file and under whatever umask; it is
+// open for writing where this user may write it (a lock on NFS needs that),
+// for reading only where not. A link in its place is refused and not
+// followed: nothing is made at its target.
+TEST_F(RegistryStore, TheLockLetsEveryWriterInAndFollowsNoLink) {
+    const std::filesystem::path lock = directory_ / "registry.reg.lock";
+    const std::filesystem::path victim = directory_ / "elsewhere" / "victim";
+    std::filesystem::create_directory(victim.parent_path());
+    const std::string file = file_.string();
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        bool byAnotherUser;  // the change is made by uid 4242
+        std::string answer;  // with how the lock was open during the change
+    };
+    const Case cases[] = {
+        {"the superuser made the lock under umask 077, another user changes a file all may write",
+         [&] {
+             const mode_t old = ::umask(077);
+             std::string error;
+             EXPECT_TRUE(win::RegistryStore(file).update(
+                 [](win::RegistryContents& r, std::string&) { return r.createKey("HKEY_LOCAL_MACHINE\\First") != nullptr; },
+                 error))
+                 << error;
+             ::umask(old);
+             EXPECT_EQ(modeOf(lock), 0644u);
+             ::chmod(directory_.c_str(), 0777);
+             ::chmod(file_.c_str(), 0666);
+         },
+         true, "done, the lock open read only"},
+        {"the owner of the lock changes the file", [] {}, false, "done, the lock open read and write"},
+        {"a link to another folder in the lock file's place",
+         [&] { std::filesystem::create_symlink(victim, lock); }, false,
+         lock.string() + " is a symbolic link; the lock file must be a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.byAnotherUser && ::geteuid() != 0) continue;  // only the superuser can act as another user
+        writeText(file_, kOtherModules);
+        std::filesystem::remove(lock);
+        c.prepare();
+        const std::string before = readText(file_);
+        auto work = [&] {
+            std::string error;
+            std::string lockOpen;
+            const bool done = win::RegistryStore(file).update(
+                [&](win::RegistryContents& r, std::string&) {
+                    lockOpen = openedAs(lock);
+                    return r.createKey("HKEY_LOCAL_MACHINE\\K") != nullptr &&
+                           r.setValue("HKEY_LOCAL_MACHINE\\K", win::RegistryValue::makeString("V", "x"));
+                },
+                error);
+            return done ? "done, the lock open " + lockOpen : error;
+        };
+        EXPECT_EQ(c.byAnotherUser ? asAnotherUser(work) : work(), c.answer);
+        const bool done = c.answer.starts_with("done");
+        EXPECT_EQ(readText(file_).find("[HKEY_LOCAL_MACHINE\\K]") != std::string::npos, done);
+        if (!done) {
+            EXPECT_EQ(readText(file_), before);
+        }
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(victim)));
+    }
+}
+// Anyone who may open the lock file can hold the lock: a writer that waits
+// for it longer than a second says once, on stderr, which lock it waits for.
+TEST_F(RegistryStore, AWriterThatWaitsForTheLockSaysSo) {
+    const std::filesystem::path lock = directory_ / "registry.reg.lock";
+    std::string error;
+    ASSERT_TRUE(change(file_.string(), error)) << error;  // makes the lock file
+    const int held = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    std::thread holder([held] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        ::close(held);
+    });
+    auto add = [&](const std::string& key) {
+        return win::RegistryStore(file_.string()).update(
+            [&](win::RegistryContents& r, std::string&) { return r.createKey("HKEY_LOCAL_MACHINE\\" + key) != nullptr; }, error);
+    };
+    testing::internal::CaptureStderr();
+    const auto start = std::chrono::steady_clock::now();
+    const bool done = add("Waited");
+    const auto waitedFor = std::chrono::steady_clock::now() - start;
+    const std::string waited = testing::internal::GetCapturedStderr();
+    holder.join();
+    EXPECT_TRUE(done) << error;
+    EXPECT_GE(waitedFor, std::chrono::milliseconds(2000));
+    EXPECT_EQ(waited, "waiting for the lock " + lock.string() + ": another process holds it\n");
+
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(add("NotWaited")) << error;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+// Where another process puts another file or a link in the registry file's
+// place while a change is made under the lock (a process that ignores the
+// lock), the write is refused: what stands there stays, nothing is written
+// where a link points, and no temporary is left.
+TEST_F(RegistryStore, ANameTakenMeanwhileIsLeftAsItIs) {
+    const std::filesystem::path victim = directory_ / "elsewhere" / "victim.reg";
+    std::filesystem::create_directory(victim.parent_path());
+    const std::string planted = "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Planted]\n\n";
+    struct Case {
+        const char* what;
+        bool exists;  // the registry file exists before the change
+        std::function<void()> meanwhile;
+    };
+    const Case cases[] = {
+        {"another file renamed over it", true,
+         [&] {
+             writeText(directory_ / "new.reg", planted);
+             std::filesystem::rename(directory_ / "new.reg", file_);
+         }},
+        {"a link put in its place", true,
+         [&] {
+             std::filesystem::remove(file_);
+             std::filesystem::create_symlink(victim, file_);
+         }},
+        {"a file made where there was none", false, [&] { writeText(file_, planted); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeText(victim, planted);
+        if (c.exists) writeText(file_, kOtherModules);
+        int calls = 0;
+        std::string error;
+        EXPECT_FALSE(win::RegistryStore(file_.string()).update(
+            [&](win::RegistryContents& r, std::string&) {
+                if (++calls == 2) c.meanwhile();  // the second call is made under the lock
+                return r.createKey("HKEY_LOCAL_MACHINE\\K") != nullptr;
+            },
+            error));
+        EXPECT_EQ(error, file_.string() + " was changed by another process while it was being written; it was left as it is now");
+        EXPECT_EQ(readText(file_), planted);
+        EXPECT_EQ(readText(victim), planted);
+        std::vector<std::string> entries;
+        for (const auto& entry : std::filesystem::directory_iterator(directory_)) entries.push_back(entry.path().filename());
+        std::sort(entries.begin(), entries.end());
+        EXPECT_EQ(entries, (std::vector<std::string>{"elsewhere", "registry.reg", "registry.reg.lock"}));
+        std::filesystem::remove(file_);
+    }
+}
+// The folders that the store makes are private (0700) whatever the umask,
+// and made only for a write that can go ahead: a name that can only be a
+// folder's is refused before any folder or lock file is made.
+TEST_F(RegistryStore, FoldersAreMadePrivateAndOnlyForAFileThatCanBeWritten) {
+    const mode_t old = ::umask(0);
+    std::string error;
+    EXPECT_TRUE(change((directory_ / "a" / "b" / "registry.reg").string(), error)) << error;
+    EXPECT_EQ(modeOf(directory_ / "a"), 0700u);
+    EXPECT_EQ(modeOf(directory_ / "a" / "b"), 0700u);
+    EXPECT_EQ(modeOf(directory_ / "a" / "b" / "registry.reg.lock"), 0644u);
+    std::filesystem::remove_all(directory_ / "a");
+
+    std::filesystem::create_directory(directory_ / "folder");
+    for (const std::string name : {"c/", "c/x/..", "c/x/.", "folder", "folder/"}) {
+        SCOPED_TRACE(name);
+        const std::string path = (directory_ / name).string();
+        EXPECT_FALSE(change(path, error));
+        EXPECT_EQ(error, path + " is a folder, not a registry file");
+        EXPECT_FALSE(win::writeFileWhole(path, "x", 0644, error));
+        EXPECT_EQ(error, path + " is a folder, not a file");
+        std::vector<std::string> entries;
+        for (const auto& entry : std::filesystem::directory_iterator(directory_)) entries.push_back(entry.path().filename());
+        EXPECT_EQ(entries, std::vector<std::string>{"folder"});
+        EXPECT_TRUE(std::filesystem::is_empty(directory_ / "folder"));
+    }
+    ::umask(old);
+}
+// Reading and rewriting take time in proportion to the store, whatever its
+// shape: each of these is changed, read back and left unchanged by a change
+// that changes nothing in a few seconds, where a reader or writer quadratic
+// in keys, values or comments, or one that made a key of every level above a
+// key, took a minute. The rewrite writes the file's lines and the change's.
+TEST_F(RegistryStore, ALargeStoreReadsInLinearTime) {
+    struct Shape {
+        const char* name;
+        std::string text;
+        std::size_t keys;         // after the change, with K
+        std::string lastKey;      // which holds `lastValue` as its last value
+        std::string lastValue;
+    };
+    std::vector<Shape> shapes;
+    std::string text = "REGEDIT4\n\n";
+    for (int k = 0; k < 50000; ++k)
+        text += "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Many\\Key" + std::to_string(k) + "]\n\"Value\"=\"" + std::to_string(k) + "\"\n\n";
+    shapes.push_back({"50,000 keys", text, 50000 + 1, "hkey_local_machine\\software\\many\\key49999", "49999"});
+    // A key given twice is one key, its values merged.
+    text = "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\One]\n";
+    for (int v = 0; v < 100000; ++v) text += "\"Value" + std::to_string(v) + "\"=\"" + std::to_string(v) + "\"\n";
+    text += "\n[HKEY_LOCAL_MACHINE\\Two]\n\n[HKEY_LOCAL_MACHINE\\one]\n\"VALUE99999\"=\"last\"\n";
+    shapes.push_back({"100,000 values in one key", text, 3, "HKEY_LOCAL_MACHINE\\One", "last"});
+    text = "REGEDIT4\n\n; the commented key\n[HKEY_LOCAL_MACHINE\\Commented]\n";
+    for (int v = 0; v < 100000; ++v)
+        text += "; about " + std::to_string(v) + "\n\"" + std::to_string(v) + "\"=\"" + std::to_string(v) + "\"\n";
+    text += "; the end\n\n; apart\n\n";
+    shapes.push_back({"100,000 commented values in one key", text, 2, "HKEY_LOCAL_MACHINE\\Commented", "99999"});
+    // 1,000 keys as deep as the registry allows (512 levels of one
+    // character each), parting within the first four levels: about 1 MB.
+    text = "REGEDIT4\n\n";
+    std::string deepest;
+    for (int k = 0; k < 1000; ++k) {
+        deepest = "HKEY_LOCAL_MACHINE";
+        for (const char digit : std::to_string(1000 + k).substr(1)) deepest += std::string("\\") + digit;
+        while (std::count(deepest.begin(), deepest.end(), '\\') < 511) deepest += "\\x";
+        text += "[" + deepest + "]\n\"Value\"=\"" + std::to_string(k) + "\"\n\n";
+    }
+    shapes.push_back({"1,000 keys 512 levels deep", text, 1000 + 1, deepest, "999"});
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        writeText(file_, shape.text);
+        const auto start = std::chrono::steady_clock::now();
+        std::string error;
+        ASSERT_TRUE(change(file_.string(), error)) << error;
+        const win::RegistryContents registry = contents();
+        ASSERT_TRUE(win::RegistryStore(file_.string()).update(
+            [](win::RegistryContents& r, std::string&) {
+                return r.deleteKey("HKEY_LOCAL_MACHINE\\Absent") == win::RegistryContents::DeleteResult::notFound;
+            },
+            error))
+            << error;
+        const auto seconds =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_LT(seconds, 20);
+        EXPECT_EQ(registry.keys().size(), shape.keys);
+        const win::RegistryKey* key = registry.findKey(shape.lastKey);
+        ASSERT_NE(key, nullptr);
+        EXPECT_EQ(key->values.back().text(), shape.lastValue);
+        // The file's lines and K's block, a key given twice once.
+        EXPECT_LE(readText(file_).size(), shape.text.size() + sizeof "[HKEY_LOCAL_MACHINE\\K]\n\"V\"=\"x\"\n\n");
+    }
+}
+// A key as deep as the registry allows is written back as its one line,
+// with what the change made, and nothing more; made by createKey, it is
+// written with every key above it.
+TEST_F(RegistryStore, AKeyAtTheDeepestLevelIsWrittenBackAsItsOneLine) {
+    std::string path = "HKEY_LOCAL_MACHINE";
+    std::string above;
+    for (int level = 2; level <= 512; ++level) {
+        if (level > 2) above += "[" + path + "]\n\n";
+        path += "\\Level" + std::to_string(level);
+    }
+    const std::string deep = "[" + path + "]\n\n";
+    const std::string k = "[HKEY_LOCAL_MACHINE\\K]\n\"V\"=\"x\"\n\n";
+    writeText(file_, "REGEDIT4\n\n" + deep);
+    std::string error;
+    ASSERT_TRUE(change(file_.string(), error)) << error;
+    EXPECT_TRUE(readText(file_) == "REGEDIT4\n\n" + k + deep);
+    EXPECT_EQ(contents().keys().size(), 2u);
+
+    ASSERT_TRUE(win::RegistryStore(file_.string()).update(
+        [&](win::RegistryContents& r, std::string&) { return r.deleteKey(path) == win::RegistryContents::DeleteResult::deleted; },
+        error))
+        << error;
+    EXPECT_EQ(readText(file_), "REGEDIT4\n\n" + k);
+    ASSERT_TRUE(win::RegistryStore(file_.string()).update(
+        [&](win::RegistryContents& r, std::string&) { return r.createKey(path) != nullptr; }, error))
+        << error;
+    EXPECT_TRUE(readText(file_) == "REGEDIT4\n\n" + k + above + deep);
+    EXPECT_EQ(contents().keys().size(), 1u + 511u);
+}
+// A registry file is read only up to 64 MiB, far above any real one. A file
+// that does not start as a registry file is refused by its first bytes,
+// whatever its size; a larger file that does is refused with its size. Here
+// sparse files of 2 GB, which a reader of the whole file took seconds and
+// gigabytes to refuse: each is refused at once, and nothing is written.
+TEST_F(RegistryStore, AFileBeyondTheLimitIsRefusedWithoutBeingReadWhole) {
+    constexpr std::uintmax_t kLimit = 67108864;
+    constexpr std::uintmax_t kLarge = 2147483648;
+    const std::string file = file_.string();
+    const std::string tooLarge = file + " is 2147483648 bytes; a registry file may be at most 67108864 bytes (64 MiB)";
+    std::string zeros;
+    for (int i = 0; i < 40; ++i) zeros += "\\0";
+    struct Case {
+        const char* what;
+        std::string start;  // the file's first bytes, zeros after them
+        std::uintmax_t size;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"the header", "REGEDIT4\n", kLarge, tooLarge},
+        {"a byte-order mark, comments and the header", "\xEF\xBB\xBF; settings\r\n\r\nREGEDIT4\r\n", kLarge, tooLarge},
+        // Blanks to past the first block read: the line is the header still.
+        {"the header and many blanks", "REGEDIT4" + std::string(100000, ' ') + "\n", kLarge, tooLarge},
+        // The first 64 KiB read end within the header.
+        {"a long comment and the header", "; " + std::string(65529, 'c') + "\nREGEDIT4\n", kLarge, tooLarge},
+        {"one byte more than the limit", "REGEDIT4\n", kLimit + 1,
+         file + " is 67108865 bytes; a registry file may be at most 67108864 bytes (64 MiB)"},
+        {"zeros", "", kLarge, file + ": line 1: the file does not start with REGEDIT4, but with \"" + zeros + "...\""},
+        {"another header after a comment", "; settings\nWindows Registry Editor Version 5.00\r\n", kLarge,
+         file + ": line 2: the file does not start with REGEDIT4, but with \"Windows Registry Editor Version 5.00\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeText(file_, c.start);
+        std::filesystem::resize_file(file_, c.size);
+        struct stat before {};
+        ASSERT_EQ(::stat(file_.c_str(), &before), 0);
+        const auto start = std::chrono::steady_clock::now();
+        std::string error;
+        EXPECT_FALSE(change(file, error));
+        EXPECT_EQ(error, c.error);
+        win::RegistryContents registry;
+        EXPECT_FALSE(win::RegistryStore(file).read(registry, error));
+        EXPECT_EQ(error, c.error);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        struct stat after {};
+        ASSERT_EQ(::stat(file_.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_size, before.st_size);
+        EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+        EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+        EXPECT_FALSE(std::filesystem::exists(directory_ / "registry.reg.lock"));
+    }
+
+    // A file of just the limit is read, and rewritten by a change.
+    writeText(file_, "REGEDIT4\n" + std::string(kLimit - 9, ' '));
+    ASSERT_EQ(std::filesystem::file_size(file_), kLimit);
+    std::string error;
+    ASSERT_TRUE(change(file, error)) << error;
+    EXPECT_EQ(readText(file_), "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\K]\n\"V\"=\"x\"\n\n");
+}
+// Writers in several threads at once lose nothing: among them writers of a
+// file whose name fills the folder's limit and ends in ".lock", whose lock
+// must still be another file than the one that the writers replace.
+TEST_F(RegistryStore, ChangesAtOnceAreAllKept) {
+  for (const std::string& name : {std::string("registry.reg"), std::string(250, 'r') + ".lock"}) {
+    SCOPED_TRACE(name.size());
+    std::filesystem::remove_all(directory_ / "sub");
+    const std::string file = (directory_ / "sub" / name).string();
+    constexpr int kWriters = 8;
+    constexpr int kKeysEach = 10;
+    std::vector<std::thread> writers;
+    std::vector<int> failures(kWriters, 0);
+    for (int w = 0; w < kWriters; ++w) {
+        writers.emplace_back([&, w] {
+            win::RegistryStore store(file);
+            for (int k = 0; k < kKeysEach; ++k) {
+                const std::string key = "HKEY_LOCAL_MACHINE\\W" + std::to_string(w) + "\\K" + std::to_string(k);
+                std::string error;
+                const bool done = store.update(
+                    [&](win::RegistryContents& registry, std::string&) {
+                        return registry.createKey(key) != nullptr &&
+                               registry.setValue(key, win::RegistryValue::makeDword("Writer", static_cast<std::uint32_t>(w)));
+                    },
+                    error);
+                if (!done) ++failures[static_cast<std::size_t>(w)];
+            }
+        });
+    }
+    for (auto& t : writers) t.join();
+    EXPECT_EQ(failures, std::vector<int>(kWriters, 0));
+
+    win::RegistryContents registry;
+    std::string error;
+    ASSERT_TRUE(win::RegistryStore(file).read(registry, error)) << error;
+    for (int w = 0; w < kWriters; ++w)
+        for (int k = 0; k < kKeysEach; ++k)
+            EXPECT_NE(registry.findKey("HKEY_LOCAL_MACHINE\\W" + std::to_string(w) + "\\K" + std::to_string(k)), nullptr)
+                << w << "/" << k;
+    // No temporary file is left behind.
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(directory_ / "sub")) ++entries;
+    EXPECT_EQ(entries, 2);  // the file and its lock
+  }
+}
+
+TEST_F(RegistryStore, ARefusedChangeWritesNothing) {
+    const auto file = directory_ / "registry.reg";
+    win::RegistryStore store(file.string());
+    std::string error;
+    EXPECT_FALSE(store.update([](win::RegistryContents& registry, std::string&) { return registry.createKey("HKEY_LOCAL_MACHINE\\A") && false; }, error));
+    EXPECT_EQ(error, "the change was refused");
+    EXPECT_FALSE(std::filesystem::exists(file));
+    // A change that tells why it refuses is told so.
+    EXPECT_FALSE(store.update(
+        [](win::RegistryContents& registry, std::string& reason) {
+            registry.createKey("HKEY_LOCAL_MACHINE\\A");
+            reason = "no A today";
+            return false;
+        },
+        error));
+    EXPECT_EQ(error, "no A today");
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_TRUE(store.update([](win::RegistryContents& registry, std::string&) { return registry.createKey("HKEY_LOCAL_MACHINE\\A") != nullptr; }, error)) << error;
+    struct stat before {};
+    ASSERT_EQ(stat(file.c_str(), &before), 0);
+    // A change that changes nothing leaves the file alone: it is not replaced.
+    EXPECT_TRUE(store.update([](win::RegistryContents&, std::string&) { return true; }, error)) << error;
+    struct stat after {};
+    ASSERT_EQ(stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+}
+
+}  // namespace
