@@ -232,7 +232,7 @@ TEST(PlatformRegistry, DeletingAKeyKeepsParentsAndSiblingsAndRefusesSubkeys) {
 TEST(PlatformRegistry, DamagedFilesAreRejectedWithTheirLine) {
     // The file, and the start of the error: its line and what was expected there.
     const std::pair<std::string, std::string> cases[] = {
-        {"[HKEY_LOCAL_MACHINE\\A]\n", "line 1: the file does not start with REGEDIT4, but with \"[HKEY_LOCAL_MACHINE\\A]\""},
+        {"[HKEY_LOCAL_MACHINE\\A]\n", "line 1: the file does not start with REGEDIT4, but with \"[HKEY_LOCAL_MACHINE\\\\A]\""},
         {"Windows Registry Editor Version 5.00\n",
          "line 1: the file does not start with REGEDIT4, but with \"Windows Registry Editor Version 5.00\""},
         {"REGEDIT5\n", "line 1: the file does not start with REGEDIT4, but with \"REGEDIT5\""},
@@ -282,14 +282,22 @@ TEST(PlatformRegistry, DamagedFilesAreRejectedWithTheirLine) {
         {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n\"\"=\"x\"\n", "line 3: a value with an empty name"},
         {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A\0B]\n"s, "line 2: the key path holds a zero byte"},
         {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A\rB]\r\n", "line 2: the key path holds a carriage return"},
-        // Control characters of the file are written escaped: no escape
-        // sequence reaches a terminal, no zero byte ends the message early.
-        // Printable text and other UTF-8 characters stay as they are.
+        // Control characters of the file and bytes that are no UTF-8 are
+        // written escaped, a backslash doubled: no escape sequence reaches a
+        // terminal, no zero byte ends the message early, and every escape
+        // reads back as one byte. Printable text and other UTF-8 characters
+        // stay as they are.
         {"\x1b]0;title\x07\x1b[2J\n", "line 1: the file does not start with REGEDIT4, but with \"\\x1b]0;title\\x07\\x1b[2J\""},
         {"REGEDIT4\0x\n"s, "line 1: the file does not start with REGEDIT4, but with \"REGEDIT4\\0x\""},
         {"\tA\rB\x01\x1f\x7f \xC2\x9B" "2J \xC2\x80 \xC2\xA0\xC3\xBC\\x1b\n",
          "line 1: the file does not start with REGEDIT4, but with "
-         "\"\\x09A\\x0dB\\x01\\x1f\\x7f \\xc2\\x9b2J \\xc2\\x80 \xC2\xA0\xC3\xBC\\x1b\""},
+         "\"\\x09A\\x0dB\\x01\\x1f\\x7f \\xc2\\x9b2J \\xc2\\x80 \xC2\xA0\xC3\xBC\\\\x1b\""},
+        // A lone C1 byte (0x9b starts a control sequence on some terminals),
+        // bytes that begin no character, overlong forms, surrogates and a
+        // character cut short; a character of four bytes stays.
+        {"\x9b" "2J \xff \xC0\xAF \xED\xA0\x80 \xF0\x9F\x98\x80 \xE2\x82\n",
+         "line 1: the file does not start with REGEDIT4, but with "
+         "\"\\x9b2J \\xff \\xc0\\xaf \\xed\\xa0\\x80 \xF0\x9F\x98\x80 \\xe2\\x82\""},
         {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n\"a\x1b[2J\0b\"x\n"s, "line 3: expected \"=\" after the value name \"a\\x1b[2J\\0b\""},
         {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n\"x\x1b[2J\"=\"a\0b\"\n"s, "line 3: the text of value x\\x1b[2J holds a zero byte"},
         // A line cut short is cut before it is escaped.

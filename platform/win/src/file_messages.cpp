@@ -16,26 +16,68 @@ void appendHex(std::string& out, unsigned char c) {
     out += kDigits[c & 0xF];
 }
 
+// The length of the UTF-8 character that starts `text` at `at`, where it is
+// a whole and valid one (no overlong form, no surrogate, nothing beyond
+// U+10FFFF); 0 where the byte there begins none.
+std::size_t characterAt(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
+    const unsigned first = byte(at);
+    if (first < 0x80) return 1;
+    // The range of the second byte, by the first; the others are 80 to BF.
+    unsigned low = 0x80;
+    unsigned high = 0xBF;
+    std::size_t length = 0;
+    if (first >= 0xC2 && first <= 0xDF) {
+        length = 2;
+    } else if (first >= 0xE0 && first <= 0xEF) {
+        length = 3;
+        if (first == 0xE0) low = 0xA0;   // else an overlong form
+        if (first == 0xED) high = 0x9F;  // else a surrogate
+    } else if (first >= 0xF0 && first <= 0xF4) {
+        length = 4;
+        if (first == 0xF0) low = 0x90;   // else an overlong form
+        if (first == 0xF4) high = 0x8F;  // else beyond U+10FFFF
+    } else {
+        return 0;
+    }
+    if (byte(at + 1) < low || byte(at + 1) > high) return 0;
+    for (std::size_t k = 2; k < length; ++k)
+        if (byte(at + k) < 0x80 || byte(at + k) > 0xBF) return 0;
+    return length;
+}
+
 }  // namespace
 
-// A zero byte is written \0, the other C0 controls and DEL \xNN, and a C1
-// control (U+0080 to U+009F) in UTF-8 as its two bytes \xc2\xNN; anything
-// else stays as it is.
+// A zero byte is written \0, a backslash \\, the other C0 controls and DEL
+// \xNN; a C1 control (U+0080 to U+009F) as its two bytes in UTF-8,
+// \xc2\xNN; and every byte that begins no valid UTF-8 character (a lone
+// 0x9b, which some terminals take as the start of a control sequence, or
+// 0xff) as \xNN. Anything else, other UTF-8 characters too, stays as it is.
+// So no escape is ambiguous: a backslash in the text is always doubled.
 std::string escapedForMessage(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (c == 0) {
             out += "\\0";
+            ++i;
+        } else if (c == '\\') {
+            out += "\\\\";
+            ++i;
         } else if (c < 0x20 || c == 0x7F) {
             appendHex(out, c);
-        } else if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
-                   static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+            ++i;
+        } else if (const std::size_t length = characterAt(text, i); length == 0) {
             appendHex(out, c);
-            appendHex(out, static_cast<unsigned char>(text[++i]));
+            ++i;
+        } else if (c == 0xC2 && static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+            appendHex(out, c);
+            appendHex(out, static_cast<unsigned char>(text[i + 1]));
+            i += 2;
         } else {
-            out += text[i];
+            out.append(text.substr(i, length));
+            i += length;
         }
     }
     return out;

@@ -11,8 +11,10 @@
 namespace win {
 
 // A text from outside as a message shows it. The text may be another
-// user's, so its control characters are written escaped: none reaches a
-// terminal as an escape sequence, and no zero byte ends the message early.
+// user's, so its control characters and the bytes that are no valid UTF-8
+// are written escaped, and a backslash doubled: none reaches a terminal as
+// an escape sequence, no zero byte ends the message early, and an escape
+// always reads back as the one byte it stands for.
 std::string escapedForMessage(std::string_view text);
 
 // "<what> <file>: <the system's reason for `error`>".

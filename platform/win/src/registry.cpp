@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "file_messages.h"
 #include "registry_parts.h"
 
 namespace win {
@@ -114,7 +115,7 @@ std::string valueProblem(const RegistryValue& value) {
     if (value.type == regString) {
         std::string_view text(reinterpret_cast<const char*>(value.data.data()), value.data.size());
         if (!text.empty() && text.back() == '\0') text.remove_suffix(1);
-        if (const char* what = lineBreakOrZero(text)) return "the text of value " + value.name + " holds " + what;
+        if (const char* what = lineBreakOrZero(text)) return "the text of value " + escapedForMessage(value.name) + " holds " + what;
         return {};
     }
     if (value.type != regDword) return "only text and dword values are supported";

@@ -169,13 +169,13 @@ namespace {
 // The most bytes of a line that a message shows.
 constexpr std::size_t kLongestShown = 40;
 
-// A piece of a line for a message: a long one is cut short (not inside a
-// character), with "..." after it.
-std::string cutShort(std::string_view text) {
-    if (text.size() <= kLongestShown) return std::string(text);
+// A piece of a line for a message, escaped: a long one is cut short (not
+// inside a character), with "..." after it.
+std::string shownPiece(std::string_view text) {
+    if (text.size() <= kLongestShown) return escapedForMessage(text);
     std::size_t cut = kLongestShown;
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    return std::string(text.substr(0, cut)) + "...";
+    return escapedForMessage(text.substr(0, cut)) + "...";
 }
 
 // How many bytes of `start`, the first bytes of a longer file, reach to the
@@ -184,7 +184,7 @@ std::string cutShort(std::string_view text) {
 // of `start` may go on after it: it decides when it is no comment and a
 // byte beyond its first 40 is no blank or carriage return: then the line
 // is no header, and a message shows no more than its first 40 bytes
-// (cutShort).
+// (shownPiece).
 }  // namespace
 
 std::size_t registry_parts::headerDecidedBy(std::string_view start) {
@@ -262,7 +262,7 @@ private:
     std::vector<std::vector<std::string>> groups_;
     bool firstApart_ = false;
     bool blank_ = false;
-    std::string reason_;  // why the line read is no line of the file
+    std::string reason_;  // why the line read is no line of the file (what it quotes escaped)
 };
 
 bool RegistryParser::parse(std::string_view text, std::string& error) {
@@ -285,7 +285,7 @@ bool RegistryParser::parse(std::string_view text, std::string& error) {
             taken = fail(first == '[' ? "a key line may not be indented" : "a value line may not be indented");
         else taken = fail("expected a key line, a value line or a comment");
         if (!taken) {
-            error = "line " + std::to_string(lineNumber) + ": " + escapedForMessage(reason_);
+            error = "line " + std::to_string(lineNumber) + ": " + reason_;
             return false;
         }
     }
@@ -300,7 +300,7 @@ bool RegistryParser::takeLeadingLine(std::string_view line) {
         keepLeadingLine(leadingLines, line);
         return true;
     }
-    if (line != "REGEDIT4") return fail("the file does not start with REGEDIT4, but with \"" + cutShort(line) + "\"");
+    if (line != "REGEDIT4") return fail("the file does not start with REGEDIT4, but with \"" + shownPiece(line) + "\"");
     headerSeen_ = true;
     return true;
 }
@@ -344,7 +344,7 @@ bool RegistryParser::takeValueLine(std::string_view line) {
         case Quoted::badEscape: return fail("expected \\\\ or \\\" after a backslash in the value name");
     }
     // The name as the file writes it, quotes and all.
-    const std::string written = cutShort(whole.substr(0, whole.size() - line.size()));
+    const std::string written = shownPiece(whole.substr(0, whole.size() - line.size()));
     if (!line.starts_with('=')) return fail("expected \"=\" after the value name " + written);
     line.remove_prefix(1);
     RegistryValue value;
