@@ -256,10 +256,11 @@ int runMethod(Session& session, const Options& o, std::ostream& out, std::ostrea
 // renames a new file over the target: the copy of the module that this
 // process has mapped stays mapped, but the module file on disk would be
 // replaced by the resource and lost. The target is compared by device and
-// inode, so that a symbolic or hard link to the module is refused as well.
+// inode, so that a symbolic or hard link to the module is refused as well;
+// the target is found as the writer finds it.
 void refuseModuleAsTarget(const std::string& target, const std::string& moduleFile) {
     struct stat file {}, module {};
-    if (::stat(target.c_str(), &file) != 0 || ::stat(moduleFile.c_str(), &module) != 0) return;
+    if (!win::examineFile(target, file) || ::stat(moduleFile.c_str(), &module) != 0) return;
     if (file.st_dev == module.st_dev && file.st_ino == module.st_ino)
         throw std::runtime_error(target + " is the module file " + moduleFile +
                                  "; a resource is never written over the module it comes from");
@@ -304,7 +305,7 @@ int resource(const std::string& moduleFile, const std::vector<std::string>& args
     // new file gets 0666 less the umask.
     if (!win::writeFileWhole(target, data, 0666, error)) {
         struct stat info {};
-        if (::stat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
+        if (win::examineFile(target, info) && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
             error += " (use - for standard output)";
         throw std::runtime_error(error);
     }

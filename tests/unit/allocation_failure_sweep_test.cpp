@@ -9,6 +9,13 @@
 // This test program replaces the global operator new and delete, so that an
 // allocation can be made to fail and the objects alive can be counted.
 #include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <sys/xattr.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include <cstdlib>
 #include <filesystem>
@@ -229,7 +236,9 @@ std::optional<std::string> contentsOf(const std::filesystem::path& file) {
 }
 
 // The registration functions answer a failed allocation with their error
-// code, throw nothing, and leave the registry file as it was or complete.
+// code, throw nothing, and leave the registry file as it was or complete,
+// with no temporary beside it: the file carries a user extended attribute,
+// so that copying it to the new file allocates after the temporary is made.
 TEST(AllocationFailuresOfRegistration, AnswerWithTheErrorCodeAndLeaveTheFileWhole) {
     std::string pattern = (std::filesystem::temp_directory_path() / "dtm-alloc-reg-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -249,6 +258,11 @@ TEST(AllocationFailuresOfRegistration, AnswerWithTheErrorCodeAndLeaveTheFileWhol
     const std::optional<std::string> unregisteredAgain = contentsOf(file);
     ASSERT_TRUE(unregisteredAgain.has_value());
 
+    // Its name and value longer than a string holds without allocating.
+    auto withAttribute = [&] {
+        const std::string value(64, 'v');
+        return ::setxattr(file.c_str(), "user.origin.of.this.file", value.data(), value.size(), 0) == 0;
+    };
     struct Function {
         const char* name;
         DllRegisterServerFn call;
@@ -259,11 +273,14 @@ TEST(AllocationFailuresOfRegistration, AnswerWithTheErrorCodeAndLeaveTheFileWhol
                                   {"DllUnregisterServer", &DllUnregisterServer, *registered, *unregisteredAgain}};
     for (const Function& function : functions) {
         std::ofstream(file, std::ios::binary) << function.from;
+        withAttribute();
         const long long positions = allocationsOf([&] { function.call(); });
         ASSERT_GT(positions, 0);
         for (long long n = 1; n <= positions; ++n) {
             SCOPED_TRACE(std::string(function.name) + ": allocation " + std::to_string(n));
             std::ofstream(file, std::ios::binary) << function.from;
+            if (!withAttribute() && n == 1)
+                std::printf("without a user extended attribute: %s\n", std::strerror(errno));
             std::int32_t result = 0;
             testing::internal::CaptureStderr();
             allocations::failAt = n;
@@ -271,6 +288,8 @@ TEST(AllocationFailuresOfRegistration, AnswerWithTheErrorCodeAndLeaveTheFileWhol
             allocations::failAt = 0;
             testing::internal::GetCapturedStderr();
             const std::optional<std::string> after = contentsOf(file);
+            for (const auto& entry : std::filesystem::directory_iterator(directory))
+                EXPECT_THAT(entry.path().filename().string(), ::testing::AnyOf("registry.reg", "registry.reg.lock"));
             if (result == 0) {
                 EXPECT_EQ(after, function.to);
             } else {

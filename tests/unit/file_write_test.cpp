@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -91,6 +93,13 @@ TEST_F(FileWrite, RewrittenFilesKeepTheirModeOwnerAndGroup) {
         gid_t groupAfter = static_cast<gid_t>(-1);  // -1: the old group
     };
     auto ownedBy4242 = [](const std::filesystem::path& file) { return ::chown(file.c_str(), 4242, 4343) == 0; };
+    // uid 4242's file of its own group, in a folder that anyone may write.
+    // (A change of owner clears the set-ID bits: they are set again.)
+    auto ownedAndWritableBy4242 = [&](const std::filesystem::path& file) {
+        const mode_t mode = modeOf(file);
+        return ::chown(file.c_str(), 4242, 4242) == 0 && ::chmod(file.c_str(), mode) == 0 &&
+               ::chmod(directory_.c_str(), 0777) == 0;
+    };
     // uid 4242's file of group 5001, in a folder that anyone may write.
     auto inGroup5001 = [&](const std::filesystem::path& file) {
         return ::chown(file.c_str(), 4242, 5001) == 0 && ::chmod(directory_.c_str(), 0777) == 0;
@@ -154,13 +163,28 @@ TEST_F(FileWrite, RewrittenFilesKeepTheirModeOwnerAndGroup) {
          .byAnotherUser = true,
          .ownerAfter = 4242,
          .groupAfter = 4242},
+        // A process without the right to keep set-ID bits on a write loses
+        // them when it writes its file: the mode is set after the contents.
+        {.what = "04755 of another user, rewritten by that user",
+         .mode = 04755,
+         .prepare = ownedAndWritableBy4242,
+         .needsRoot = true,
+         .byAnotherUser = true},
+        {.what = "02775 of another user, rewritten by that user",
+         .mode = 02775,
+         .prepare = ownedAndWritableBy4242,
+         .needsRoot = true,
+         .byAnotherUser = true},
         // Names as long as a folder takes: the temporary's and the lock
         // file's names are shortened to fit.
         {.what = "0600, a name of 245 bytes", .mode = 0600, .name = std::string(241, 'r') + ".reg"},
         {.what = "0600, a name of 255 bytes", .mode = 0600, .name = std::string(251, 'r') + ".reg"},
     };
     for (const Case& c : cases) {
-        if (c.needsRoot && !root) continue;
+        if (c.needsRoot && !root) {
+            std::printf("skipped (%s): only the superuser can give files to another user\n", c.what);
+            continue;
+        }
         SCOPED_TRACE(c.what);
         const std::filesystem::path file = directory_ / c.name;
         writeText(file, kOtherModules);
@@ -203,18 +227,54 @@ TEST_F(FileWrite, RewrittenFilesKeepTheirModeOwnerAndGroup) {
     EXPECT_EQ(modeOf(file_), 0444u);
     ::umask(old);
 }
+// What the store answers for a change ("done" or the reason), and what the
+// whole-file writer answers, for the file `file`.
+std::string changed(const std::string& file) {
+    std::string error;
+    return win::RegistryStore(file).update(
+               [](win::RegistryContents& r, std::string&) {
+                   return r.createKey("HKEY_LOCAL_MACHINE\\K") != nullptr &&
+                          r.setValue("HKEY_LOCAL_MACHINE\\K", win::RegistryValue::makeString("V", "x"));
+               },
+               error)
+               ? "done"
+               : error;
+}
+std::string written(const std::string& file) {
+    std::string error;
+    return win::writeFileWhole(file, "new contents\n", 0644, error) ? "done" : error;
+}
+
+// An access control list as the kernel stores it (little-endian): a version,
+// then per entry its tag, its rights and its id.
+struct AccessEntry {
+    std::uint32_t tag;  // 0x01 owner, 0x02 a user, 0x04 owning group, 0x08 a group, 0x10 mask, 0x20 others
+    std::uint32_t rights;
+    std::uint32_t id = 0xFFFFFFFF;
+};
+bool setAccessList(const std::filesystem::path& file, std::initializer_list<AccessEntry> entries) {
+    std::string list;
+    auto put = [&](std::uint32_t number, int bytes) {
+        for (int i = 0; i < bytes; ++i) list += static_cast<char>((number >> (8 * i)) & 0xFF);
+    };
+    put(2, 4);
+    for (const AccessEntry& entry : entries) {
+        put(entry.tag, 2);
+        put(entry.rights, 2);
+        put(entry.id, 4);
+    }
+    return ::setxattr(file.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) == 0;
+}
+
 // A file that this user may not write (or read) is refused with its owner
 // and mode, by the store and by the whole-file writer, in a folder that
-// anyone may write; nothing is written then, no temporary is left. A change
-// that changes nothing needs no write access.
+// anyone may write; nothing is written then, and nothing is made (no
+// temporary, no lock file). A change that changes nothing needs no write
+// access.
 TEST_F(FileWrite, AnotherUsersFileIsRefusedWithItsOwnerAndMode) {
     if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can act as another user";
     std::filesystem::permissions(directory_, std::filesystem::perms::all);
     const std::string file = file_.string();
-    auto changed = [&] {
-        std::string error;
-        return change(file, error) ? std::string("done") : error;
-    };
     auto unchanged = [&] {
         std::string error;
         const bool done = win::RegistryStore(file).update(
@@ -229,101 +289,221 @@ TEST_F(FileWrite, AnotherUsersFileIsRefusedWithItsOwnerAndMode) {
         std::string error;
         return win::RegistryStore(file).read(registry, error) ? std::string("done") : error;
     };
-    auto written = [&] {
-        std::string error;
-        return win::writeFileWhole(file, "new contents\n", 0644, error) ? std::string("done") : error;
-    };
     struct Case {
         mode_t mode;
         std::function<std::string()> work;
         std::string answer;
         uid_t owner = 0;
-        gid_t group = 0;
-        // Prepares the file and its folder further; false with errno set
-        // where that fails.
-        std::function<bool()> prepare = {};
-        bool lockMade = false;  // the refusal comes under the lock
-    };
-    // A file of group 5001, which uid 4242 is not in, and whose group may do
-    // more than others: written anew by that user it would give those
-    // rights to the group the new file gets instead.
-    auto groupRefused = [&](const std::string& instead) {
-        return file + " belongs to group 5001, which this user (uid 4242) is not in; written anew it would belong to "
-                      "group " + instead + ", whose members would get what its group may do beyond others";
-    };
-    auto setGroupIdFolder = [&] { return ::chown(directory_.c_str(), static_cast<uid_t>(-1), 4343) == 0 && ::chmod(directory_.c_str(), 02777) == 0; };
-    // The owning group may read and write by its entry, others may read; the
-    // mask (the mode's group bits) allows reading only.
-    auto groupEntryBeyondOthers = [&] {
-        std::string list;
-        auto put = [&](std::uint32_t number, int bytes) {
-            for (int i = 0; i < bytes; ++i) list += static_cast<char>((number >> (8 * i)) & 0xFF);
-        };
-        put(2, 4);
-        for (const auto& [tag, permissions] : {std::pair{0x01, 6}, {0x04, 6}, {0x10, 4}, {0x20, 4}}) {
-            put(static_cast<std::uint32_t>(tag), 2);
-            put(static_cast<std::uint32_t>(permissions), 2);
-            put(0xFFFFFFFF, 4);
-        }
-        return ::setxattr(file_.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) == 0;
     };
     const Case cases[] = {
-        {0644, changed, file + " may not be written by this user (uid 4242); it belongs to uid 0, mode 0644"},
-        {0600, changed, file + " may not be read or written by this user (uid 4242); it belongs to uid 0, mode 0600"},
-        {0644, unchanged, "done"},
-        {0644, read, "done"},
-        {0600, read, file + " may not be read by this user (uid 4242); it belongs to uid 0, mode 0600"},
-        {0644, written, file + " may not be written by this user (uid 4242); it belongs to uid 0, mode 0644"},
-        {0444, written, file + " is read-only", 4242},  // the user's own file
-        {0640, changed, groupRefused("4242"), 4242, 5001, {}, true},
-        {0640, written, groupRefused("4242"), 4242, 5001},
-        {0640, changed, groupRefused("4343"), 4242, 5001, setGroupIdFolder, true},
-        {0640, written, groupRefused("4343"), 4242, 5001, setGroupIdFolder},
-        {0644, written, groupRefused("4242"), 4242, 5001, groupEntryBeyondOthers},
+        {.mode = 0644, .work = [&] { return changed(file); },
+         .answer = file + " may not be written by this user (uid 4242); it belongs to uid 0, mode 0644"},
+        {.mode = 0600, .work = [&] { return changed(file); },
+         .answer = file + " may not be read or written by this user (uid 4242); it belongs to uid 0, mode 0600"},
+        {.mode = 0644, .work = unchanged, .answer = "done"},
+        {.mode = 0644, .work = read, .answer = "done"},
+        {.mode = 0600, .work = read, .answer = file + " may not be read by this user (uid 4242); it belongs to uid 0, mode 0600"},
+        {.mode = 0644, .work = [&] { return written(file); },
+         .answer = file + " may not be written by this user (uid 4242); it belongs to uid 0, mode 0644"},
+        {.mode = 0444, .work = [&] { return written(file); }, .answer = file + " is read-only", .owner = 4242},  // the user's own
+        {.mode = 0444, .work = [&] { return changed(file); }, .answer = file + " is read-only", .owner = 4242},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
         writeText(file_, kOtherModules);
-        ASSERT_EQ(::chown(file_.c_str(), c.owner, c.group), 0);
+        ASSERT_EQ(::chown(file_.c_str(), c.owner, 0), 0);
         ASSERT_EQ(::chmod(file_.c_str(), c.mode), 0);
-        if (c.prepare && !c.prepare()) {
-            // A file system without access control lists.
-            if (errno == ENOTSUP) std::printf("skipped (%s): %s\n", c.answer.c_str(), std::strerror(errno));
-            else ADD_FAILURE() << std::strerror(errno);
-        } else {
-            struct stat before {};
-            ASSERT_EQ(::stat(file_.c_str(), &before), 0);
-            EXPECT_EQ(asAnotherUser(c.work), c.answer);
-            EXPECT_EQ(readText(file_), kOtherModules);
-            struct stat after {};
-            ASSERT_EQ(::stat(file_.c_str(), &after), 0);
-            EXPECT_EQ(after.st_ino, before.st_ino);
-            EXPECT_EQ(after.st_mode, before.st_mode);
-            EXPECT_EQ(after.st_gid, c.group);
-            std::vector<std::string> files;
-            for (const auto& entry : std::filesystem::directory_iterator(directory_)) files.push_back(entry.path().filename());
-            std::sort(files.begin(), files.end());
-            const std::vector<std::string> expected =
-                c.lockMade ? std::vector<std::string>{"registry.reg", "registry.reg.lock"} : std::vector<std::string>{"registry.reg"};
-            EXPECT_EQ(files, expected);
-        }
-        std::filesystem::remove(directory_ / "registry.reg.lock");
-        ::removexattr(file_.c_str(), "system.posix_acl_access");
-        ASSERT_EQ(::chown(directory_.c_str(), 0, 0), 0);
-        ASSERT_EQ(::chmod(directory_.c_str(), 0777), 0);
+        struct stat before {};
+        ASSERT_EQ(::stat(file_.c_str(), &before), 0);
+        EXPECT_EQ(asAnotherUser(c.work), c.answer);
+        EXPECT_EQ(readText(file_), kOtherModules);
+        struct stat after {};
+        ASSERT_EQ(::stat(file_.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(namesIn(directory_), std::vector<std::string>{"registry.reg"});
     }
 }
+
+// A file of a group that the writer is not in cannot keep its group: written
+// anew it gets the writer's own group, or the folder's in a set-group-ID
+// folder. That goes on only where nobody gains a right by it: where the old
+// group may do just what others may (by its mode bits, or by the owning
+// group's entry of its access control list under the mask), and no entry of
+// the list names the new group. Otherwise the store and the whole-file
+// writer refuse it before anything is made.
+TEST_F(FileWrite, AGroupThatCannotBeKeptGivesNobodyARight) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can act as another user";
+    const std::string file = file_.string();
+    auto refused = [&](const std::string& instead, const std::string& loss) {
+        return file + " belongs to group 5001, which this user (uid 4242) is not in; written anew it would belong to group " +
+               instead + loss;
+    };
+    const std::string beyond = ", whose members would get what its group may do beyond others";
+    const std::string less = ", and the members of group 5001 would get what others may do beyond its group";
+    const std::string named = ", whose members would get what its group may do instead of what its access control list gives them";
+    auto setGroupIdFolder = [&] { return ::chown(directory_.c_str(), static_cast<uid_t>(-1), 4343) == 0 && ::chmod(directory_.c_str(), 02777) == 0; };
+    struct Case {
+        const char* what;
+        mode_t mode;
+        std::function<bool()> prepare = {};  // false with errno set where it fails
+        std::string answer = "done";
+        gid_t groupAfter = 4242;  // where done
+    };
+    const Case cases[] = {
+        {.what = "0600", .mode = 0600},
+        {.what = "0644", .mode = 0644},
+        {.what = "0666", .mode = 0666},
+        {.what = "0640: the new group would read it", .mode = 0640, .answer = refused("4242", beyond)},
+        {.what = "0640 in a set-group-ID folder", .mode = 0640, .prepare = setGroupIdFolder, .answer = refused("4343", beyond)},
+        {.what = "0644 in a set-group-ID folder", .mode = 0644, .prepare = setGroupIdFolder, .groupAfter = 4343},
+        {.what = "0604: the old group's members would read it", .mode = 0604, .answer = refused("4242", less)},
+        {.what = "an entry of the owning group beyond others, under a mask that leaves it what others may do",
+         .mode = 0644,
+         .prepare = [&] { return setAccessList(file_, {{0x01, 6}, {0x04, 6}, {0x10, 4}, {0x20, 4}}); }},
+        {.what = "an entry of the owning group beyond others, under a mask that lets it write",
+         .mode = 0644,
+         .prepare = [&] { return setAccessList(file_, {{0x01, 6}, {0x04, 6}, {0x10, 6}, {0x20, 4}}); },
+         .answer = refused("4242", beyond)},
+        {.what = "an entry that keeps the new group out",
+         .mode = 0644,
+         .prepare = [&] { return setAccessList(file_, {{0x01, 6}, {0x04, 4}, {0x08, 0, 4242}, {0x10, 4}, {0x20, 4}}); },
+         .answer = refused("4242", named)},
+        {.what = "an entry that keeps another group out",
+         .mode = 0644,
+         .prepare = [&] { return setAccessList(file_, {{0x01, 6}, {0x04, 4}, {0x08, 0, 4343}, {0x10, 4}, {0x20, 4}}); }},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [writer, write] : {std::pair{"the store", &changed}, std::pair{"the whole-file writer", &written}}) {
+            SCOPED_TRACE(std::string(c.what) + ", " + writer);
+            ASSERT_EQ(::chmod(directory_.c_str(), 0777), 0);
+            writeText(file_, kOtherModules);
+            ASSERT_EQ(::chown(file_.c_str(), 4242, 5001), 0);
+            ASSERT_EQ(::chmod(file_.c_str(), c.mode), 0);
+            if (c.prepare && !c.prepare()) {
+                // A file system without access control lists.
+                if (errno == ENOTSUP) std::printf("skipped (%s): %s\n", c.what, std::strerror(errno));
+                else ADD_FAILURE() << std::strerror(errno);
+            } else {
+                struct stat before {};
+                ASSERT_EQ(::stat(file_.c_str(), &before), 0);
+                EXPECT_EQ(asAnotherUser([&] { return write(file); }), c.answer);
+                struct stat after {};
+                ASSERT_EQ(::stat(file_.c_str(), &after), 0);
+                if (c.answer == "done") {
+                    EXPECT_EQ(after.st_gid, c.groupAfter);
+                    EXPECT_EQ(after.st_mode, before.st_mode);
+                } else {
+                    EXPECT_EQ(readText(file_), kOtherModules);
+                    EXPECT_EQ(after.st_ino, before.st_ino);
+                    EXPECT_EQ(after.st_gid, 5001u);
+                    EXPECT_EQ(namesIn(directory_), std::vector<std::string>{"registry.reg"});  // no lock, no temporary
+                }
+            }
+            for (const std::string& name : namesIn(directory_)) std::filesystem::remove(directory_ / name);
+            ASSERT_EQ(::chown(directory_.c_str(), 0, 0), 0);
+        }
+    }
+}
+
+// In a sticky folder that others may write (as /tmp is), the system lets
+// only a file's owner or the folder's owner replace it: the store and the
+// whole-file writer replace no other file there, the superuser's writes
+// neither, and refuse before anything is made. An immutable or append-only
+// file is refused as such, also for the superuser.
+TEST_F(FileWrite, AFileThatMayNotBeReplacedIsRefusedBeforeAnythingIsMade) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can give files to another user";
+    const std::string file = file_.string();
+    const std::string notOwners = " in a sticky folder that others may write: only its owner or the folder's owner (uid ";
+    auto onlyOwn = [](const std::string& self) {
+        return ", and this user (uid " + self + ") replaces only a file of its own or of the folder's owner";
+    };
+    // Sets the file's attribute flags as chattr does; false with errno set.
+    auto setFlags = [&](int flags) {
+        const int fd = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC);
+        const bool done = fd >= 0 && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        const int reason = errno;
+        if (fd >= 0) ::close(fd);
+        errno = reason;
+        return done;
+    };
+    struct Case {
+        const char* what;
+        mode_t mode;
+        uid_t owner;
+        uid_t folderOwner = 0;
+        bool byAnotherUser = false;  // the write made by uid 4242
+        int flags = 0;               // as chattr sets them
+        std::string answer = "done";
+    };
+    const Case cases[] = {
+        {.what = "another user's 0644 file, written by the superuser", .mode = 0644, .owner = 4343,
+         .answer = file + " belongs to uid 4343" + notOwners + "0) may replace a file there" + onlyOwn("0")},
+        {.what = "another user's 0666 file, written by a third", .mode = 0666, .owner = 4343, .byAnotherUser = true,
+         .answer = file + " belongs to uid 4343" + notOwners + "0) may replace a file there" + onlyOwn("4242")},
+        {.what = "the superuser's 0666 file, in a folder of another user, written by a third", .mode = 0666, .owner = 0,
+         .folderOwner = 4343, .byAnotherUser = true,
+         .answer = file + " belongs to uid 0" + notOwners + "4343) may replace a file there" + onlyOwn("4242")},
+        {.what = "the folder owner's 0666 file, written by another user", .mode = 0666, .owner = 4343, .folderOwner = 4343,
+         .byAnotherUser = true,
+         .answer = file + " belongs to uid 4343" + notOwners + "4343) may replace a file there, not this user (uid 4242)"},
+        {.what = "one's own file", .mode = 0644, .owner = 4242, .byAnotherUser = true},
+        {.what = "a file of the folder's owner, written by the superuser", .mode = 0666, .owner = 4242, .folderOwner = 4242},
+        {.what = "an immutable file", .mode = 0644, .owner = 0, .flags = FS_IMMUTABLE_FL,
+         .answer = file + " is immutable: nobody may replace it, not even the superuser"},
+        {.what = "an append-only file", .mode = 0644, .owner = 0, .flags = FS_APPEND_FL,
+         .answer = file + " is append-only: it may only be added to, not replaced"},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [writer, write] : {std::pair{"the store", &changed}, std::pair{"the whole-file writer", &written}}) {
+            SCOPED_TRACE(std::string(c.what) + ", " + writer);
+            ASSERT_EQ(::chown(directory_.c_str(), c.folderOwner, 0), 0);
+            ASSERT_EQ(::chmod(directory_.c_str(), c.flags != 0 ? 0700 : 01777), 0);
+            writeText(file_, kOtherModules);
+            ASSERT_EQ(::chown(file_.c_str(), c.owner, c.owner), 0);
+            ASSERT_EQ(::chmod(file_.c_str(), c.mode), 0);
+            if (c.flags != 0 && !setFlags(c.flags)) {
+                std::printf("skipped (%s): this file system keeps no such attribute (%s)\n", c.what, std::strerror(errno));
+                continue;
+            }
+            struct stat before {};
+            ASSERT_EQ(::stat(file_.c_str(), &before), 0);
+            EXPECT_EQ(c.byAnotherUser ? asAnotherUser([&] { return write(file); }) : write(file), c.answer);
+            if (c.flags != 0) {
+                ASSERT_TRUE(setFlags(0)) << std::strerror(errno);
+            }
+            struct stat after {};
+            ASSERT_EQ(::stat(file_.c_str(), &after), 0);
+            if (c.answer == "done") {
+                EXPECT_NE(after.st_ino, before.st_ino);
+            } else {
+                EXPECT_EQ(readText(file_), kOtherModules);
+                EXPECT_EQ(after.st_ino, before.st_ino);
+                EXPECT_EQ(after.st_uid, c.owner);
+                EXPECT_EQ(namesIn(directory_), std::vector<std::string>{"registry.reg"});  // no lock, no temporary
+            }
+            for (const std::string& name : namesIn(directory_)) std::filesystem::remove(directory_ / name);
+        }
+    }
+}
+
 // A link in a sticky folder that others may write (as /tmp is) may have been
 // put there by anybody: the store and the whole-file writer follow it only
-// where it belongs to this user or to the folder's owner, at every step of a
-// chain of links, as the system does for a plain open. Where they do not,
-// nothing is written anywhere, and nothing is made where a link points.
+// where it belongs to this user or to the folder's owner, wherever it stands
+// on the way: as the last part of the name, in its folder part, in a link's
+// target, at every step of a chain. The writers resolve the name themselves,
+// so the system's own link settings change nothing. Where a link is refused,
+// nothing is written anywhere, and nothing is made where it points; its name
+// is shown escaped.
 TEST_F(FileWrite, LinksInSharedFoldersAreFollowedOnlyAsTheSystemWouldFollowThem) {
     if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can make links of another user";
     const std::filesystem::path shared = directory_ / "shared";
     const std::filesystem::path own = directory_ / "own";
-    const std::filesystem::path victim = directory_ / "victim.reg";
+    // The superuser's private folder, with its file.
+    const std::filesystem::path vault = directory_ / "vault";
+    const std::filesystem::path victim = vault / "victim.reg";
     const std::filesystem::path missing = directory_ / "missing.reg";
+    const std::string control = "\x1b]0;title\x07\x1b[2J";
     struct Link {
         std::filesystem::path at;
         std::filesystem::path to;
@@ -334,19 +514,49 @@ TEST_F(FileWrite, LinksInSharedFoldersAreFollowedOnlyAsTheSystemWouldFollowThem)
         std::vector<Link> links;
         std::filesystem::path given;
         uid_t sharedOwner = 0;
-        std::string refusedLink;  // empty: followed
+        std::string refusedLink = {};  // empty: followed
     };
-    const std::string refusal = " is a link of uid 4242 in a sticky folder that others may write";
     const Case cases[] = {
-        {"another user's link to the superuser's file", {{shared / "logo", victim, 4242}}, shared / "logo", 0,
-         (shared / "logo").string()},
-        {"another user's link to a missing file", {{shared / "logo", missing, 4242}}, shared / "logo", 0,
-         (shared / "logo").string()},
-        {"a chain: one's own link to another user's link", {{directory_ / "start", shared / "logo", 0}, {shared / "logo", victim, 4242}},
-         directory_ / "start", 0, (shared / "logo").string()},
-        {"one's own link", {{shared / "logo", victim, 0}}, shared / "logo", 0, ""},
-        {"a link of the folder's owner", {{shared / "logo", victim, 4242}}, shared / "logo", 4242, ""},
-        {"another user's link in a folder that is not shared", {{own / "logo", victim, 4242}}, own / "logo", 0, ""},
+        {.what = "another user's link to the superuser's file",
+         .links = {{shared / "logo", victim, 4242}},
+         .given = shared / "logo",
+         .refusedLink = (shared / "logo").string()},
+        {.what = "another user's link to a missing file",
+         .links = {{shared / "logo", missing, 4242}},
+         .given = shared / "logo",
+         .refusedLink = (shared / "logo").string()},
+        {.what = "a chain: one's own link to another user's link",
+         .links = {{directory_ / "start", shared / "logo", 0}, {shared / "logo", victim, 4242}},
+         .given = directory_ / "start",
+         .refusedLink = (shared / "logo").string()},
+        {.what = "another user's link to a private folder, in the folder part",
+         .links = {{shared / "dtm", vault, 4242}},
+         .given = shared / "dtm" / "victim.reg",
+         .refusedLink = (shared / "dtm").string()},
+        {.what = "another user's link to a private folder, with folders to make after it",
+         .links = {{shared / "dtm", vault, 4242}},
+         .given = shared / "dtm" / "new" / "sub" / "victim.reg",
+         .refusedLink = (shared / "dtm").string()},
+        {.what = "a chain: one's own folder link to another user's folder link",
+         .links = {{directory_ / "start", shared / "dtm", 0}, {shared / "dtm", vault, 4242}},
+         .given = directory_ / "start" / "victim.reg",
+         .refusedLink = (shared / "dtm").string()},
+        {.what = "one's own link whose target goes through another user's folder link",
+         .links = {{directory_ / "start", "shared/dtm/victim.reg", 0}, {shared / "dtm", vault, 4242}},
+         .given = directory_ / "start",
+         .refusedLink = (shared / "dtm").string()},
+        {.what = "another user's link named with control characters, reached through one's own",
+         .links = {{directory_ / "start", shared / control, 0}, {shared / control, victim, 4242}},
+         .given = directory_ / "start",
+         .refusedLink = (shared / "\\x1b]0;title\\x07\\x1b[2J").string()},
+        {.what = "one's own link", .links = {{shared / "logo", victim, 0}}, .given = shared / "logo"},
+        {.what = "one's own folder link", .links = {{shared / "dtm", vault, 0}}, .given = shared / "dtm" / "victim.reg"},
+        {.what = "a link of the folder's owner", .links = {{shared / "logo", victim, 4242}}, .given = shared / "logo", .sharedOwner = 4242},
+        {.what = "a folder link of the folder's owner",
+         .links = {{shared / "dtm", vault, 4242}},
+         .given = shared / "dtm" / "victim.reg",
+         .sharedOwner = 4242},
+        {.what = "another user's link in a folder that is not shared", .links = {{own / "logo", victim, 4242}}, .given = own / "logo"},
     };
     const std::vector<std::pair<const char*, std::function<bool(const std::string&, std::string&)>>> writers = {
         {"the store", [&](const std::string& path, std::string& error) { return change(path, error); }},
@@ -361,6 +571,8 @@ TEST_F(FileWrite, LinksInSharedFoldersAreFollowedOnlyAsTheSystemWouldFollowThem)
             ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
             std::filesystem::create_directory(own);
             ASSERT_EQ(::chown(own.c_str(), 4242, 4242), 0);
+            std::filesystem::create_directory(vault);
+            ASSERT_EQ(::chmod(vault.c_str(), 0700), 0);
             writeText(victim, kOtherModules);
             for (const Link& link : c.links) {
                 std::filesystem::create_symlink(link.to, link.at);
@@ -373,19 +585,18 @@ TEST_F(FileWrite, LinksInSharedFoldersAreFollowedOnlyAsTheSystemWouldFollowThem)
                 EXPECT_NE(readText(victim), kOtherModules);
             } else {
                 EXPECT_FALSE(done);
-                EXPECT_THAT(error, ::testing::StartsWith(c.refusedLink + refusal));
+                EXPECT_THAT(error, ::testing::StartsWith(c.refusedLink + " is a link of uid 4242 in a sticky folder that others may write"));
                 EXPECT_EQ(readText(victim), kOtherModules);
+                EXPECT_EQ(namesIn(vault), std::vector<std::string>{"victim.reg"});
             }
             EXPECT_FALSE(std::filesystem::exists(missing));
             for (const Link& link : c.links) EXPECT_TRUE(std::filesystem::is_symlink(link.at));
-            std::filesystem::remove_all(shared);
-            std::filesystem::remove_all(own);
+            for (const auto& folder : {shared, own, vault}) std::filesystem::remove_all(folder);
             std::filesystem::remove(directory_ / "start");
-            std::filesystem::remove(victim);
-            std::filesystem::remove(directory_ / "victim.reg.lock");
         }
     }
 }
+
 // A folder on the way to the file that another user swaps for a link to
 // another folder, again and again, while writes run: each write stays in
 // the folder it began in. No file takes what belongs to the other (its keys,

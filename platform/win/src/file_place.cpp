@@ -1,14 +1,16 @@
 // Where a file is written: the folder of the file that a name leads to,
-// found and opened once.
+// resolved part by part by this process and opened once.
 #include "file_place.h"
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
-#include <vector>
+#include <utility>
 
 #include "file_messages.h"
 
@@ -17,6 +19,50 @@ namespace {
 
 // How many links one name may lead through, as the system allows.
 constexpr int kMostLinks = 40;
+// How often a folder that another process removes as soon as it is made is
+// made again before the write gives up.
+constexpr int kMostMakes = 100;
+
+// The parts of `path` between its slashes, in order: "/a//b/" gives "",
+// "a", "", "b", "" (the first is the root's).
+std::deque<std::string> partsOf(const std::string& path) {
+    std::deque<std::string> parts;
+    std::size_t start = path.starts_with('/') ? 1 : 0;
+    while (true) {
+        const std::size_t slash = path.find('/', start);
+        parts.push_back(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+        if (slash == std::string::npos) return parts;
+        start = slash + 1;
+    }
+}
+
+// The last part of `path`: what a name that ends in "/", "." or ".." names
+// is a folder.
+bool namesAFolder(const std::string& path) {
+    const std::string name = path.substr(path.rfind('/') + 1);
+    return name.empty() || name == "." || name == "..";
+}
+
+// `route` followed by `part`, for messages.
+std::string joined(const std::string& route, const std::string& part) {
+    if (route.empty()) return part;
+    return route.ends_with('/') ? route + part : route + "/" + part;
+}
+
+// The text of the link open as `link` (opened with O_PATH and O_NOFOLLOW);
+// false with errno set.
+bool readLink(int link, std::string& target) {
+    std::string buffer(256, '\0');
+    while (true) {
+        const ssize_t n = ::readlinkat(link, "", buffer.data(), buffer.size());
+        if (n < 0) return false;
+        if (static_cast<std::size_t>(n) < buffer.size()) {
+            target.assign(buffer.data(), static_cast<std::size_t>(n));
+            return true;
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+}
 
 // Opens the folder `name` just made in `at` and makes it private (0700),
 // whatever the umask: another user who could write the folder could put a
@@ -32,150 +78,209 @@ FileDescriptor privateFolder(int at, const std::string& name) {
     return FileDescriptor(::openat(at, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
 
-// The parts of `path` before and after its last "/": "a/b" gives "a" and
-// "b", "/b" gives "/" and "b", "b" gives "" and "b", "a/" gives "a" and "".
-void split(const std::string& path, std::string& folder, std::string& name) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        folder.clear();
-        name = path;
-        return;
-    }
-    folder = slash == 0 ? std::string("/") : path.substr(0, slash);
-    name = path.substr(slash + 1);
-}
-
-// The text of the link `name` in `folder`; false with errno set.
-bool readLink(int folder, const std::string& name, std::string& target) {
-    std::vector<char> buffer(256);
-    while (true) {
-        const ssize_t n = ::readlinkat(folder, name.c_str(), buffer.data(), buffer.size());
-        if (n < 0) return false;
-        if (static_cast<std::size_t>(n) < buffer.size()) {
-            target.assign(buffer.data(), static_cast<std::size_t>(n));
-            return true;
-        }
-        buffer.resize(buffer.size() * 2);
-    }
+// Whether the folder `at` belongs to the system's process file system
+// (/proc), whose links (/proc/self/fd/1) name open files rather than paths.
+bool inProcessFolders(int at) {
+    struct statfs system {};
+    return ::fstatfs(at, &system) == 0 && system.f_type == PROC_SUPER_MAGIC;
 }
 
 }  // namespace
 
 bool FilePlace::find(const std::string& path, std::string_view what, std::string& error) {
     *this = FilePlace();
-    // `rest` is what is left to find, from the folder `from` (-1: the
-    // current folder) for a relative name; `text` is the same as a path, for
-    // messages.
-    FileDescriptor from;
-    std::string rest = path;
-    std::string text = path;
-    auto shownAs = [&](const std::string& file) { return file == path ? path : path + " (a link to " + file + ")"; };
-    for (int links = 0;; ++links) {
-        std::string folderPart;
-        std::string name;
-        split(rest, folderPart, name);
-        if (name.empty() || name == "." || name == "..") {
-            error = shownAs(text) + " is a folder, not a " + std::string(what);
-            return false;
-        }
-        const int at = from.get() >= 0 ? from.get() : AT_FDCWD;
-        FileDescriptor folder(::openat(at, folderPart.empty() ? "." : folderPart.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-        struct stat entry {};
-        bool link = false;
-        if (folder.get() >= 0) {
-            if (::fstatat(folder.get(), name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0) link = S_ISLNK(entry.st_mode);
-            else if (errno != ENOENT) {
-                error = systemError("cannot examine", shownAs(text), errno);
-                return false;
-            }
-        } else if (errno == ENOENT) {
-            // Made by makeFolders, where a write needs it.
-            base_ = std::move(from);
-            missing_ = folderPart;
-        } else {
-            error = systemError("cannot examine", shownAs(text), errno);
-            return false;
-        }
-        if (!link) {
-            folder_ = std::move(folder);
-            name_ = name;
-            file_ = text;
-            shown_ = shownAs(text);
-            return true;
-        }
-        if (links == kMostLinks) {
-            error = "too many levels of links at " + path;
-            return false;
-        }
-        // The rule of the system for shared folders (such as /tmp): a link
-        // there may have been put by anybody, and is followed only where its
-        // owner is this user or the folder's owner.
-        struct stat holder {};
-        if (::fstat(folder.get(), &holder) != 0) {
-            error = systemError("cannot examine", shownAs(text), errno);
-            return false;
-        }
-        if ((holder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH) && entry.st_uid != ::geteuid() &&
-            entry.st_uid != holder.st_uid) {
-            error = text + " is a link of uid " + std::to_string(entry.st_uid) +
-                    " in a sticky folder that others may write: such a link is followed only when it belongs to this "
-                    "user (uid " + std::to_string(::geteuid()) + ") or to the folder's owner (uid " +
-                    std::to_string(holder.st_uid) + ")";
-            return false;
-        }
-        std::string target;
-        if (!readLink(folder.get(), name, target)) {
-            error = systemError("cannot follow the link", text, errno);
-            return false;
-        }
-        if (target.empty()) {
-            error = systemError("cannot follow the link", text, ENOENT);
-            return false;
-        }
-        text = (std::filesystem::path(text).parent_path() / target).string();
-        rest = target;
-        if (target.front() == '/') from = FileDescriptor();
-        else from = std::move(folder);
+    path_ = path;
+    text_ = path;
+    if (namesAFolder(path)) {
+        error = shownAs(text_) + " is a folder, not a " + std::string(what);
+        return false;
     }
+    Walk walk;
+    walk.parts = partsOf(path);
+    const bool absolute = path.starts_with('/');
+    walk.at = FileDescriptor(::open(absolute ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (absolute) walk.route.push_back('/');
+    if (walk.at.get() < 0) {
+        error = systemError("cannot examine", shownAs(text_), errno);
+        return false;
+    }
+    what_ = what;
+    return resolve(std::move(walk), false, error);
 }
 
 bool FilePlace::makeFolders(std::string& error) {
     if (folderExists()) return true;
-    const std::string whole = std::filesystem::path(file_).parent_path().string();
-    FileDescriptor current;
-    int at = base_.get() >= 0 ? base_.get() : AT_FDCWD;
-    if (missing_.starts_with('/')) {
-        current = FileDescriptor(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
-        at = current.get();
-    }
-    std::size_t start = 0;
-    while (start <= missing_.size()) {
-        std::size_t end = missing_.find('/', start);
-        if (end == std::string::npos) end = missing_.size();
-        const std::string part = missing_.substr(start, end - start);
-        start = end + 1;
-        if (part.empty() || part == ".") continue;
-        FileDescriptor next(::openat(at, part.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-        if (next.get() < 0 && errno == ENOENT) {
-            if (::mkdirat(at, part.c_str(), 0700) == 0) next = privateFolder(at, part);
-            else if (errno == EEXIST) next = FileDescriptor(::openat(at, part.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    return resolve(std::move(missing_), true, error);
+}
+
+bool FilePlace::resolve(Walk walk, bool make, std::string& error) {
+    // The folder that the file's folders are made for, for messages.
+    auto whole = [&] { return escapedForMessage(std::filesystem::path(text_).parent_path().string()); };
+    int makes = 0;
+    std::string part;
+    while (!walk.parts.empty()) {
+        part = std::move(walk.parts.front());
+        walk.parts.pop_front();
+        const bool last = walk.parts.empty();
+        if (!last && (part.empty() || part == ".")) continue;
+        if (!last && part == "..") {
+            FileDescriptor up(::openat(walk.at.get(), "..", O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            if (up.get() < 0) {
+                error = systemError("cannot examine", shownAs(text_), errno);
+                return false;
+            }
+            walk.at = std::move(up);
+            walk.route = joined(walk.route, part);
+            continue;
         }
-        if (next.get() < 0) {
-            error = systemError("cannot create", whole, errno);
+
+        // Opened without following it, whatever it is: what it is and, for
+        // a link, its owner and its text all come from this one descriptor.
+        FileDescriptor entry(::openat(walk.at.get(), part.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (entry.get() < 0) {
+            if (errno != ENOENT) {
+                error = systemError("cannot examine", shownAs(text_), errno);
+                return false;
+            }
+            if (last) break;
+            if (!make) {
+                // The rest is made by makeFolders, where a write needs it.
+                walk.parts.push_front(part);
+                missing_ = std::move(walk);
+                name_ = missing_.parts.back();
+                file_ = escapedForMessage(text_);
+                shown_ = shownAs(text_);
+                return true;
+            }
+            if (::mkdirat(walk.at.get(), part.c_str(), 0700) == 0) {
+                FileDescriptor made = privateFolder(walk.at.get(), part);
+                if (made.get() < 0) {
+                    error = systemError("cannot create", whole(), errno);
+                    return false;
+                }
+                walk.at = std::move(made);
+                walk.route = joined(walk.route, part);
+                continue;
+            }
+            // Made by another process meanwhile: examined again, as found.
+            if (errno != EEXIST || ++makes > kMostMakes) {
+                error = systemError("cannot create", whole(), errno);
+                return false;
+            }
+            walk.parts.push_front(part);
+            continue;
+        }
+        struct stat info {};
+        if (::fstat(entry.get(), &info) != 0) {
+            error = systemError("cannot examine", shownAs(text_), errno);
             return false;
         }
-        current = std::move(next);
-        at = current.get();
+
+        if (S_ISLNK(info.st_mode)) {
+            const std::string link = escapedForMessage(joined(walk.route, part));
+            if (++links_ > kMostLinks) {
+                error = "too many levels of links at " + escapedForMessage(path_);
+                return false;
+            }
+            // The rule of the system for shared folders (such as /tmp): a
+            // link there may have been put by anybody, and is followed only
+            // where its owner is this user or the folder's owner.
+            struct stat folder {};
+            if (::fstat(walk.at.get(), &folder) != 0) {
+                error = systemError("cannot examine", shownAs(text_), errno);
+                return false;
+            }
+            if ((folder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH) && info.st_uid != ::geteuid() &&
+                info.st_uid != folder.st_uid) {
+                error = link + " is a link of uid " + std::to_string(info.st_uid) +
+                        " in a sticky folder that others may write: such a link is followed only when it belongs to this "
+                        "user (uid " + std::to_string(::geteuid()) + ") or to the folder's owner (uid " +
+                        std::to_string(folder.st_uid) + ")";
+                return false;
+            }
+            if (inProcessFolders(walk.at.get())) {
+                // Its text names no path where it stands for an open file
+                // (pipe:[1234]): the system follows it, to whatever the
+                // process has open, which no other user can put there.
+                FileDescriptor target(::openat(walk.at.get(), part.c_str(), O_PATH | O_CLOEXEC));
+                struct stat found {};
+                if (target.get() < 0 || ::fstat(target.get(), &found) != 0) {
+                    error = systemError("cannot follow the link", link, errno);
+                    return false;
+                }
+                if (S_ISDIR(found.st_mode) && !last) {
+                    walk.at = std::move(target);
+                    walk.route = joined(walk.route, part);
+                    continue;
+                }
+                if (!S_ISREG(found.st_mode)) {
+                    if (!last) {
+                        error = systemError("cannot examine", shownAs(text_), ENOTDIR);
+                        return false;
+                    }
+                    // Refused by what it is, under the name given.
+                    special_ = std::move(target);
+                    folder_ = std::move(walk.at);
+                    name_ = part;
+                    file_ = shown_ = escapedForMessage(path_);
+                    return true;
+                }
+                // A regular file: followed by the path its text gives.
+            }
+            std::string target;
+            if (!readLink(entry.get(), target)) {
+                error = systemError("cannot follow the link", link, errno);
+                return false;
+            }
+            if (target.empty()) {
+                error = systemError("cannot follow the link", link, ENOENT);
+                return false;
+            }
+            if (last) {
+                text_ = (std::filesystem::path(text_).parent_path() / target).string();
+                if (namesAFolder(target)) {
+                    error = shownAs(text_) + " is a folder, not a " + what_;
+                    return false;
+                }
+            }
+            std::deque<std::string> parts = partsOf(target);
+            walk.parts.insert(walk.parts.begin(), std::make_move_iterator(parts.begin()), std::make_move_iterator(parts.end()));
+            if (target.starts_with('/')) {
+                walk.at = FileDescriptor(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+                walk.route = "/";
+                if (walk.at.get() < 0) {
+                    error = systemError("cannot follow the link", link, errno);
+                    return false;
+                }
+            }
+            continue;
+        }
+        if (last) break;
+        if (!S_ISDIR(info.st_mode)) {
+            error = systemError("cannot examine", shownAs(text_), ENOTDIR);
+            return false;
+        }
+        walk.at = std::move(entry);
+        walk.route = joined(walk.route, part);
     }
-    if (current.get() < 0) current = FileDescriptor(::openat(at, ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (current.get() < 0) {
-        error = systemError("cannot create", whole, errno);
-        return false;
-    }
-    folder_ = std::move(current);
-    base_ = FileDescriptor();
-    missing_.clear();
+    // The walk ends at the file's name, in the folder reached; what stands
+    // there (a file, a folder, nothing) is for the write to examine.
+    name_ = std::move(part);
+    folder_ = std::move(walk.at);
+    file_ = escapedForMessage(text_);
+    shown_ = shownAs(text_);
+    missing_ = Walk();
     return true;
+}
+
+bool FilePlace::examine(struct stat& info) const {
+    if (special_.get() >= 0) return ::fstat(special_.get(), &info) == 0;
+    return ::fstatat(folder_.get(), name_.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+std::string FilePlace::shownAs(const std::string& text) const {
+    if (text == path_) return escapedForMessage(path_);
+    return escapedForMessage(path_) + " (a link to " + escapedForMessage(text) + ")";
 }
 
 std::string FilePlace::nameBeside(std::string_view suffix) const {
@@ -202,7 +307,7 @@ std::string FilePlace::nameBeside(std::string_view suffix) const {
 }
 
 std::string FilePlace::pathBeside(const std::string& name) const {
-    return (std::filesystem::path(file_).parent_path() / name).string();
+    return escapedForMessage((std::filesystem::path(text_).parent_path() / name).string());
 }
 
 }  // namespace win

@@ -9,6 +9,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -69,20 +70,50 @@ std::string randomCharacters() {
     return text;
 }
 
-// Makes a new temporary file in the folder of `place` with `mode` (less the
-// umask), named as nameBeside gives `<name>.tmp.` and six random characters.
-// The descriptor, or -1 with errno.
-int makeTemporary(const FilePlace& place, mode_t mode, std::string& temporary) {
-    constexpr std::string_view kRandom = "XXXXXX";
-    std::string base = place.nameBeside(std::string(".tmp.").append(kRandom));
-    base.resize(base.size() - kRandom.size());
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = base + randomCharacters();
-        const int fd = ::openat(place.folder(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
-        if (fd >= 0 || errno != EEXIST) return fd;
+// A temporary file beside the file of a place, named as nameBeside gives
+// `<name>.tmp.` and six random characters. It is removed, from the same
+// folder, on every way out (a failure, an exception) unless it was put in
+// the file's place.
+class Temporary {
+public:
+    explicit Temporary(const FilePlace& place) : place_(place) {}
+    Temporary(const Temporary&) = delete;
+    Temporary& operator=(const Temporary&) = delete;
+    ~Temporary() {
+        fd_.close();
+        if (!name_.empty() && !placed_) ::unlinkat(place_.folder(), name_.c_str(), 0);
     }
-    return -1;
-}
+
+    // Makes it with `mode` (less the umask); false with errno set.
+    bool make(mode_t mode) {
+        constexpr std::string_view kRandom = "XXXXXX";
+        std::string base = place_.nameBeside(std::string(".tmp.").append(kRandom));
+        base.resize(base.size() - kRandom.size());
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            std::string name = base + randomCharacters();
+            const int fd = ::openat(place_.folder(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+            if (fd >= 0) {
+                fd_ = FileDescriptor(fd);
+                name_ = std::move(name);
+                return true;
+            }
+            if (errno != EEXIST) return false;
+        }
+        return false;
+    }
+    int fd() const { return fd_.get(); }
+    const std::string& name() const { return name_; }
+    // Closes it, flushed to disk; false with errno set.
+    bool finish() { return ::fsync(fd_.get()) == 0 && fd_.close(); }
+    // It stands in the file's place now, and stays.
+    void placed() { placed_ = true; }
+
+private:
+    const FilePlace& place_;
+    FileDescriptor fd_;
+    std::string name_;
+    bool placed_ = false;
+};
 
 // The value of the extended attribute `name` of the open file `fd`; false
 // with errno set when it cannot be read (ENODATA: the file has none of that
@@ -117,29 +148,43 @@ bool listAttributes(int fd, std::string& names) {
     }
 }
 
-// The rights (read, write, execute bits) that the owning group of the old
-// file `fd` has beyond others: by the entries of its access control list
-// where it has one, else by its mode bits.
-unsigned groupRightsBeyondOthers(int fd, const struct stat& old) {
-    unsigned group = (old.st_mode >> 3) & 7;
-    unsigned others = old.st_mode & 7;
+// What the owning group of a file may do and what others may, as three
+// bits each (read, write, execute), and the groups that its access control
+// list names.
+struct GroupRights {
+    unsigned group = 0;
+    unsigned others = 0;
+    std::vector<gid_t> namedGroups;
+};
+
+// The rights of the old file `fd`: by its access control list where it has
+// one (the owning group's entry under the mask), else by its mode bits.
+GroupRights groupRights(int fd, const struct stat& old) {
+    GroupRights rights{.group = (old.st_mode >> 3) & 7u, .others = old.st_mode & 7u, .namedGroups = {}};
     // The list as the kernel keeps it: a 4-byte version, then entries of a
     // 2-byte tag, 2-byte rights and a 4-byte id, all little-endian.
     constexpr unsigned kOwningGroup = 0x04;
+    constexpr unsigned kNamedGroup = 0x08;
+    constexpr unsigned kMask = 0x10;
     constexpr unsigned kOthers = 0x20;
     std::string list;
-    if (readAttribute(fd, kAccessList, list) && list.size() >= 4) {
-        auto number = [&](std::size_t at, int bytes) {
-            unsigned value = 0;
-            for (int i = bytes - 1; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(list[at + static_cast<std::size_t>(i)]);
-            return value;
-        };
-        for (std::size_t at = 4; at + 8 <= list.size(); at += 8) {
-            if (number(at, 2) == kOwningGroup) group = number(at + 2, 2) & 7;
-            if (number(at, 2) == kOthers) others = number(at + 2, 2) & 7;
-        }
+    if (!readAttribute(fd, kAccessList, list) || list.size() < 4) return rights;
+    auto number = [&](std::size_t at, int bytes) {
+        unsigned value = 0;
+        for (int i = bytes - 1; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(list[at + static_cast<std::size_t>(i)]);
+        return value;
+    };
+    unsigned mask = 7;
+    for (std::size_t at = 4; at + 8 <= list.size(); at += 8) {
+        const unsigned tag = number(at, 2);
+        const unsigned bits = number(at + 2, 2) & 7;
+        if (tag == kOwningGroup) rights.group = bits;
+        if (tag == kNamedGroup) rights.namedGroups.push_back(static_cast<gid_t>(number(at + 4, 4)));
+        if (tag == kMask) mask = bits;
+        if (tag == kOthers) rights.others = bits;
     }
-    return group & ~others;
+    rights.group &= mask;
+    return rights;
 }
 
 // "group staff (gid 50)", or "group 50" where the system knows no name.
@@ -153,30 +198,59 @@ std::string groupText(gid_t gid) {
     return std::string("group ") + found->gr_name + " (gid " + std::to_string(gid) + ")";
 }
 
-// Gives the temporary `fd` the owner and group of the old file `old` where
-// the process may set them (the superuser both; another user a group it
-// belongs to); `now` is what the temporary has then. Where the group cannot
-// be kept, the temporary has the folder's group or the writer's own, whose
-// members would get whatever the old group may do beyond others: that is
-// refused.
-bool takeOwner(int fd, int oldFd, const std::string& file, const struct stat& old, struct stat& now, std::string& error) {
+// Whether this process may give a file that it owns the group `gid`: the
+// superuser may give any, another user a group it belongs to.
+bool mayGiveGroup(gid_t gid) {
+    if (::geteuid() == 0 || ::getegid() == gid) return true;
+    const int count = ::getgroups(0, nullptr);
+    if (count <= 0) return false;
+    std::vector<gid_t> groups(static_cast<std::size_t>(count));
+    const int got = ::getgroups(count, groups.data());
+    return got > 0 && std::find(groups.begin(), groups.begin() + got, gid) != groups.begin() + got;
+}
+
+// Why the old file `fd` (examined as `old`), written anew as a file of group
+// `now` because its own group cannot be kept, would give somebody rights
+// that they lacked; empty where it would not: where its group may do just
+// what others may, and no entry of its access control list names `now`.
+// Otherwise the members of the old group would get what others may do
+// beyond them, or those of `now` what the old group may do beyond others or
+// beyond what the list gives them.
+std::string groupRefusal(int fd, const std::string& file, const struct stat& old, gid_t now) {
+    const GroupRights rights = groupRights(fd, old);
+    std::string loss;
+    if ((rights.group & ~rights.others) != 0) loss = ", whose members would get what its group may do beyond others";
+    else if (rights.group != rights.others)
+        loss = ", and the members of " + groupText(old.st_gid) + " would get what others may do beyond its group";
+    else if (std::find(rights.namedGroups.begin(), rights.namedGroups.end(), now) != rights.namedGroups.end())
+        loss = ", whose members would get what its group may do instead of what its access control list gives them";
+    if (loss.empty()) return {};
+    return file + " belongs to " + groupText(old.st_gid) + ", which this user (uid " + std::to_string(::geteuid()) +
+           ") is not in; written anew it would belong to " + groupText(now) + loss;
+}
+
+// Gives the temporary `fd` the owner and group of the old file `oldFd`
+// (examined as `old`) where the process may set them (the superuser both;
+// another user a group it belongs to); `now` is what the temporary has
+// then. The group that it has otherwise (the folder's or the writer's own)
+// was judged before anything was made; it is judged again here as it is.
+bool copyOwnerAndGroup(int fd, int oldFd, const FilePlace& place, const struct stat& old, struct stat& now,
+                       std::string& error) {
     if (::fstat(fd, &now) != 0) {
-        error = systemError("cannot write", file, errno);
+        error = systemError("cannot write", place.shown(), errno);
         return false;
     }
     if (now.st_uid != old.st_uid || now.st_gid != old.st_gid) {
         if (::fchown(fd, old.st_uid, old.st_gid) != 0 && now.st_gid != old.st_gid)
             (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
         if (::fstat(fd, &now) != 0) {
-            error = systemError("cannot write", file, errno);
+            error = systemError("cannot write", place.shown(), errno);
             return false;
         }
     }
-    if (now.st_gid != old.st_gid && groupRightsBeyondOthers(oldFd, old) != 0) {
-        error = file + " belongs to " + groupText(old.st_gid) + ", which this user (uid " + std::to_string(::geteuid()) +
-                ") is not in; written anew it would belong to " + groupText(now.st_gid) +
-                ", whose members would get what its group may do beyond others";
-        return false;
+    if (now.st_gid != old.st_gid) {
+        error = groupRefusal(oldFd, place.file(), old, now.st_gid);
+        if (!error.empty()) return false;
     }
     return true;
 }
@@ -187,7 +261,7 @@ bool takeOwner(int fd, int oldFd, const std::string& file, const struct stat& ol
 // access control list from the folder's default one loses it when the old
 // file has none. A file system without extended attributes has nothing to
 // copy.
-bool copyAttributes(int fd, int oldFd, const std::string& shown, std::string& error) {
+bool copyAccessList(int fd, int oldFd, const std::string& shown, std::string& error) {
     std::string value;
     if (readAttribute(oldFd, kAccessList, value)) {
         if (::fsetxattr(fd, kAccessList, value.data(), value.size(), 0) != 0) {
@@ -225,16 +299,13 @@ bool copyAttributes(int fd, int oldFd, const std::string& shown, std::string& er
     return true;
 }
 
-// Gives the temporary `fd` what the old file has: first its owner and group
-// (takeOwner), as a change of owner clears the set-user-ID and set-group-ID
-// bits; then its access control list and user extended attributes, as an
-// access control list sets the group bits to its mask; its mode bits last.
-// The set-user-ID bit is not carried over to a file of another owner, nor
-// the set-group-ID bit to one of another group.
-bool takeOver(int fd, int oldFd, const FilePlace& place, const struct stat& old, std::string& error) {
-    struct stat now {};
-    if (!takeOwner(fd, oldFd, place.file(), old, now, error)) return false;
-    if (!copyAttributes(fd, oldFd, place.shown(), error)) return false;
+// Gives the temporary `fd`, written, the mode bits of the old file: after
+// its contents, as a write by a process that may not keep them clears the
+// set-user-ID and set-group-ID bits, and after its access control list,
+// which sets the group bits to its mask. The set-user-ID bit is not carried
+// over to a file of another owner, nor the set-group-ID bit to one of
+// another group.
+bool copyMode(int fd, const FilePlace& place, const struct stat& old, const struct stat& now, std::string& error) {
     mode_t mode = old.st_mode & 07777;
     if (now.st_uid != old.st_uid) mode &= ~static_cast<mode_t>(S_ISUID);
     if (now.st_gid != old.st_gid) mode &= ~static_cast<mode_t>(S_ISGID);
@@ -257,11 +328,43 @@ bool moveInPlace(const FilePlace& place, const std::string& temporary, bool repl
     return ::renameat(folder, temporary.c_str(), folder, place.name().c_str()) == 0;
 }
 
+// Why the file examined as `info` in `place` may not be replaced by this
+// process, as its own attributes or its folder decide; empty where it may.
+std::string replaceRefusal(const FilePlace& place, const struct stat& info, const struct stat& folder) {
+    struct statx attributes {};
+    if (::statx(place.folder(), place.name().c_str(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS, &attributes) == 0) {
+        const auto has = [&](std::uint64_t attribute) {
+            return (attributes.stx_attributes_mask & attributes.stx_attributes & attribute) != 0;
+        };
+        if (has(STATX_ATTR_IMMUTABLE)) return place.file() + " is immutable: nobody may replace it, not even the superuser";
+        if (has(STATX_ATTR_APPEND)) return place.file() + " is append-only: it may only be added to, not replaced";
+    }
+    if ((info.st_mode & 0222) == 0) return place.file() + " is read-only";
+    // A sticky folder that others may write (as /tmp is): there the system
+    // lets only a file's owner or the folder's owner (or the superuser)
+    // remove or replace it. Beyond that, as the system's rule for files in
+    // shared folders has it, a file there is replaced only where it belongs
+    // to this user or to the folder's owner, by the superuser too: another
+    // user's file may be a trap, set for whoever writes to that name.
+    if ((folder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH)) {
+        const uid_t self = ::geteuid();
+        const std::string rule = place.file() + " belongs to uid " + std::to_string(info.st_uid) +
+                                 " in a sticky folder that others may write: only its owner or the folder's owner (uid " +
+                                 std::to_string(folder.st_uid) + ") may replace a file there";
+        if (info.st_uid != self && info.st_uid != folder.st_uid)
+            return rule + ", and this user (uid " + std::to_string(self) +
+                   ") replaces only a file of its own or of the folder's owner";
+        if (self != 0 && self != info.st_uid && self != folder.st_uid)
+            return rule + ", not this user (uid " + std::to_string(self) + ")";
+    }
+    return {};
+}
+
 }  // namespace
 
 bool openToReplace(const FilePlace& place, FileDescriptor& fd, struct stat& info, std::string& error) {
     fd = FileDescriptor();
-    if (::fstatat(place.folder(), place.name().c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (!place.examine(info)) {
         if (errno == ENOENT) return true;
         error = systemError("cannot examine", place.shown(), errno);
         return false;
@@ -276,10 +379,13 @@ bool openToReplace(const FilePlace& place, FileDescriptor& fd, struct stat& info
         error = notARegularFile(place.shown(), info, "file");
         return false;
     }
-    if ((info.st_mode & 0222) == 0) {
-        error = place.file() + " is read-only";
+    struct stat folder {};
+    if (::fstat(place.folder(), &folder) != 0) {
+        error = systemError("cannot examine", place.shown(), errno);
         return false;
     }
+    error = replaceRefusal(place, info, folder);
+    if (!error.empty()) return false;
     // Opening it for writing asks the system whether this process may write
     // it, for the very file whose owner, mode and attributes are then read.
     FileDescriptor opened(
@@ -299,6 +405,15 @@ bool openToReplace(const FilePlace& place, FileDescriptor& fd, struct stat& info
     if (!sameFile(opens, info)) {
         error = changedMeanwhile(place);
         return false;
+    }
+    // Where the new file cannot keep the old one's group, it gets the
+    // folder's (in a set-group-ID folder) or this process's own.
+    if (!mayGiveGroup(opens.st_gid)) {
+        const gid_t instead = (folder.st_mode & S_ISGID) != 0 ? folder.st_gid : ::getegid();
+        if (instead != opens.st_gid) {
+            error = groupRefusal(opened.get(), place.file(), opens, instead);
+            if (!error.empty()) return false;
+        }
     }
     info = opens;
     fd = std::move(opened);
@@ -322,57 +437,59 @@ bool writeWhole(const FilePlace& place, std::string_view contents, mode_t mode, 
         return false;
     }
 
-    // Everything that needs memory is made before the rename: once the new
-    // file is in place, nothing may fail any more. A new file is made with
-    // its final mode, which the system reduces by the umask; a replacement
-    // stays private (0600) until it has its final owner and mode.
-    std::string temporary;
-    FileDescriptor fd(makeTemporary(place, exists ? 0600 : mode, temporary));
-    if (fd.get() < 0) {
+    // A new file is made with its final mode, which the system reduces by
+    // the umask; a replacement stays private (0600) until it has its final
+    // owner, contents and mode. Everything that needs memory is done before
+    // the rename: once the new file is in place, nothing may fail any more.
+    Temporary temporary(place);
+    if (!temporary.make(exists ? 0600 : mode)) {
         error = systemError("cannot create a temporary file beside", shown, errno);
         return false;
     }
-    // From here on a failure removes the temporary, from the same folder.
-    auto fail = [&](std::string reason) {
-        ::unlinkat(place.folder(), temporary.c_str(), 0);
-        error = std::move(reason);
+    struct stat now {};
+    if (exists && !copyOwnerAndGroup(temporary.fd(), old.get(), place, oldInfo, now, error)) return false;
+    if (!writeAll(temporary.fd(), contents)) {
+        error = systemError("cannot write", shown, errno);
         return false;
-    };
-    std::string reason;
-    if (exists && !takeOver(fd.get(), old.get(), place, oldInfo, reason)) return fail(std::move(reason));
-    if (!writeAll(fd.get(), contents) || ::fsync(fd.get()) != 0 || !fd.close())
-        return fail(systemError("cannot write", shown, errno));
+    }
+    if (exists && (!copyAccessList(temporary.fd(), old.get(), shown, error) || !copyMode(temporary.fd(), place, oldInfo, now, error)))
+        return false;
+    if (!temporary.finish()) {
+        error = systemError("cannot write", shown, errno);
+        return false;
+    }
 
     // The name must still be the file examined, or still be free.
-    struct stat now {};
-    const bool stands = ::fstatat(place.folder(), place.name().c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0;
-    if (!stands && errno != ENOENT) return fail(systemError("cannot examine", shown, errno));
-    if (stands != exists || (exists && !sameFile(now, oldInfo))) return fail(changedMeanwhile(place));
-    if (!moveInPlace(place, temporary, exists)) {
-        const int why = errno;
-        return fail(why == EEXIST ? changedMeanwhile(place) : systemError("cannot replace", shown, why));
+    struct stat standing {};
+    const bool stands = ::fstatat(place.folder(), place.name().c_str(), &standing, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!stands && errno != ENOENT) {
+        error = systemError("cannot examine", shown, errno);
+        return false;
     }
+    if (stands != exists || (exists && !sameFile(standing, oldInfo))) {
+        error = changedMeanwhile(place);
+        return false;
+    }
+    if (!moveInPlace(place, temporary.name(), exists)) {
+        error = errno == EEXIST ? changedMeanwhile(place) : systemError("cannot replace", shown, errno);
+        return false;
+    }
+    temporary.placed();
     // Makes the rename itself durable; the new file is in place either way.
     FileDescriptor folder(::openat(place.folder(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.get() >= 0) ::fsync(folder.get());
     return true;
 }
 
+bool examineFile(const std::string& path, struct stat& info) {
+    FilePlace place;
+    std::string error;
+    return !path.empty() && place.find(path, "file", error) && place.folderExists() && place.examine(info);
+}
+
 bool writeFileWhole(const std::string& path, std::string_view contents, mode_t mode, std::string& error) {
     if (path.empty()) {
         error = "a file name is needed, got an empty one";
-        return false;
-    }
-    // What the path leads to, as open would follow it: a device or a pipe
-    // (/dev/stdout) is refused by the name given, before any link is read.
-    struct stat old {};
-    if (::stat(path.c_str(), &old) == 0) {
-        if (!S_ISREG(old.st_mode)) {
-            error = notARegularFile(path, old, "file");
-            return false;
-        }
-    } else if (errno != ENOENT) {
-        error = systemError("cannot examine", path, errno);
         return false;
     }
     FilePlace place;

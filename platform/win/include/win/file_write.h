@@ -16,28 +16,45 @@
 
 namespace win {
 
-// Replaces the file at `path` by `contents`, whole. Links as the last part
-// of the name are followed to the file they lead to, which is replaced in
-// its own folder, and the link stays a link; a link in a sticky folder that
-// others may write (as the system's shared temporary folder is) is followed
-// only where it belongs to this process's user or to the folder's owner.
-// The folder is opened once and every step of the write goes through it.
-// A file that does not exist yet is made with `mode` less the umask (or as
-// the folder's default access control list has it). What `path` leads to is
-// examined first: anything else than a regular file or nothing (a folder, a
-// FIFO, a socket, a device) is refused without being opened, and so is a
-// file that this process may not write (a file without write bits is
-// read-only, also for the superuser). Where the old owner or group cannot be
-// given to the new file, its set-user-ID or set-group-ID bit is not carried
-// over, and where the group cannot be kept while it may do more than others
-// (by its mode bits or its access control list entry), nothing is written:
-// the group that the new file gets instead would gain those rights. Where
-// the access control list or a user extended attribute cannot be copied, or
-// another file (or a link) took the name while it was written, nothing is
-// written either. False with the reason in `error`; the old file is then as
-// it was and no temporary file is left. A temporary that an interrupted
-// process left (killed, or the machine stopped) is never removed by a later
-// write: it may be anybody's file.
+// Replaces the file at `path` by `contents`, whole. The name is resolved by
+// this process, one part at a time; the system follows none of its links,
+// so the answers are the same whatever its link settings. Links are
+// followed to the file they lead to, which is replaced in its own folder,
+// and a link stays a link; a link in a sticky folder that others may write
+// (as the system's shared temporary folder is) is followed only where it
+// belongs to this process's user or to the folder's owner, wherever it
+// stands on the way. The folder is opened once and every step of the write
+// goes through it. A file that does not exist yet is made with `mode` less
+// the umask (or as the folder's default access control list has it).
+//
+// What the name leads to is examined first, and nothing is made where the
+// old file or its folder refuse the write: anything else than a regular
+// file or nothing (a folder, a FIFO, a socket, a device, also through
+// /dev/stdout); an immutable or append-only file; a file that this process
+// may not write (a file without write bits is read-only, also for the
+// superuser); in a sticky folder that others may write, a file that belongs
+// neither to this process's user nor to the folder's owner; and a file
+// whose group cannot be kept (this user is not in it) where that would give
+// somebody rights they lacked: where the old group may do more or less than
+// others, or its access control list names the group that the new file
+// would get instead (the folder's, in a set-group-ID folder, or the
+// writer's own). Where the old owner or group cannot be given to the new
+// file, its set-user-ID or set-group-ID bit is not carried over; the mode
+// bits and the access control list are set after the contents, so that a
+// file's owner keeps its own set-ID bits. Where the access control list or a
+// user extended attribute cannot be copied, or another file (or a link)
+// took the name while it was written, nothing is written either. False with
+// the reason in `error` (texts from outside escaped); the old file is then as
+// it was and no temporary file is left, also where an exception (a failed
+// allocation) passes. A temporary that an interrupted process left (killed,
+// or the machine stopped) is never removed by a later write: it may be
+// anybody's file.
 bool writeFileWhole(const std::string& path, std::string_view contents, mode_t mode, std::string& error);
+
+
+// What `path` leads to, found as writeFileWhole finds it (`info`, as lstat
+// gives it for the file found); false where nothing stands there or the name
+// cannot be followed.
+bool examineFile(const std::string& path, struct stat& info);
 
 }  // namespace win
