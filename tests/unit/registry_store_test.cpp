@@ -2,6 +2,7 @@
 // unusual places.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -103,45 +104,82 @@ std::string openedAs(const std::filesystem::path& file) {
     }
     return "not open";
 }
+// A file system that locks only what is open for writing, as NFS does:
+// while this is set, flock on a descriptor open for reading only fails with
+// EBADF. This program's flock stands in for the system's.
+std::atomic<bool> locksOnlyWhatIsOpenForWriting{false};
+
+}  // namespace
+
+extern "C" int flock(int fd, int operation) {
+    if (locksOnlyWhatIsOpenForWriting && (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY) {
+        errno = EBADF;
+        return -1;
+    }
+    static const auto system = reinterpret_cast<int (*)(int, int)>(::dlsym(RTLD_NEXT, "flock"));
+    return system(fd, operation);
+}
+
+namespace {
+
 // The lock file: every user who may write the registry file and its folder
 // takes the lock, whoever made the lock file and under whatever umask; it is
 // open for writing where this user may write it (a lock on NFS needs that),
-// for reading only where not. A link in its place is refused and not
+// for reading only where not, and where the file system then refuses the
+// lock, the message says why. A link in its place is refused and not
 // followed: nothing is made at its target.
 TEST_F(RegistryStore, TheLockLetsEveryWriterInAndFollowsNoLink) {
     const std::filesystem::path lock = directory_ / "registry.reg.lock";
     const std::filesystem::path victim = directory_ / "elsewhere" / "victim";
     std::filesystem::create_directory(victim.parent_path());
     const std::string file = file_.string();
+    // The superuser makes the lock under umask 077, and lets others write
+    // the file and its folder.
+    auto madeByTheSuperuser = [&] {
+        const mode_t old = ::umask(077);
+        std::string error;
+        EXPECT_TRUE(win::RegistryStore(file).update(
+            [](win::RegistryContents& r, std::string&) { return r.createKey("HKEY_LOCAL_MACHINE\\First") != nullptr; },
+            error))
+            << error;
+        ::umask(old);
+        EXPECT_EQ(modeOf(lock), 0644u);
+        ::chmod(directory_.c_str(), 0777);
+        ::chmod(file_.c_str(), 0666);
+    };
     struct Case {
         const char* what;
         std::function<void()> prepare;
-        bool byAnotherUser;  // the change is made by uid 4242
+        bool byAnotherUser = false;           // the change is made by uid 4242
+        bool locksOnlyWhatIsWritable = false;  // as NFS
         std::string answer;  // with how the lock was open during the change
     };
     const Case cases[] = {
-        {"the superuser made the lock under umask 077, another user changes a file all may write",
-         [&] {
-             const mode_t old = ::umask(077);
-             std::string error;
-             EXPECT_TRUE(win::RegistryStore(file).update(
-                 [](win::RegistryContents& r, std::string&) { return r.createKey("HKEY_LOCAL_MACHINE\\First") != nullptr; },
-                 error))
-                 << error;
-             ::umask(old);
-             EXPECT_EQ(modeOf(lock), 0644u);
-             ::chmod(directory_.c_str(), 0777);
-             ::chmod(file_.c_str(), 0666);
-         },
-         true, "done, the lock open read only"},
-        {"the owner of the lock changes the file", [] {}, false, "done, the lock open read and write"},
-        {"a link to another folder in the lock file's place",
-         [&] { std::filesystem::create_symlink(victim, lock); }, false,
-         lock.string() + " is a symbolic link; the lock file must be a regular file"},
+        {.what = "the superuser made the lock under umask 077, another user changes a file all may write",
+         .prepare = madeByTheSuperuser,
+         .byAnotherUser = true,
+         .answer = "done, the lock open read only"},
+        {.what = "the owner of the lock changes the file", .prepare = [] {}, .answer = "done, the lock open read and write"},
+        {.what = "on a file system that locks only what is open for writing, the owner of the lock",
+         .prepare = [] {},
+         .locksOnlyWhatIsWritable = true,
+         .answer = "done, the lock open read and write"},
+        {.what = "on a file system that locks only what is open for writing, another user",
+         .prepare = madeByTheSuperuser,
+         .byAnotherUser = true,
+         .locksOnlyWhatIsWritable = true,
+         .answer = "cannot lock " + lock.string() +
+                   ": on this file system the lock file must be writable by this user (uid 4242); it belongs to uid 0, mode 0644"},
+        {.what = "a link to another folder in the lock file's place",
+         .prepare = [&] { std::filesystem::create_symlink(victim, lock); },
+         .answer = lock.string() + " is a symbolic link; the lock file must be a regular file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.byAnotherUser && ::geteuid() != 0) continue;  // only the superuser can act as another user
+        if (c.byAnotherUser && ::geteuid() != 0) {
+            std::printf("skipped (%s): only the superuser can act as another user\n", c.what);
+            continue;
+        }
         writeText(file_, kOtherModules);
         std::filesystem::remove(lock);
         c.prepare();
@@ -158,7 +196,9 @@ TEST_F(RegistryStore, TheLockLetsEveryWriterInAndFollowsNoLink) {
                 error);
             return done ? "done, the lock open " + lockOpen : error;
         };
+        locksOnlyWhatIsOpenForWriting = c.locksOnlyWhatIsWritable;
         EXPECT_EQ(c.byAnotherUser ? asAnotherUser(work) : work(), c.answer);
+        locksOnlyWhatIsOpenForWriting = false;
         const bool done = c.answer.starts_with("done");
         EXPECT_EQ(readText(file_).find("[HKEY_LOCAL_MACHINE\\K]") != std::string::npos, done);
         if (!done) {
@@ -167,6 +207,7 @@ TEST_F(RegistryStore, TheLockLetsEveryWriterInAndFollowsNoLink) {
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(victim)));
     }
 }
+
 // Anyone who may open the lock file can hold the lock: a writer that waits
 // for it longer than a second says once, on stderr, which lock it waits for.
 TEST_F(RegistryStore, AWriterThatWaitsForTheLockSaysSo) {
@@ -426,6 +467,34 @@ TEST_F(RegistryStore, AFileBeyondTheLimitIsRefusedWithoutBeingReadWhole) {
     ASSERT_TRUE(change(file, error)) << error;
     EXPECT_EQ(readText(file_), "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\K]\n\"V\"=\"x\"\n\n");
 }
+// The store never writes a file that it would not read again: a change
+// whose result would pass the largest registry file read, here by one byte,
+// is refused with both sizes before anything is written (no lock file
+// either).
+TEST_F(RegistryStore, AChangeThatWouldPassTheLimitIsRefusedBeforeAnythingIsWritten) {
+    // A comment stays as it is in the rewritten file: 67,108,700 bytes.
+    const std::string head = "REGEDIT4\n\n; ";
+    writeText(file_, head + std::string(67108700 - head.size() - 1, 'c') + "\n");
+    struct stat before {};
+    ASSERT_EQ(::stat(file_.c_str(), &before), 0);
+    std::string error;
+    // The file, a blank line, then "[HKEY_LOCAL_MACHINE\K]\n", "V" with its
+    // 133 bytes and a blank line: 67,108,865 bytes.
+    EXPECT_FALSE(win::RegistryStore(file_.string()).update(
+        [](win::RegistryContents& r, std::string&) {
+            return r.createKey("HKEY_LOCAL_MACHINE\\K") != nullptr &&
+                   r.setValue("HKEY_LOCAL_MACHINE\\K", win::RegistryValue::makeString("V", std::string(133, 'v')));
+        },
+        error));
+    EXPECT_EQ(error, "the change would make " + file_.string() +
+                         " 67108865 bytes; a registry file may be at most 67108864 bytes (64 MiB)");
+    struct stat now {};
+    ASSERT_EQ(::stat(file_.c_str(), &now), 0);
+    EXPECT_EQ(now.st_ino, before.st_ino);
+    EXPECT_EQ(now.st_size, before.st_size);
+    EXPECT_EQ(namesIn(directory_), std::vector<std::string>{"registry.reg"});
+}
+
 // Writers in several threads at once lose nothing: among them writers of a
 // file whose name fills the folder's limit and ends in ".lock", whose lock
 // must still be another file than the one that the writers replace.

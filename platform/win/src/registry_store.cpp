@@ -28,12 +28,20 @@ using namespace registry_parts;
 namespace {
 
 // Reads from `fd` onto `text` until `text` holds `size` bytes or the file
-// ends (`ended`).
+// ends (`ended`). The bytes go straight into `text`: no buffer on the stack,
+// which may be small on a host's thread.
 bool readUpTo(int fd, const std::string& file, std::size_t size, std::string& text, bool& ended, std::string& error) {
-    char buffer[65536];
+    constexpr std::size_t kChunk = 65536;
     ended = false;
     while (text.size() < size) {
-        const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, size - text.size()));
+        const std::size_t had = text.size();
+        // Within the room reserved where there is any, so that the end of a
+        // file read whole is found without moving it.
+        std::size_t chunk = std::min(kChunk, size - had);
+        if (text.capacity() > had) chunk = std::min(chunk, text.capacity() - had);
+        text.resize(had + chunk);
+        const ssize_t n = ::read(fd, text.data() + had, text.size() - had);
+        text.resize(had + static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
         if (n == 0) {
             ended = true;
             return true;
@@ -43,14 +51,18 @@ bool readUpTo(int fd, const std::string& file, std::size_t size, std::string& te
             error = systemError("cannot read", file, errno);
             return false;
         }
-        text.append(buffer, static_cast<std::size_t>(n));
     }
     return true;
 }
 
+// "; a registry file may be at most 67108864 bytes (64 MiB)".
+std::string theLimit() {
+    return "; a registry file may be at most " + std::to_string(kMaxRegistryFileSize) + " bytes (" +
+           std::to_string(kMaxRegistryFileSize >> 20) + " MiB)";
+}
+
 std::string tooLarge(const std::string& file, std::uintmax_t size) {
-    return file + " is " + std::to_string(size) + " bytes; a registry file may be at most " +
-           std::to_string(kMaxRegistryFileSize) + " bytes (" + std::to_string(kMaxRegistryFileSize >> 20) + " MiB)";
+    return file + " is " + std::to_string(size) + " bytes" + theLimit();
 }
 
 // Reads the regular file open as `fd` (at its start; left open) into
@@ -81,7 +93,8 @@ bool readOpenFile(int fd, const std::string& file, const struct stat& info, std:
         error = tooLarge(file, static_cast<std::uintmax_t>(info.st_size));
         return false;
     }
-    text.reserve(static_cast<std::size_t>(info.st_size));
+    // One byte beyond: the read that finds the end.
+    text.reserve(static_cast<std::size_t>(info.st_size) + 1);
     if (!readUpTo(fd, file, kMaxRegistryFileSize + 1, text, ended, error)) return false;
     if (text.size() > kMaxRegistryFileSize) {
         // Grown while read: told with its size now, at least what was read.
@@ -137,7 +150,7 @@ bool readAt(const FilePlace& place, bool toChange, RegistryContents& contents, F
     if (!place.folderExists()) return true;
     const std::string& file = place.file();
     struct stat info {};
-    if (::fstatat(place.folder(), place.name().c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (!place.examine(info)) {
         if (errno == ENOENT) return true;
         error = systemError("cannot examine", file, errno);
         return false;
@@ -156,7 +169,7 @@ bool readAt(const FilePlace& place, bool toChange, RegistryContents& contents, F
         if (errno == ELOOP) error = place.shown() + " was changed by another process while it was being read";
         else if (errno == EACCES)
             error = notAllowed(file, info,
-                               !toChange || ::faccessat(place.folder(), place.name().c_str(), W_OK, AT_EACCESS) == 0
+                               !toChange || ::faccessat(place.folder(), place.name().c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) == 0
                                    ? "read"
                                    : "read or written");
         else error = systemError("cannot open", file, errno);
@@ -208,6 +221,21 @@ int openLockFile(int folder, const std::string& name) {
     return -1;
 }
 
+// Why the exclusive lock on the lock file open as `fd` cannot be taken, for
+// the system's reason `reason`. Where it is open for reading only (another
+// user made it) and the file system locks only what is open for writing
+// (NFS answers EBADF), the lock file must be writable by this user.
+std::string cannotLock(int fd, const std::string& lockFile, int reason) {
+    struct stat info {};
+    if (reason == EBADF && (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY && ::fstat(fd, &info) == 0) {
+        char mode[8];
+        std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(info.st_mode & 07777));
+        return "cannot lock " + lockFile + ": on this file system the lock file must be writable by this user (uid " +
+               std::to_string(::geteuid()) + "); it belongs to uid " + std::to_string(info.st_uid) + ", mode " + mode;
+    }
+    return systemError("cannot lock", lockFile, reason);
+}
+
 // Takes the exclusive lock on `fd`. A writer that waits longer than a second
 // says so once on stderr: whoever may open the lock file can hold it.
 bool takeLock(int fd, const std::string& lockFile, std::string& error) {
@@ -215,7 +243,7 @@ bool takeLock(int fd, const std::string& lockFile, std::string& error) {
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR) continue;
         if (errno != EWOULDBLOCK) {
-            error = systemError("cannot lock", lockFile, errno);
+            error = cannotLock(fd, lockFile, errno);
             return false;
         }
         if (std::chrono::steady_clock::now() - start >= std::chrono::seconds(1)) {
@@ -223,7 +251,7 @@ bool takeLock(int fd, const std::string& lockFile, std::string& error) {
             std::fflush(stderr);
             while (::flock(fd, LOCK_EX) != 0) {
                 if (errno != EINTR) {
-                    error = systemError("cannot lock", lockFile, errno);
+                    error = cannotLock(fd, lockFile, errno);
                     return false;
                 }
             }
@@ -232,6 +260,16 @@ bool takeLock(int fd, const std::string& lockFile, std::string& error) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return true;
+}
+
+// The registry file's text after a change, or the reason why the file
+// cannot take it: a text beyond the largest file read would be written but
+// never read again.
+bool formatWithinLimit(const FilePlace& place, const RegistryContents& changed, std::string& text, std::string& error) {
+    text = formatRegistryFile(changed);
+    if (text.size() <= kMaxRegistryFileSize) return true;
+    error = "the change would make " + place.file() + " " + std::to_string(text.size()) + " bytes" + theLimit();
+    return false;
 }
 
 }  // namespace
@@ -266,6 +304,10 @@ bool RegistryStore::update(const RegistryChange& change, std::string& error) {
         if (!readAt(place, true, contents, read, error)) return false;
         if (!tryChange(change, contents, changed, error)) return false;
         if (changed == contents) return true;
+        // Every refusal that the file, its folder or the change decide comes
+        // before anything is made: no folder, no lock file.
+        std::string text;
+        if (!formatWithinLimit(place, changed, text, error)) return false;
         FileDescriptor old;
         struct stat info {};
         if (read.exists && !openToReplace(place, old, info, error)) return false;
@@ -296,9 +338,11 @@ bool RegistryStore::update(const RegistryChange& change, std::string& error) {
     if (!readAt(place, true, contents, read, error)) return false;
     if (!tryChange(change, contents, changed, error)) return false;
     if (changed == contents) return true;
+    std::string text;
+    if (!formatWithinLimit(place, changed, text, error)) return false;
     // The writer refuses a file that this process may not write, and one
     // that is not the file read.
-    return writeWhole(place, formatRegistryFile(changed), 0644, &read, error);
+    return writeWhole(place, text, 0644, &read, error);
 }
 
 }  // namespace win

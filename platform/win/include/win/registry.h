@@ -184,33 +184,37 @@ std::string valueProblem(const RegistryValue& value);
 std::string formatRegistryFile(const RegistryContents& contents);
 // False with the line and the reason in `error` ("line 3: ...", what was
 // expected where the line went wrong) when `text` is not a registry file of
-// the format above. Control characters of `text` that the reason quotes are
-// written escaped: \0 for a zero byte, \x1b for ESC and likewise for the
+// the format above. What the reason quotes of `text` is written escaped: \0
+// for a zero byte, \\ for a backslash, \x1b for ESC and likewise for the
 // other C0 controls and DEL, \xc2\x9b for U+009B and likewise for the other
-// C1 controls.
+// C1 controls, and \xNN for every byte that begins no valid UTF-8 character
+// (a lone 0x9b or 0xff).
 bool parseRegistryFile(std::string_view text, RegistryContents& contents, std::string& error);
 
 // A change of the registry: changes the contents it is given, or answers
 // false, with the reason in `reason` when it can tell one.
 using RegistryChange = std::function<bool(RegistryContents& contents, std::string& reason)>;
 
-// The registry file of this computer. Its folder is opened once for a read
-// or a change, and everything after goes through it; links to the file are
-// followed as the whole-file writer follows them (writeFileWhole). Every
+// The registry file of this computer. Its name is resolved and its folder
+// opened once for a read or a change, as the whole-file writer does it
+// (writeFileWhole: links followed by this process alone, under the rule for
+// shared folders), and everything after goes through that folder. Every
 // change that alters the file is read, made and written while holding an
 // exclusive lock (flock on "<file>.lock", never the file's own name, opened
 // for reading and writing where this user may write it and for reading only
 // where not, never through a link, and made readable by all, so that every
 // user who may write the file and its folder can take it; a writer that
-// waits for it longer than a second says so on stderr), so that changes from
-// several processes at once are applied one after the other and none is
-// lost; the file is replaced atomically (a
-// temporary file in the same directory, flushed to disk, then renamed over
-// it), so a reader or a crash never sees a half-written file. A file that
-// cannot be read or parsed is never overwritten. A file larger than
-// kMaxRegistryFileSize is refused with its size, and a file that does not
-// start with the header is refused by its first bytes, whatever its size:
-// neither is read whole.
+// waits for it longer than a second says so on stderr; where the file system
+// locks only what is open for writing, as NFS does, and this user may not
+// write the lock file, the refusal says so), so that changes from several
+// processes at once are applied one after the other and none is lost; the
+// file is replaced atomically (a temporary file in the same directory,
+// flushed to disk, then renamed over it), so a reader or a crash never sees
+// a half-written file. A file that cannot be read or parsed is never
+// overwritten. A file larger than kMaxRegistryFileSize is refused with its
+// size, and a file that does not start with the header is refused by its
+// first bytes, whatever its size: neither is read whole. Nor is a file
+// written larger than that: such a change is refused.
 class RegistryStore {
 public:
     explicit RegistryStore(std::string file) : file_(std::move(file)) {}
@@ -231,14 +235,19 @@ public:
     // empty one when the file does not exist): a change that changes nothing
     // (removing a key that is not there) succeeds at once, and nothing is
     // written or created on disk (no folder, no lock file), even where
-    // nothing could be. A name that can only be a folder's is refused before
-    // anything is made. Otherwise the file must be writable by this user; the
-    // folders it needs are made (0700, whatever the umask), and the registry
-    // is read again under the lock, changed and written. So `change`
-    // may be called twice and must do nothing but change the contents it is
-    // given. False with the reason in `error` when the file cannot be locked,
-    // read, parsed or written, or `change` answers false (its reason, or "the
-    // change was refused"); the file is then left as it was.
+    // nothing could be. Every refusal that the file, its folder or the
+    // change's size decide comes then too, before anything is made: a name
+    // that can only be a folder's, a result larger than
+    // kMaxRegistryFileSize, and a file that the whole-file writer would not
+    // replace (one that this user may not write, an immutable one, another
+    // user's in a shared sticky folder, one whose group would pass rights to
+    // others). Otherwise the folders it needs are made (0700, whatever the
+    // umask), and the registry is read again under the lock, changed and
+    // written. So `change` may be called twice and must do nothing but
+    // change the contents it is given. False with the reason in `error` when
+    // the file cannot be locked, read, parsed or written, or `change`
+    // answers false (its reason, or "the change was refused"); the file is
+    // then left as it was.
     bool update(const RegistryChange& change, std::string& error);
 
 private:
