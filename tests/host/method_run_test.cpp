@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -14,6 +15,7 @@ using dtmhost::MethodRunOptions;
 using dtmhost::ReferenceHost;
 using dtmhost::runMethodAndReport;
 using dtmhost::Session;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -116,6 +118,92 @@ TEST_F(MethodReport, AnAbortDiscardsWhatWasNotSaved) {
     EXPECT_EQ(lines().back(), R"({"result":0,"changed":{"phys_factory_reset":2712}})");
     EXPECT_EQ(dtmhost::variantText(session.host().currentValue("phys_factory_reset")), "2712");
     EXPECT_EQ(err.str(), "");
+}
+
+// The getActionString line shows the text the method's 16-byte buffer
+// received, and the number the method makes of its digits follows from it.
+TEST_F(MethodReport, TheActionTextLineShowsWhatTheBufferReceived) {
+    struct Row {
+        const char* what;
+        std::string action = {};
+        std::string set = {};
+        std::string line = {};
+        long long number = 0;
+        std::string err = {};
+    };
+    const std::string read = R"({"operation":"getActionString","size":16,)";
+    const Row rows[] = {
+        {.what = "no --action: an empty text stands in",
+         .line = read + R"("variable":"","value":""})",
+         .err = "dtmhost: convertphys_sw_rev_io2integer read its action value as a text, but no --action named a "
+                "variable: an empty text stood in\n"},
+        {.what = "a text longer than the buffer is cut to 15 characters",
+         .action = "phys_sw_rev_io",
+         .set = "phys_sw_rev_io=123456789012345678901234567890",
+         .line = read + R"("variable":"phys_sw_rev_io","value":"123456789012345"})",
+         .number = -2045911175},
+        {.what = "a text that fills the buffer comes whole",
+         .action = "phys_sw_rev_io",
+         .set = "phys_sw_rev_io=2.02.00-rev.012",
+         .line = read + R"("variable":"phys_sw_rev_io","value":"2.02.00-rev.012"})",
+         .number = 20200012},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        Session fresh(DTM_MODULE_FILE);
+        fresh.start();
+        if (!r.set.empty()) fresh.host().setFromText(r.set);
+        out.str("");
+        err.str("");
+        EXPECT_EQ(runMethodAndReport(fresh, {.method = "convertphys_sw_rev_io2integer", .actionVariable = r.action},
+                                     out, err),
+                  0);
+        const std::string put = R"({"operation":"putLongValue","variable":"phys_sw_rev_io_integer","value":)" +
+                                std::to_string(r.number) + "}";
+        EXPECT_THAT(lines(), Contains(r.line));
+        EXPECT_THAT(lines(), Contains(put));
+        EXPECT_EQ(err.str(), r.err);
+    }
+}
+
+// What the method's buffer holds after getActionString, and the text its
+// line shows: the same, and empty when the buffer takes no text.
+TEST_F(MethodReport, TheActionTextLineIsWhatTheBufferHolds) {
+    struct Row {
+        const char* what;
+        std::string action = {};
+        bool buffer = true;
+        int size = 16;
+        std::string received = {};
+        std::string shown = {};
+    };
+    const Row rows[] = {
+        {.what = "no action variable", .received = "", .shown = ""},
+        {.what = "room for the terminating zero only", .action = "phys_sw_rev_io", .size = 1},
+        {.what = "size 0 leaves the buffer as it was", .action = "phys_sw_rev_io", .size = 0, .received = "xxx"},
+        {.what = "a negative size", .action = "phys_sw_rev_io", .size = -1, .received = "xxx"},
+        {.what = "a null buffer", .action = "phys_sw_rev_io", .buffer = false},
+        {.what = "a size below the text's length",
+         .action = "phys_sw_rev_io",
+         .size = 4,
+         .received = "2.0",
+         .shown = "2.0"},
+    };
+    ReferenceHost& host = session.host();
+    host.setFromText("phys_sw_rev_io=2.02.00");
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        host.clearCalls();
+        host.methodScript().actionVariable = r.action;
+        char buffer[17] = "xxx";
+        std::unique_ptr<MethodContext> context(host.createMethodContext(host.context()));
+        EXPECT_EQ(context->getActionString(r.buffer ? buffer : nullptr, r.size), 0);
+        if (r.buffer) {
+            EXPECT_EQ(std::string(buffer), r.received);
+        }
+        EXPECT_EQ(host.methodCalls().front(), R"({"operation":"getActionString","size":)" + std::to_string(r.size) +
+                                                  R"(,"variable":")" + r.action + R"(","value":")" + r.shown + "\"}");
+    }
 }
 
 TEST_F(MethodReport, BadInputGivesClearErrors) {

@@ -177,17 +177,23 @@ public:
         return 0;
     }
 
+    // Copies the action value's text into the buffer, cut to its size less
+    // the terminating zero; with no action variable an empty text stands in.
+    // The call is logged with the text the buffer received: an empty one
+    // when the buffer is null or its size is 0 or less.
     int getActionString(char* buffer, int size) override {
-        std::string value = host_.currentValue(host_.script_.actionVariable).getString().str();
+        const std::string& action = host_.script_.actionVariable;
+        const std::string value = action.empty() ? std::string() : host_.currentValue(action).getString().str();
         host_.record("method.getActionString", std::to_string(size));
+        std::string received;
         if (buffer != nullptr && size > 0) {
-            size_t n = std::min(value.size(), static_cast<size_t>(size - 1));
-            std::memcpy(buffer, value.data(), n);
-            buffer[n] = '\0';
+            received = value.substr(0, std::min(value.size(), static_cast<size_t>(size - 1)));
+            std::memcpy(buffer, received.data(), received.size());
+            buffer[received.size()] = '\0';
         }
         log("getActionString", [&](JsonWriter& out) {
             number(out, "size", size);
-            named(out, host_.script_.actionVariable, CDDCommonVariant(value.c_str()));
+            named(out, action, CDDCommonVariant(received.c_str()));
         });
         return 0;
     }
