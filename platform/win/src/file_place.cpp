@@ -90,9 +90,9 @@ bool inProcessFolders(int at) {
 bool FilePlace::find(const std::string& path, std::string_view what, std::string& error) {
     *this = FilePlace();
     path_ = path;
-    text_ = path;
+    followed_ = path;
     if (namesAFolder(path)) {
-        error = shownAs(text_) + " is a folder, not a " + std::string(what);
+        error = shownAs(followed_) + " is a folder, not a " + std::string(what);
         return false;
     }
     Walk walk;
@@ -101,7 +101,7 @@ bool FilePlace::find(const std::string& path, std::string_view what, std::string
     walk.at = FileDescriptor(::open(absolute ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (absolute) walk.route.push_back('/');
     if (walk.at.get() < 0) {
-        error = systemError("cannot examine", shownAs(text_), errno);
+        error = systemError("cannot examine", shownAs(followed_), errno);
         return false;
     }
     what_ = what;
@@ -115,7 +115,7 @@ bool FilePlace::makeFolders(std::string& error) {
 
 bool FilePlace::resolve(Walk walk, bool make, std::string& error) {
     // The folder that the file's folders are made for, for messages.
-    auto whole = [&] { return escapedForMessage(std::filesystem::path(text_).parent_path().string()); };
+    auto whole = [&] { return escapedForMessage(std::filesystem::path(followed_).parent_path().string()); };
     int makes = 0;
     std::string part;
     while (!walk.parts.empty()) {
@@ -126,7 +126,7 @@ bool FilePlace::resolve(Walk walk, bool make, std::string& error) {
         if (!last && part == "..") {
             FileDescriptor up(::openat(walk.at.get(), "..", O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
             if (up.get() < 0) {
-                error = systemError("cannot examine", shownAs(text_), errno);
+                error = systemError("cannot examine", shownAs(followed_), errno);
                 return false;
             }
             walk.at = std::move(up);
@@ -139,7 +139,7 @@ bool FilePlace::resolve(Walk walk, bool make, std::string& error) {
         FileDescriptor entry(::openat(walk.at.get(), part.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
         if (entry.get() < 0) {
             if (errno != ENOENT) {
-                error = systemError("cannot examine", shownAs(text_), errno);
+                error = systemError("cannot examine", shownAs(followed_), errno);
                 return false;
             }
             if (last) break;
@@ -148,8 +148,8 @@ bool FilePlace::resolve(Walk walk, bool make, std::string& error) {
                 walk.parts.push_front(part);
                 missing_ = std::move(walk);
                 name_ = missing_.parts.back();
-                file_ = escapedForMessage(text_);
-                shown_ = shownAs(text_);
+                file_ = escapedForMessage(followed_);
+                shown_ = shownAs(followed_);
                 return true;
             }
             if (::mkdirat(walk.at.get(), part.c_str(), 0700) == 0) {
@@ -172,7 +172,7 @@ bool FilePlace::resolve(Walk walk, bool make, std::string& error) {
         }
         struct stat info {};
         if (::fstat(entry.get(), &info) != 0) {
-            error = systemError("cannot examine", shownAs(text_), errno);
+            error = systemError("cannot examine", shownAs(followed_), errno);
             return false;
         }
 
@@ -187,7 +187,7 @@ bool FilePlace::resolve(Walk walk, bool make, std::string& error) {
             // where its owner is this user or the folder's owner.
             struct stat folder {};
             if (::fstat(walk.at.get(), &folder) != 0) {
-                error = systemError("cannot examine", shownAs(text_), errno);
+                error = systemError("cannot examine", shownAs(followed_), errno);
                 return false;
             }
             if ((folder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH) && info.st_uid != ::geteuid() &&
@@ -215,7 +215,7 @@ bool FilePlace::resolve(Walk walk, bool make, std::string& error) {
                 }
                 if (!S_ISREG(found.st_mode)) {
                     if (!last) {
-                        error = systemError("cannot examine", shownAs(text_), ENOTDIR);
+                        error = systemError("cannot examine", shownAs(followed_), ENOTDIR);
                         return false;
                     }
                     // Refused by what it is, under the name given.
@@ -237,9 +237,9 @@ bool FilePlace::resolve(Walk walk, bool make, std::string& error) {
                 return false;
             }
             if (last) {
-                text_ = (std::filesystem::path(text_).parent_path() / target).string();
+                followed_ = (std::filesystem::path(followed_).parent_path() / target).string();
                 if (namesAFolder(target)) {
-                    error = shownAs(text_) + " is a folder, not a " + what_;
+                    error = shownAs(followed_) + " is a folder, not a " + what_;
                     return false;
                 }
             }
@@ -257,7 +257,7 @@ bool FilePlace::resolve(Walk walk, bool make, std::string& error) {
         }
         if (last) break;
         if (!S_ISDIR(info.st_mode)) {
-            error = systemError("cannot examine", shownAs(text_), ENOTDIR);
+            error = systemError("cannot examine", shownAs(followed_), ENOTDIR);
             return false;
         }
         walk.at = std::move(entry);
@@ -267,8 +267,8 @@ bool FilePlace::resolve(Walk walk, bool make, std::string& error) {
     // there (a file, a folder, nothing) is for the write to examine.
     name_ = std::move(part);
     folder_ = std::move(walk.at);
-    file_ = escapedForMessage(text_);
-    shown_ = shownAs(text_);
+    file_ = escapedForMessage(followed_);
+    shown_ = shownAs(followed_);
     missing_ = Walk();
     return true;
 }
@@ -307,7 +307,7 @@ std::string FilePlace::nameBeside(std::string_view suffix) const {
 }
 
 std::string FilePlace::pathBeside(const std::string& name) const {
-    return escapedForMessage((std::filesystem::path(text_).parent_path() / name).string());
+    return escapedForMessage((std::filesystem::path(followed_).parent_path() / name).string());
 }
 
 }  // namespace win

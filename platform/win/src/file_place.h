@@ -82,7 +82,7 @@ private:
 
     std::string path_;  // as given
     std::string what_;  // what the file is, for messages
-    std::string text_;  // the path with links of the last part followed
+    std::string followed_;  // the path with links of the last part followed
     int links_ = 0;     // links followed so far
 
     FileDescriptor folder_;

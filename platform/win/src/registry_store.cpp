@@ -265,10 +265,10 @@ bool takeLock(int fd, const std::string& lockFile, std::string& error) {
 // The registry file's text after a change, or the reason why the file
 // cannot take it: a text beyond the largest file read would be written but
 // never read again.
-bool formatWithinLimit(const FilePlace& place, const RegistryContents& changed, std::string& text, std::string& error) {
-    text = formatRegistryFile(changed);
-    if (text.size() <= kMaxRegistryFileSize) return true;
-    error = "the change would make " + place.file() + " " + std::to_string(text.size()) + " bytes" + theLimit();
+bool formatWithinLimit(const FilePlace& place, const RegistryContents& changed, std::string& formatted, std::string& error) {
+    formatted = formatRegistryFile(changed);
+    if (formatted.size() <= kMaxRegistryFileSize) return true;
+    error = "the change would make " + place.file() + " " + std::to_string(formatted.size()) + " bytes" + theLimit();
     return false;
 }
 
@@ -306,8 +306,8 @@ bool RegistryStore::update(const RegistryChange& change, std::string& error) {
         if (changed == contents) return true;
         // Every refusal that the file, its folder or the change decide comes
         // before anything is made: no folder, no lock file.
-        std::string text;
-        if (!formatWithinLimit(place, changed, text, error)) return false;
+        std::string formatted;
+        if (!formatWithinLimit(place, changed, formatted, error)) return false;
         FileDescriptor old;
         struct stat info {};
         if (read.exists && !openToReplace(place, old, info, error)) return false;
@@ -338,11 +338,11 @@ bool RegistryStore::update(const RegistryChange& change, std::string& error) {
     if (!readAt(place, true, contents, read, error)) return false;
     if (!tryChange(change, contents, changed, error)) return false;
     if (changed == contents) return true;
-    std::string text;
-    if (!formatWithinLimit(place, changed, text, error)) return false;
+    std::string formatted;
+    if (!formatWithinLimit(place, changed, formatted, error)) return false;
     // The writer refuses a file that this process may not write, and one
     // that is not the file read.
-    return writeWhole(place, text, 0644, &read, error);
+    return writeWhole(place, formatted, 0644, &read, error);
 }
 
 }  // namespace win
