@@ -245,6 +245,13 @@ std::string written(const std::string& file) {
     return win::writeFileWhole(file, "new contents\n", 0644, error) ? "done" : error;
 }
 
+// The two writers of a file whole.
+struct Writer {
+    const char* name;
+    std::string (*write)(const std::string& file);
+};
+const Writer kWriters[] = {{.name = "the store", .write = &changed}, {.name = "the whole-file writer", .write = &written}};
+
 // An access control list as the kernel stores it (little-endian): a version,
 // then per entry its tag, its rights and its id.
 struct AccessEntry {
@@ -374,8 +381,9 @@ TEST_F(FileWrite, AGroupThatCannotBeKeptGivesNobodyARight) {
          .prepare = [&] { return setAccessList(file_, {{0x01, 6}, {0x04, 4}, {0x08, 0, 4343}, {0x10, 4}, {0x20, 4}}); }},
     };
     for (const Case& c : cases) {
-        for (const auto& [writer, write] : {std::pair{"the store", &changed}, std::pair{"the whole-file writer", &written}}) {
-            SCOPED_TRACE(std::string(c.what) + ", " + writer);
+        for (const Writer& writer : kWriters) {
+            SCOPED_TRACE(std::string(c.what) + ", " + writer.name);
+            const auto write = writer.write;
             ASSERT_EQ(::chmod(directory_.c_str(), 0777), 0);
             writeText(file_, kOtherModules);
             ASSERT_EQ(::chown(file_.c_str(), 4242, 5001), 0);
@@ -455,8 +463,9 @@ TEST_F(FileWrite, AFileThatMayNotBeReplacedIsRefusedBeforeAnythingIsMade) {
          .answer = file + " is append-only: it may only be added to, not replaced"},
     };
     for (const Case& c : cases) {
-        for (const auto& [writer, write] : {std::pair{"the store", &changed}, std::pair{"the whole-file writer", &written}}) {
-            SCOPED_TRACE(std::string(c.what) + ", " + writer);
+        for (const Writer& writer : kWriters) {
+            SCOPED_TRACE(std::string(c.what) + ", " + writer.name);
+            const auto write = writer.write;
             ASSERT_EQ(::chown(directory_.c_str(), c.folderOwner, 0), 0);
             ASSERT_EQ(::chmod(directory_.c_str(), c.flags != 0 ? 0700 : 01777), 0);
             writeText(file_, kOtherModules);
