@@ -262,13 +262,27 @@ bool takeLock(int fd, const std::string& lockFile, std::string& error) {
     return true;
 }
 
-// The registry file's text after a change, or the reason why the file
-// cannot take it: a text beyond the largest file read would be written but
-// never read again.
-bool formatWithinLimit(const FilePlace& place, const RegistryContents& changed, std::string& formatted, std::string& error) {
-    formatted = formatRegistryFile(changed);
-    if (formatted.size() <= kMaxRegistryFileSize) return true;
-    error = "the change would make " + place.file() + " " + std::to_string(formatted.size()) + " bytes" + theLimit();
+// A change applied to the registry file as it is now: the file read, and
+// the text to write, or that the change changes nothing.
+struct PreparedChange {
+    FileIdentity read;
+    bool unchanged = false;
+    std::string formatted;
+};
+
+// Reads the registry file in `place`, lets `change` change it and formats
+// the result. A text beyond the largest file read would be written but never
+// read again: that change is refused. False with the reason in `error`.
+bool prepareChange(const FilePlace& place, const RegistryChange& change, PreparedChange& prepared, std::string& error) {
+    RegistryContents contents;
+    RegistryContents changed;
+    if (!readAt(place, true, contents, prepared.read, error)) return false;
+    if (!tryChange(change, contents, changed, error)) return false;
+    prepared.unchanged = changed == contents;
+    if (prepared.unchanged) return true;
+    prepared.formatted = formatRegistryFile(changed);
+    if (prepared.formatted.size() <= kMaxRegistryFileSize) return true;
+    error = "the change would make " + place.file() + " " + std::to_string(prepared.formatted.size()) + " bytes" + theLimit();
     return false;
 }
 
@@ -297,20 +311,15 @@ bool RegistryStore::update(const RegistryChange& change, std::string& error) {
     if (!place.find(file_, "registry file", error)) return false;
     {
         // A change that leaves the registry as it is needs neither the lock
-        // nor write access: it is tried on the file as it is now.
-        RegistryContents contents;
-        RegistryContents changed;
-        FileIdentity read;
-        if (!readAt(place, true, contents, read, error)) return false;
-        if (!tryChange(change, contents, changed, error)) return false;
-        if (changed == contents) return true;
-        // Every refusal that the file, its folder or the change decide comes
+        // nor write access: it is tried on the file as it is now. Every
+        // refusal that the file, its folder or the change decide comes then,
         // before anything is made: no folder, no lock file.
-        std::string formatted;
-        if (!formatWithinLimit(place, changed, formatted, error)) return false;
+        PreparedChange now;
+        if (!prepareChange(place, change, now, error)) return false;
+        if (now.unchanged) return true;
         FileDescriptor old;
         struct stat info {};
-        if (read.exists && !openToReplace(place, old, info, error)) return false;
+        if (now.read.exists && !openToReplace(place, old, info, error)) return false;
     }
 
     if (!place.makeFolders(error)) return false;
@@ -331,18 +340,12 @@ bool RegistryStore::update(const RegistryChange& change, std::string& error) {
     if (!takeLock(lock.get(), lockFile, error)) return false;
 
     // Held until `lock` is closed on return; the file may have changed since
-    // it was read.
-    RegistryContents contents;
-    RegistryContents changed;
-    FileIdentity read;
-    if (!readAt(place, true, contents, read, error)) return false;
-    if (!tryChange(change, contents, changed, error)) return false;
-    if (changed == contents) return true;
-    std::string formatted;
-    if (!formatWithinLimit(place, changed, formatted, error)) return false;
-    // The writer refuses a file that this process may not write, and one
-    // that is not the file read.
-    return writeWhole(place, formatted, 0644, &read, error);
+    // it was read. The writer refuses a file that this process may not
+    // write, and one that is not the file read.
+    PreparedChange locked;
+    if (!prepareChange(place, change, locked, error)) return false;
+    if (locked.unchanged) return true;
+    return writeWhole(place, locked.formatted, 0644, &locked.read, error);
 }
 
 }  // namespace win
