@@ -1,8 +1,12 @@
 // Recording the module file's path: the walk over its components, on a
-// file system of the test's own, and on this system.
+// file system of the test's own, and on this system; and the host's loading
+// of the module file that it checked.
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +19,7 @@
 #include <vector>
 
 #include "dtm/module.h"
+#include "dtmhost/module_file.h"
 #include "module/module_path.h"
 #include "module/module_texts.h"
 #include "module/registration.h"
@@ -320,6 +325,109 @@ TEST(ModulePath, ALineBreakInAFolderNameIsToldAsTheReason) {
     EXPECT_EQ(result, kRegistrationFailed);
     EXPECT_NE(told.find("DllRegisterServer: the module's path holds a line break"), std::string::npos) << told;
     EXPECT_FALSE(std::filesystem::exists(registryFile));
+#endif
+}
+
+// ---------------------------------------------------------------- loading
+
+std::string modulePathOf(dtmhost::ModuleFile& module) {
+    std::unique_ptr<IModuleInformation> info(module.getInformation());
+    return info->getModulePath().str();
+}
+
+std::size_t openDescriptors() {
+    return static_cast<std::size_t>(
+        std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator()));
+}
+
+// While a whole copy and one cut short are renamed over the module file in
+// turn, as an update in progress might, each start loads a whole module
+// that knows its path, or refuses the file; none is killed by a signal.
+TEST(ModuleFileLoading, AFileRenamedOverTheModuleIsLoadedWholeOrRefused) {
+#ifndef DTM_MODULE_FILE
+    GTEST_SKIP() << "the module file is not known to this build";
+#else
+    TemporaryDirectory dir;
+    const std::filesystem::path base = std::filesystem::canonical(dir.path());
+    const std::filesystem::path whole = base / "whole", cut = base / "cut", module = base / "mod.so";
+    std::filesystem::copy_file(DTM_MODULE_FILE, whole);
+    std::filesystem::copy_file(DTM_MODULE_FILE, cut);
+    std::filesystem::resize_file(cut, 1000000);
+    std::filesystem::copy_file(whole, module);
+
+    const pid_t renamer = fork();
+    ASSERT_GE(renamer, 0);
+    if (renamer == 0) {
+        // A few quick replacements, then a pause in which a start can load.
+        const std::filesystem::path next = base / "next";
+        for (;;) {
+            for (const std::filesystem::path* file : {&cut, &whole, &cut, &whole, &cut, &whole, &cut, &whole}) {
+                std::error_code failed;
+                std::filesystem::copy_file(*file, next, std::filesystem::copy_options::overwrite_existing, failed);
+                if (failed || rename(next.c_str(), module.c_str()) != 0) _exit(1);
+            }
+            usleep(15000);
+        }
+    }
+    // A start's end: 0 loaded, 1 refused with the reason, 2 anything else.
+    std::map<std::string, int> ends;
+    const std::string refused = "cannot load module " + module.string() + ": ";
+    for (int start = 0; start < 200; ++start) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            try {
+                dtmhost::ModuleFile loaded(module.string());
+                _exit(modulePathOf(loaded) == module.string() ? 0 : 2);
+            } catch (const std::runtime_error& e) {
+                _exit(std::string(e.what()).starts_with(refused) ? 1 : 2);
+            }
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ++ends[WIFSIGNALED(status) ? "killed by " + std::string(strsignal(WTERMSIG(status)))
+               : WEXITSTATUS(status) == 0 ? "loaded"
+               : WEXITSTATUS(status) == 1 ? "refused"
+                                          : "ended otherwise"];
+    }
+    kill(renamer, SIGKILL);
+    waitpid(renamer, nullptr, 0);
+    std::string seen;
+    for (const auto& [end, count] : ends) seen += end + ": " + std::to_string(count) + "; ";
+    EXPECT_EQ(ends["loaded"] + ends["refused"], 200) << seen;
+    EXPECT_GT(ends["loaded"], 0) << seen;
+#endif
+}
+
+// Each ModuleFile loads the file it opened, also where another is loaded
+// from the same file at the time, and nothing is left open afterwards.
+TEST(ModuleFileLoading, EachLoadIsTheFileOpened) {
+#ifndef DTM_MODULE_FILE
+    GTEST_SKIP() << "the module file is not known to this build";
+#else
+    TemporaryDirectory dir;
+    const std::filesystem::path base = std::filesystem::canonical(dir.path());
+    const std::filesystem::path first = base / "first.so", second = base / "second.so";
+    std::filesystem::copy_file(DTM_MODULE_FILE, first);
+    std::filesystem::copy_file(DTM_MODULE_FILE, second);
+    const std::size_t descriptors = openDescriptors();
+    {
+        dtmhost::ModuleFile kept(first.string());
+        EXPECT_EQ(kept.path(), first.string());
+        EXPECT_EQ(modulePathOf(kept), first.string());
+        {
+            // The same file again (a method's run repeated): the module
+            // loaded already.
+            dtmhost::ModuleFile again(first.string());
+            EXPECT_EQ(again.getInformation, kept.getInformation);
+        }
+        // Another file, opened after the one above was given back: that
+        // file, not the module loaded already.
+        dtmhost::ModuleFile other(second.string());
+        EXPECT_NE(other.getInformation, kept.getInformation);
+        EXPECT_EQ(modulePathOf(other), second.string());
+    }
+    EXPECT_EQ(openDescriptors(), descriptors);
 #endif
 }
 
