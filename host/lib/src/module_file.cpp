@@ -117,12 +117,15 @@ std::string descriptorName(int file) {
     return namesTheFile(name.c_str(), file) ? name : std::string();
 }
 
-// Whether the kernel's name for the file open at `file` still leads to that
-// file. Where another file has taken its place, the name is "PATH
-// (deleted)", which leads nowhere.
-bool stillInPlace(int file) {
+// Whether another file has taken the place of the file open at `file`. The
+// kernel's name for it then reads "PATH (deleted)", which leads nowhere (or
+// to another file). A name that cannot be followed for another reason (a
+// folder on the way that may not be searched) tells nothing.
+bool replaced(int file) {
+    errno = 0;
     const std::unique_ptr<char, decltype(&std::free)> real(realpath(descriptorPath(file).c_str(), nullptr), &std::free);
-    return namesTheFile(real.get(), file);
+    if (real == nullptr) return errno == ENOENT || errno == ENOTDIR;
+    return !namesTheFile(real.get(), file);
 }
 
 // Whether the loader still knows a loaded library by the name of `file`.
@@ -185,7 +188,7 @@ ModuleFile::ModuleFile(const std::string& path) : path_(inCurrentFolder(path)) {
         // The module records its own path while it loads, from the kernel's
         // name for the descriptor. A file replaced meanwhile is refused: the
         // module would not know its path, and the path names another file.
-        if (fd_ >= 0 && !stillInPlace(fd_))
+        if (fd_ >= 0 && replaced(fd_))
             throw std::runtime_error("cannot load module " + path_ + ": the file was replaced while it was loaded");
         getAttributeCalculation = resolve<GetAttributeCalculationFn>(handle_, "GetAttributeCalculation", path_);
         getAttributeCalcDataCategory =
