@@ -340,9 +340,53 @@ std::size_t openDescriptors() {
         std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator()));
 }
 
+// Renames a whole copy of the module file and one cut short over `module`
+// in turn, a few times at each update(), as an update in progress might;
+// the whole copy is left in place.
+class Updater {
+public:
+    Updater(const std::filesystem::path& whole, const std::filesystem::path& cut, const std::filesystem::path& module) {
+        if (pipe(go_) != 0 || pipe(done_) != 0) throw std::runtime_error("no pipe");
+        process_ = fork();
+        if (process_ == 0) {
+            close(go_[1]);
+            close(done_[0]);
+            const std::filesystem::path next = module.parent_path() / "next";
+            for (char byte = 0; read(go_[0], &byte, 1) == 1;) {
+                for (int turn = 0; turn < 4; ++turn) {
+                    for (const std::filesystem::path* file : {&cut, &whole}) {
+                        std::error_code failed;
+                        std::filesystem::copy_file(*file, next, std::filesystem::copy_options::overwrite_existing, failed);
+                        if (failed || rename(next.c_str(), module.c_str()) != 0) _exit(1);
+                    }
+                }
+                if (write(done_[1], &byte, 1) != 1) _exit(1);
+            }
+            _exit(0);
+        }
+        close(go_[0]);
+        close(done_[1]);
+    }
+    ~Updater() {
+        close(go_[1]);
+        close(done_[0]);
+        if (process_ > 0) waitpid(process_, nullptr, 0);
+    }
+    void update() { EXPECT_EQ(write(go_[1], "u", 1), 1); }
+    bool updated() {
+        char byte = 0;
+        return read(done_[0], &byte, 1) == 1;
+    }
+
+private:
+    int go_[2] = {-1, -1};
+    int done_[2] = {-1, -1};
+    pid_t process_ = -1;
+};
+
 // While a whole copy and one cut short are renamed over the module file in
-// turn, as an update in progress might, each start loads a whole module
-// that knows its path, or refuses the file; none is killed by a signal.
+// turn, each start loads a whole module that knows its path, or refuses the
+// file; none is killed by a signal. Between updates, each start loads.
 TEST(ModuleFileLoading, AFileRenamedOverTheModuleIsLoadedWholeOrRefused) {
 #ifndef DTM_MODULE_FILE
     GTEST_SKIP() << "the module file is not known to this build";
@@ -354,28 +398,17 @@ TEST(ModuleFileLoading, AFileRenamedOverTheModuleIsLoadedWholeOrRefused) {
     std::filesystem::copy_file(DTM_MODULE_FILE, cut);
     std::filesystem::resize_file(cut, 1000000);
     std::filesystem::copy_file(whole, module);
+    Updater updater(whole, cut, module);
 
-    const pid_t renamer = fork();
-    ASSERT_GE(renamer, 0);
-    if (renamer == 0) {
-        // A few quick replacements, then a pause in which a start can load.
-        const std::filesystem::path next = base / "next";
-        for (;;) {
-            for (const std::filesystem::path* file : {&cut, &whole, &cut, &whole, &cut, &whole, &cut, &whole}) {
-                std::error_code failed;
-                std::filesystem::copy_file(*file, next, std::filesystem::copy_options::overwrite_existing, failed);
-                if (failed || rename(next.c_str(), module.c_str()) != 0) _exit(1);
-            }
-            usleep(15000);
-        }
-    }
-    // A start's end: 0 loaded, 1 refused with the reason, 2 anything else.
     std::map<std::string, int> ends;
     const std::string refused = "cannot load module " + module.string() + ": ";
     for (int start = 0; start < 200; ++start) {
+        const bool duringAnUpdate = start % 2 == 0;
+        if (duringAnUpdate) updater.update();
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            // Ends 0 loaded, 1 refused with the reason, 2 otherwise.
             try {
                 dtmhost::ModuleFile loaded(module.string());
                 _exit(modulePathOf(loaded) == module.string() ? 0 : 2);
@@ -385,17 +418,19 @@ TEST(ModuleFileLoading, AFileRenamedOverTheModuleIsLoadedWholeOrRefused) {
         }
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
-        ++ends[WIFSIGNALED(status) ? "killed by " + std::string(strsignal(WTERMSIG(status)))
-               : WEXITSTATUS(status) == 0 ? "loaded"
-               : WEXITSTATUS(status) == 1 ? "refused"
-                                          : "ended otherwise"];
+        if (duringAnUpdate) {
+            ASSERT_TRUE(updater.updated());
+        }
+        ++ends[std::string(duringAnUpdate ? "during an update, " : "between updates, ") +
+               (WIFSIGNALED(status)       ? "killed by " + std::string(strsignal(WTERMSIG(status)))
+                : WEXITSTATUS(status) == 0 ? "loaded"
+                : WEXITSTATUS(status) == 1 ? "refused"
+                                           : "ended otherwise")];
     }
-    kill(renamer, SIGKILL);
-    waitpid(renamer, nullptr, 0);
     std::string seen;
     for (const auto& [end, count] : ends) seen += end + ": " + std::to_string(count) + "; ";
-    EXPECT_EQ(ends["loaded"] + ends["refused"], 200) << seen;
-    EXPECT_GT(ends["loaded"], 0) << seen;
+    EXPECT_EQ(ends["during an update, loaded"] + ends["during an update, refused"], 100) << seen;
+    EXPECT_EQ(ends["between updates, loaded"], 100) << seen;
 #endif
 }
 
