@@ -791,6 +791,35 @@ TEST(DtmhostLoading, WithoutItsOwnFolderDtmhostAsksForTheModule) {
     EXPECT_EQ(std::system(("rm -rf '" + dir.path().string() + "/" + std::string(200, 'd') + "'").c_str()), 0);
 }
 
+// Where /proc/self/fd cannot name the module file's descriptor (no /proc, or
+// another file system mounted there), the module file is loaded by its path
+// after the check; files found under that name are never loaded.
+TEST(DtmhostLoading, WithoutProcTheModuleIsLoadedByItsPath) {
+    TempDir dir;
+    struct Case {
+        const char* what;
+        std::string setup;
+    };
+    const Case cases[] = {
+        {.what = "without /proc", .setup = "umount /proc"},
+        {.what = "another file system at /proc",
+         .setup = "mount -t tmpfs none /proc && mkdir -p /proc/self/fd && "
+                  "for n in $(seq 3 30); do echo not a library > /proc/self/fd/$n; done"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::string> launcher = {"/usr/bin/unshare", "-m", "sh", "-c", c.setup + " && exec \"$0\" \"$@\""};
+        if (run(dir, {"help"}, {}, Output::file, launcher).status != 0) {
+            // unshare and mount need the superuser; a sanitizer's runtime needs /proc.
+            std::cout << "skipped (" << c.what << "): dtmhost does not run here so\n";
+            continue;
+        }
+        const Result r = run(dir, {"--module", DTM_MODULE_FILE, "info"}, {}, Output::file, launcher);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_THAT(r.out, HasSubstr("\"modulePath\":\"" + fs::canonical(DTM_MODULE_FILE).string() + "\""));
+    }
+}
+
 // ---------------------------------------------------------------- commands
 
 TEST(DtmhostHelp, GoesToStandardOutputWithStatus0) {

@@ -1,8 +1,12 @@
 // Recording the module file's path: the walk over its components, on a
-// file system of the test's own, and on this system.
+// file system of the test's own, and on this system; and the host's loading
+// of the module file that it checked.
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +19,7 @@
 #include <vector>
 
 #include "dtm/module.h"
+#include "dtmhost/module_file.h"
 #include "module/module_path.h"
 #include "module/module_texts.h"
 #include "module/registration.h"
@@ -320,6 +325,144 @@ TEST(ModulePath, ALineBreakInAFolderNameIsToldAsTheReason) {
     EXPECT_EQ(result, kRegistrationFailed);
     EXPECT_NE(told.find("DllRegisterServer: the module's path holds a line break"), std::string::npos) << told;
     EXPECT_FALSE(std::filesystem::exists(registryFile));
+#endif
+}
+
+// ---------------------------------------------------------------- loading
+
+std::string modulePathOf(dtmhost::ModuleFile& module) {
+    std::unique_ptr<IModuleInformation> info(module.getInformation());
+    return info->getModulePath().str();
+}
+
+std::size_t openDescriptors() {
+    return static_cast<std::size_t>(
+        std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator()));
+}
+
+// Renames a whole copy of the module file and one cut short over `module`
+// in turn, a few times at each update(), as an update in progress might;
+// the whole copy is left in place.
+class Updater {
+public:
+    Updater(const std::filesystem::path& whole, const std::filesystem::path& cut, const std::filesystem::path& module) {
+        if (pipe(go_) != 0 || pipe(done_) != 0) throw std::runtime_error("no pipe");
+        process_ = fork();
+        if (process_ == 0) {
+            close(go_[1]);
+            close(done_[0]);
+            const std::filesystem::path next = module.parent_path() / "next";
+            for (char byte = 0; read(go_[0], &byte, 1) == 1;) {
+                for (int turn = 0; turn < 4; ++turn) {
+                    for (const std::filesystem::path* file : {&cut, &whole}) {
+                        std::error_code failed;
+                        std::filesystem::copy_file(*file, next, std::filesystem::copy_options::overwrite_existing, failed);
+                        if (failed || rename(next.c_str(), module.c_str()) != 0) _exit(1);
+                    }
+                }
+                if (write(done_[1], &byte, 1) != 1) _exit(1);
+            }
+            _exit(0);
+        }
+        close(go_[0]);
+        close(done_[1]);
+    }
+    ~Updater() {
+        close(go_[1]);
+        close(done_[0]);
+        if (process_ > 0) waitpid(process_, nullptr, 0);
+    }
+    void update() { EXPECT_EQ(write(go_[1], "u", 1), 1); }
+    bool updated() {
+        char byte = 0;
+        return read(done_[0], &byte, 1) == 1;
+    }
+
+private:
+    int go_[2] = {-1, -1};
+    int done_[2] = {-1, -1};
+    pid_t process_ = -1;
+};
+
+// While a whole copy and one cut short are renamed over the module file in
+// turn, each start loads a whole module that knows its path, or refuses the
+// file; none is killed by a signal. Between updates, each start loads.
+TEST(ModuleFileLoading, AFileRenamedOverTheModuleIsLoadedWholeOrRefused) {
+#ifndef DTM_MODULE_FILE
+    GTEST_SKIP() << "the module file is not known to this build";
+#else
+    TemporaryDirectory dir;
+    const std::filesystem::path base = std::filesystem::canonical(dir.path());
+    const std::filesystem::path whole = base / "whole", cut = base / "cut", module = base / "mod.so";
+    std::filesystem::copy_file(DTM_MODULE_FILE, whole);
+    std::filesystem::copy_file(DTM_MODULE_FILE, cut);
+    std::filesystem::resize_file(cut, 1000000);
+    std::filesystem::copy_file(whole, module);
+    Updater updater(whole, cut, module);
+
+    std::map<std::string, int> ends;
+    const std::string refused = "cannot load module " + module.string() + ": ";
+    for (int start = 0; start < 200; ++start) {
+        const bool duringAnUpdate = start % 2 == 0;
+        if (duringAnUpdate) updater.update();
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Ends 0 loaded, 1 refused with the reason, 2 otherwise.
+            try {
+                dtmhost::ModuleFile loaded(module.string());
+                _exit(modulePathOf(loaded) == module.string() ? 0 : 2);
+            } catch (const std::runtime_error& e) {
+                _exit(std::string(e.what()).starts_with(refused) ? 1 : 2);
+            }
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        if (duringAnUpdate) {
+            ASSERT_TRUE(updater.updated());
+        }
+        ++ends[std::string(duringAnUpdate ? "during an update, " : "between updates, ") +
+               (WIFSIGNALED(status)       ? "killed by " + std::string(strsignal(WTERMSIG(status)))
+                : WEXITSTATUS(status) == 0 ? "loaded"
+                : WEXITSTATUS(status) == 1 ? "refused"
+                                           : "ended otherwise")];
+    }
+    std::string seen;
+    for (const auto& [end, count] : ends) seen += end + ": " + std::to_string(count) + "; ";
+    EXPECT_EQ(ends["during an update, loaded"] + ends["during an update, refused"], 100) << seen;
+    EXPECT_EQ(ends["between updates, loaded"], 100) << seen;
+#endif
+}
+
+// Each ModuleFile loads the file it opened, also where another is loaded
+// from the same file at the time, and nothing is left open afterwards.
+TEST(ModuleFileLoading, EachLoadIsTheFileOpened) {
+#ifndef DTM_MODULE_FILE
+    GTEST_SKIP() << "the module file is not known to this build";
+#else
+    TemporaryDirectory dir;
+    const std::filesystem::path base = std::filesystem::canonical(dir.path());
+    const std::filesystem::path first = base / "first.so", second = base / "second.so";
+    std::filesystem::copy_file(DTM_MODULE_FILE, first);
+    std::filesystem::copy_file(DTM_MODULE_FILE, second);
+    const std::size_t descriptors = openDescriptors();
+    {
+        dtmhost::ModuleFile kept(first.string());
+        EXPECT_EQ(kept.path(), first.string());
+        EXPECT_EQ(modulePathOf(kept), first.string());
+        {
+            // The same file again (a method's run repeated): the module
+            // loaded already.
+            dtmhost::ModuleFile again(first.string());
+            EXPECT_EQ(again.getInformation, kept.getInformation);
+        }
+        // Another file, opened after the one above was given back: that
+        // file, not the module loaded already.
+        dtmhost::ModuleFile other(second.string());
+        EXPECT_NE(other.getInformation, kept.getInformation);
+        EXPECT_EQ(modulePathOf(other), second.string());
+    }
+    EXPECT_EQ(openDescriptors(), descriptors);
 #endif
 }
 

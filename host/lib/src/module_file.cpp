@@ -8,10 +8,14 @@
 
 #include <bit>
 #include <cerrno>
+#include <cstdlib>
 #include <cstdint>
 #include <climits>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
+#include <vector>
 
 namespace dtmhost {
 
@@ -37,36 +41,19 @@ constexpr Elf64_Half kNativeMachine = EM_NONE;  // not checked
 #endif
 constexpr unsigned char kNativeData = std::endian::native == std::endian::little ? ELFDATA2LSB : ELFDATA2MSB;
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 // Everything the loader maps must lie inside the file: the loader maps a
 // file's segments by their headers, and touching a page past the end of a
 // truncated file kills the process (SIGBUS). Returns the reason the file is
 // refused, or an empty text.
-std::string refusal(const std::string& path) {
-    if (path.empty()) return "no module file given";
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (file.get() < 0) return std::strerror(errno);
+std::string refusal(int file) {
     struct stat status {};
-    if (::fstat(file.get(), &status) != 0) return std::strerror(errno);
+    if (::fstat(file, &status) != 0) return std::strerror(errno);
     if (!S_ISREG(status.st_mode)) return "not a regular file";
     const auto size = static_cast<std::uint64_t>(status.st_size);
 
     auto readAt = [&](std::uint64_t offset, void* out, std::size_t length) {
         if (offset > size || length > size - offset) return false;
-        return ::pread(file.get(), out, length, static_cast<off_t>(offset)) == static_cast<ssize_t>(length);
+        return ::pread(file, out, length, static_cast<off_t>(offset)) == static_cast<ssize_t>(length);
     };
     auto truncated = [&](std::uint64_t needed, const char* what) {
         return "the file is truncated: " + std::string(what) + " end at byte " + std::to_string(needed) +
@@ -112,17 +99,97 @@ std::string inCurrentFolder(const std::string& path) {
     return "./" + path;
 }
 
+std::string descriptorPath(int file) { return "/proc/self/fd/" + std::to_string(file); }
+
+// Whether `path` names the file open at `file`.
+bool namesTheFile(const char* path, int file) {
+    struct stat viaPath {}, opened {};
+    return path != nullptr && ::stat(path, &viaPath) == 0 && ::fstat(file, &opened) == 0 &&
+           viaPath.st_dev == opened.st_dev && viaPath.st_ino == opened.st_ino;
+}
+
+// The name under which the loader opens the file open at `file` itself:
+// "/proc/self/fd/N", where /proc is the kernel's and that name leads to the
+// same file. Empty where there is no such name (no /proc in a container or
+// a chroot, or another file system mounted there).
+std::string descriptorName(int file) {
+    std::string name = descriptorPath(file);
+    return namesTheFile(name.c_str(), file) ? name : std::string();
+}
+
+// Whether another file has taken the place of the file open at `file`. The
+// kernel's name for it then reads "PATH (deleted)", which leads nowhere (or
+// to another file). A name that cannot be followed for another reason (a
+// folder on the way that may not be searched) tells nothing.
+bool replaced(int file) {
+    errno = 0;
+    const std::unique_ptr<char, decltype(&std::free)> real(realpath(descriptorPath(file).c_str(), nullptr), &std::free);
+    if (real == nullptr) return errno == ENOENT || errno == ENOTDIR;
+    return !namesTheFile(real.get(), file);
+}
+
+// Whether the loader still knows a loaded library by the name of `file`.
+// It compares the names of the libraries loaded with the name asked for
+// before it opens a file, and it adds each name that found a library to
+// that library's names: a later load of another file through the same
+// descriptor number would get the library loaded before.
+bool knownToLoader(int file) {
+    void* library = dlopen(descriptorPath(file).c_str(), RTLD_LAZY | RTLD_LOCAL | RTLD_NOLOAD);
+    if (library == nullptr) {
+        dlerror();
+        return false;
+    }
+    dlclose(library);
+    return true;
+}
+
+// Closes a descriptor that a library was loaded through, once the loader
+// knows no library by its name any more. Until then it stays open, so that
+// its number is not given to another file; those kept are looked at again
+// with each descriptor given back.
+void giveBack(int file) {
+    static std::mutex mutex;
+    // Never destroyed: a module file may be unloaded while the program ends.
+    static auto* const kept = new std::vector<int>;
+    const std::lock_guard lock(mutex);
+    kept->push_back(file);
+    std::erase_if(*kept, [](int descriptor) {
+        if (knownToLoader(descriptor)) return false;
+        ::close(descriptor);
+        return true;
+    });
+}
+
 }  // namespace
 
+// The file is opened once and checked through the descriptor, and the
+// loader is given the name of that descriptor: a file put in the path's
+// place meanwhile is not the one loaded. The descriptor stays open while
+// the module is loaded; the module finds its own path through it.
 ModuleFile::ModuleFile(const std::string& path) : path_(inCurrentFolder(path)) {
-    if (std::string reason = refusal(path_); !reason.empty())
-        throw std::runtime_error("cannot load module " + (path_.empty() ? std::string("\"\"") : path_) + ": " + reason);
-    handle_ = dlopen(path_.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle_ == nullptr) {
-        const char* error = dlerror();
-        throw std::runtime_error("cannot load module " + path_ + ": " + (error ? error : "unknown error"));
+    const int file = path_.empty() ? -1 : ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const std::string reason = path_.empty() ? "no module file given" : file < 0 ? std::strerror(errno) : refusal(file);
+    const std::string name = reason.empty() ? descriptorName(file) : std::string();
+    if (name.empty()) {
+        // Refused, or no name for the descriptor: then the path is loaded,
+        // as checked.
+        if (file >= 0) ::close(file);
+    } else {
+        fd_ = file;
     }
+    if (!reason.empty())
+        throw std::runtime_error("cannot load module " + (path_.empty() ? std::string("\"\"") : path_) + ": " + reason);
     try {
+        handle_ = dlopen(name.empty() ? path_.c_str() : name.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (handle_ == nullptr) {
+            const char* error = dlerror();
+            throw std::runtime_error("cannot load module " + path_ + ": " + (error ? error : "unknown error"));
+        }
+        // The module records its own path while it loads, from the kernel's
+        // name for the descriptor. A file replaced meanwhile is refused: the
+        // module would not know its path, and the path names another file.
+        if (fd_ >= 0 && replaced(fd_))
+            throw std::runtime_error("cannot load module " + path_ + ": the file was replaced while it was loaded");
         getAttributeCalculation = resolve<GetAttributeCalculationFn>(handle_, "GetAttributeCalculation", path_);
         getAttributeCalcDataCategory =
             resolve<GetAttributeCalcDataCategoryFn>(handle_, "GetAttributeCalcDataCategory", path_);
@@ -130,13 +197,18 @@ ModuleFile::ModuleFile(const std::string& path) : path_(inCurrentFolder(path)) {
         registerServer = resolve<DllRegisterServerFn>(handle_, "DllRegisterServer", path_);
         unregisterServer = resolve<DllUnregisterServerFn>(handle_, "DllUnregisterServer", path_);
     } catch (...) {
-        dlclose(handle_);
+        unload();
         throw;
     }
 }
 
-ModuleFile::~ModuleFile() {
+ModuleFile::~ModuleFile() { unload(); }
+
+void ModuleFile::unload() {
     if (handle_ != nullptr) dlclose(handle_);
+    handle_ = nullptr;
+    if (fd_ >= 0) giveBack(fd_);
+    fd_ = -1;
 }
 
 std::string ModuleFile::defaultPath() {

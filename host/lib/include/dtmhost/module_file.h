@@ -16,6 +16,12 @@ public:
     // machine, truncated) is refused before the loader sees it. A path
     // without a slash names a file in the current folder ("./" is put before
     // it, and path() gives it so): nothing is searched for.
+    //
+    // The file is opened once: it is checked, and loaded, through that
+    // descriptor ("/proc/self/fd/N"), so that a file put in the path's place
+    // meanwhile (an update renamed over it) is never loaded unchecked; a
+    // file replaced while it loads is refused. Without /proc the path is
+    // loaded after the check.
     explicit ModuleFile(const std::string& path);
     ModuleFile(const ModuleFile&) = delete;
     ModuleFile& operator=(const ModuleFile&) = delete;
@@ -36,8 +42,11 @@ public:
     static std::string defaultPath();
 
 private:
+    void unload();
+
     std::string path_;
     void* handle_ = nullptr;
+    int fd_ = -1;  // the descriptor the module was loaded through, or -1
 };
 
 }  // namespace dtmhost
