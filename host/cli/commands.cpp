@@ -234,7 +234,7 @@ int registration(ModuleFile& module, const std::string& command, std::ostream& o
         char code[16];
         std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(result));
         err << "dtmhost: " << command << " failed with code " << code
-            << (file.empty() ? std::string(" (no registry file is set)") : " (registry file " + file + ")") << '\n';
+            << (file.empty() ? std::string(" (no registry file is set)") : " (registry file " + win::escapedForMessage(file) + ")") << '\n';
         return kFailure;
     }
     writeLine(out, Json{{"operation", command}, {"result", result}, {"registryFile", file}});
@@ -262,7 +262,7 @@ void refuseModuleAsTarget(const std::string& target, const std::string& moduleFi
     struct stat file {}, module {};
     if (!win::examineFile(target, file) || ::stat(moduleFile.c_str(), &module) != 0) return;
     if (file.st_dev == module.st_dev && file.st_ino == module.st_ino)
-        throw std::runtime_error(target + " is the module file " + moduleFile +
+        throw std::runtime_error(win::escapedForMessage(target) + " is the module file " + win::escapedForMessage(moduleFile) +
                                  "; a resource is never written over the module it comes from");
 }
 
@@ -291,7 +291,7 @@ int resource(const std::string& moduleFile, const std::vector<std::string>& args
         if (std::find(ids.begin(), ids.end(), number) == ids.end()) ids.push_back(number);
     }
     if (found == nullptr)
-        throw std::runtime_error(moduleFile + " has no " + args[0] + " resource " + std::to_string(*id) + " (its " +
+        throw std::runtime_error(win::escapedForMessage(moduleFile) + " has no " + args[0] + " resource " + std::to_string(*id) + " (its " +
                                  args[0] + " resources: " + (ids.empty() ? "none" : nameList(ids)) + ")");
     const std::string_view data(reinterpret_cast<const char*>(found->data.data()), found->data.size());
     if (target == "-") {

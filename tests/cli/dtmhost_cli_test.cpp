@@ -509,6 +509,18 @@ TEST(DtmhostFailures, RegistrationTellsTheReasonTheCodeAndTheFile) {
     }
     EXPECT_EQ(readFile(store), "not a registry file\n");
 
+    // A name and a line with a terminal's controls and bytes that are no
+    // UTF-8 reach stderr escaped, every part of each message.
+    const fs::path controls = dir.path() / "damaged\x1b[2J.reg";
+    std::ofstream(controls) << "\x1b]0;title\x07\x9b" "2J\xff\n";
+    const Result escaped = run(dir, {"register"}, {{"DTM_REGISTRY_FILE", controls.string()}});
+    EXPECT_EQ(escaped.status, 1);
+    const std::string shown = (dir.path() / "damaged\\x1b[2J.reg").string();
+    EXPECT_THAT(escaped.err, HasSubstr(shown + ": line 1: the file does not start with REGEDIT4, but with "
+                                               "\"\\x1b]0;title\\x07\\x9b2J\\xff\""));
+    EXPECT_THAT(escaped.err, HasSubstr("(registry file " + shown + ")"));
+    EXPECT_EQ(escaped.err.find_first_of("\x1b\x07\x9b\xff"), std::string::npos) << escaped.err;
+
     const Result unset = run(dir, {"register"}, {{"DTM_REGISTRY_FILE", ""}, {"XDG_CONFIG_HOME", ""}, {"HOME", ""}});
     EXPECT_EQ(unset.status, 1);
     EXPECT_THAT(unset.err, HasSubstr("no registry file is set"));

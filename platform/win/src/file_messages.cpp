@@ -48,12 +48,9 @@ std::size_t characterAt(std::string_view text, std::size_t at) {
 
 }  // namespace
 
-// A zero byte is written \0, a backslash \\, the other C0 controls and DEL
-// \xNN; a C1 control (U+0080 to U+009F) as its two bytes in UTF-8,
-// \xc2\xNN; and every byte that begins no valid UTF-8 character (a lone
-// 0x9b, which some terminals take as the start of a control sequence, or
-// 0xff) as \xNN. Anything else, other UTF-8 characters too, stays as it is.
-// So no escape is ambiguous: a backslash in the text is always doubled.
+// A lone 0x9b is the start of a control sequence for some terminals. Other
+// UTF-8 characters stay as they are. No escape is ambiguous: a backslash in
+// the text is always doubled.
 std::string escapedForMessage(std::string_view text) {
     std::string out;
     out.reserve(text.size());

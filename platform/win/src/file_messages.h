@@ -8,14 +8,9 @@
 #include <string>
 #include <string_view>
 
-namespace win {
+#include "win/file_write.h"  // escapedForMessage
 
-// A text from outside as a message shows it. The text may be another
-// user's, so its control characters and the bytes that are no valid UTF-8
-// are written escaped, and a backslash doubled: none reaches a terminal as
-// an escape sequence, no zero byte ends the message early, and an escape
-// always reads back as the one byte it stands for.
-std::string escapedForMessage(std::string_view text);
+namespace win {
 
 // "<what> <file>: <the system's reason for `error`>".
 std::string systemError(const std::string& what, const std::string& file, int error);
