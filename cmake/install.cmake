@@ -29,34 +29,64 @@ install(TARGETS ddmodel dtm_hostapi dtmhost
 # and described to find_package by its path (FlowmeterDtm::module).
 install(TARGETS dtm_module LIBRARY DESTINATION ${DTM_INSTALL_MODULEDIR})
 
-# Run paths of dtmhost and the module: in the build tree the folder of the
-# model library (absolute, or $ORIGIN-relative with
-# CMAKE_BUILD_RPATH_USE_ORIGIN), once installed the way from the file's
-# folder to the installed one. CMake's own rewrite at install would link the
-# build tree's files with the build run path followed by a padding of empty
-# entries ("<build>/bin:"), and the dynamic loader reads an empty entry as
-# the current folder. So each file is linked with its build run path alone,
-# and the install writes the installed run path over it in place; the build
-# run path is lengthened by "/." components, which name the same folder, to
-# leave room for that.
-function(dtm_run_paths target destination installed_rpath)
-  get_target_property(_lib_dir ddmodel LIBRARY_OUTPUT_DIRECTORY)
-  get_target_property(_type ${target} TYPE)
-  if(_type STREQUAL "EXECUTABLE")
-    get_target_property(_own_dir ${target} RUNTIME_OUTPUT_DIRECTORY)
-  else()
-    get_target_property(_own_dir ${target} LIBRARY_OUTPUT_DIRECTORY)
-  endif()
-  if(CMAKE_BUILD_RPATH_USE_ORIGIN)
-    file(RELATIVE_PATH _relative ${_own_dir} ${_lib_dir})
-    set(_build_rpath "$ORIGIN")
-    if(NOT _relative STREQUAL "")
-      string(APPEND _build_rpath "/${_relative}")
+# Run paths: in the build tree dtmhost and the module find the model
+# library in its folder (absolute, or $ORIGIN-relative with
+# CMAKE_BUILD_RPATH_USE_ORIGIN), after the entries of CMAKE_BUILD_RPATH;
+# once installed, by the way from the file's folder to the installed one,
+# followed by the entries of CMAKE_INSTALL_RPATH, which is all the model
+# library gets. CMAKE_SKIP_INSTALL_RPATH (DTM_SKIP_INSTALL_RPATH here) keeps
+# the run paths of the build tree and installs the files without one;
+# CMAKE_SKIP_RPATH gives no file a run path. The loader then finds the
+# installed model library by its own means (LD_LIBRARY_PATH, its configured
+# folders).
+#
+# CMake's own rewrite at install would link the build tree's files with the
+# build run path followed by a padding of empty entries ("<build>/bin:", or
+# only colons for a file without a build run path), and the dynamic loader
+# reads an empty entry as the current folder. So each file is linked with its
+# build run path alone, and the install writes the installed run path over
+# it in place, or removes it; the build run path is lengthened by "/."
+# components, which name the same folder, to leave room for that.
+function(dtm_run_paths target destination own_rpath)
+  set(_installed "")
+  if(NOT DTM_SKIP_INSTALL_RPATH)
+    get_target_property(_asked ${target} INSTALL_RPATH)
+    list(APPEND _installed ${own_rpath})
+    if(_asked)
+      list(APPEND _installed ${_asked})
     endif()
-  else()
-    set(_build_rpath ${_lib_dir})
+    list(REMOVE_DUPLICATES _installed)
   endif()
-  string(LENGTH "${installed_rpath}" _needed)
+  list(JOIN _installed ":" _installed_rpath)
+
+  get_target_property(_build ${target} BUILD_RPATH)
+  if(NOT _build)
+    set(_build "")
+  endif()
+  # The model library needs no run path in the build tree; its own folder
+  # holds the room for an installed one.
+  if(NOT own_rpath STREQUAL "" OR NOT _installed_rpath STREQUAL "")
+    get_target_property(_lib_dir ddmodel LIBRARY_OUTPUT_DIRECTORY)
+    get_target_property(_type ${target} TYPE)
+    if(_type STREQUAL "EXECUTABLE")
+      get_target_property(_own_dir ${target} RUNTIME_OUTPUT_DIRECTORY)
+    else()
+      get_target_property(_own_dir ${target} LIBRARY_OUTPUT_DIRECTORY)
+    endif()
+    if(CMAKE_BUILD_RPATH_USE_ORIGIN)
+      file(RELATIVE_PATH _relative ${_own_dir} ${_lib_dir})
+      set(_lib_entry "$ORIGIN")
+      if(NOT _relative STREQUAL "")
+        string(APPEND _lib_entry "/${_relative}")
+      endif()
+    else()
+      set(_lib_entry ${_lib_dir})
+    endif()
+    list(APPEND _build ${_lib_entry})
+    list(REMOVE_DUPLICATES _build)
+  endif()
+  list(JOIN _build ":" _build_rpath)
+  string(LENGTH "${_installed_rpath}" _needed)
   string(LENGTH "${_build_rpath}" _length)
   while(_length LESS _needed)
     string(APPEND _build_rpath "/.")
@@ -69,10 +99,17 @@ function(dtm_run_paths target destination installed_rpath)
   else()
     set(_installed_file "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${destination}/$<TARGET_FILE_NAME:${target}>")
   endif()
-  install(CODE "file(RPATH_SET FILE \"${_installed_file}\" NEW_RPATH \"${installed_rpath}\")")
+  if(NOT _installed_rpath STREQUAL "")
+    install(CODE "file(RPATH_SET FILE \"${_installed_file}\" NEW_RPATH \"${_installed_rpath}\")")
+  elseif(NOT _build_rpath STREQUAL "")
+    install(CODE "file(RPATH_REMOVE FILE \"${_installed_file}\")")
+  endif()
 endfunction()
-dtm_run_paths(dtmhost ${CMAKE_INSTALL_BINDIR} "\$ORIGIN/${_dtm_lib_from_bin}")
-dtm_run_paths(dtm_module ${DTM_INSTALL_MODULEDIR} "\$ORIGIN/${_dtm_lib_from_modules}")
+if(NOT CMAKE_SKIP_RPATH)
+  dtm_run_paths(dtmhost ${CMAKE_INSTALL_BINDIR} "\$ORIGIN/${_dtm_lib_from_bin}")
+  dtm_run_paths(dtm_module ${DTM_INSTALL_MODULEDIR} "\$ORIGIN/${_dtm_lib_from_modules}")
+  dtm_run_paths(ddmodel ${CMAKE_INSTALL_LIBDIR} "")
+endif()
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/platform/ddmodel/include/ddmodel
                   ${PROJECT_SOURCE_DIR}/platform/hostapi/include/dtm
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
