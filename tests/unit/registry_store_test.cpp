@@ -253,17 +253,21 @@ TEST_F(RegistryStore, ANameTakenMeanwhileIsLeftAsItIs) {
         std::function<void()> meanwhile;
     };
     const Case cases[] = {
-        {"another file renamed over it", true,
-         [&] {
-             writeText(directory_ / "new.reg", planted);
-             std::filesystem::rename(directory_ / "new.reg", file_);
-         }},
-        {"a link put in its place", true,
-         [&] {
-             std::filesystem::remove(file_);
-             std::filesystem::create_symlink(victim, file_);
-         }},
-        {"a file made where there was none", false, [&] { writeText(file_, planted); }},
+        {.what = "another file renamed over it",
+         .exists = true,
+         .meanwhile =
+             [&] {
+                 writeText(directory_ / "new.reg", planted);
+                 std::filesystem::rename(directory_ / "new.reg", file_);
+             }},
+        {.what = "a link put in its place",
+         .exists = true,
+         .meanwhile =
+             [&] {
+                 std::filesystem::remove(file_);
+                 std::filesystem::create_symlink(victim, file_);
+             }},
+        {.what = "a file made where there was none", .exists = false, .meanwhile = [&] { writeText(file_, planted); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -331,17 +335,17 @@ TEST_F(RegistryStore, ALargeStoreReadsInLinearTime) {
     std::string text = "REGEDIT4\n\n";
     for (int k = 0; k < 50000; ++k)
         text += "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Many\\Key" + std::to_string(k) + "]\n\"Value\"=\"" + std::to_string(k) + "\"\n\n";
-    shapes.push_back({"50,000 keys", text, 50000 + 1, "hkey_local_machine\\software\\many\\key49999", "49999"});
+    shapes.push_back({.name = "50,000 keys", .text = text, .keys = 50000 + 1, .lastKey = "hkey_local_machine\\software\\many\\key49999", .lastValue = "49999"});
     // A key given twice is one key, its values merged.
     text = "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\One]\n";
     for (int v = 0; v < 100000; ++v) text += "\"Value" + std::to_string(v) + "\"=\"" + std::to_string(v) + "\"\n";
     text += "\n[HKEY_LOCAL_MACHINE\\Two]\n\n[HKEY_LOCAL_MACHINE\\one]\n\"VALUE99999\"=\"last\"\n";
-    shapes.push_back({"100,000 values in one key", text, 3, "HKEY_LOCAL_MACHINE\\One", "last"});
+    shapes.push_back({.name = "100,000 values in one key", .text = text, .keys = 3, .lastKey = "HKEY_LOCAL_MACHINE\\One", .lastValue = "last"});
     text = "REGEDIT4\n\n; the commented key\n[HKEY_LOCAL_MACHINE\\Commented]\n";
     for (int v = 0; v < 100000; ++v)
         text += "; about " + std::to_string(v) + "\n\"" + std::to_string(v) + "\"=\"" + std::to_string(v) + "\"\n";
     text += "; the end\n\n; apart\n\n";
-    shapes.push_back({"100,000 commented values in one key", text, 2, "HKEY_LOCAL_MACHINE\\Commented", "99999"});
+    shapes.push_back({.name = "100,000 commented values in one key", .text = text, .keys = 2, .lastKey = "HKEY_LOCAL_MACHINE\\Commented", .lastValue = "99999"});
     // 1,000 keys as deep as the registry allows (512 levels of one
     // character each), parting within the first four levels: about 1 MB.
     text = "REGEDIT4\n\n";
@@ -352,7 +356,7 @@ TEST_F(RegistryStore, ALargeStoreReadsInLinearTime) {
         while (std::count(deepest.begin(), deepest.end(), '\\') < 511) deepest += "\\x";
         text += "[" + deepest + "]\n\"Value\"=\"" + std::to_string(k) + "\"\n\n";
     }
-    shapes.push_back({"1,000 keys 512 levels deep", text, 1000 + 1, deepest, "999"});
+    shapes.push_back({.name = "1,000 keys 512 levels deep", .text = text, .keys = 1000 + 1, .lastKey = deepest, .lastValue = "999"});
     for (const Shape& shape : shapes) {
         SCOPED_TRACE(shape.name);
         writeText(file_, shape.text);
@@ -425,17 +429,30 @@ TEST_F(RegistryStore, AFileBeyondTheLimitIsRefusedWithoutBeingReadWhole) {
         std::string error;
     };
     const Case cases[] = {
-        {"the header", "REGEDIT4\n", kLarge, tooLarge},
-        {"a byte-order mark, comments and the header", "\xEF\xBB\xBF; settings\r\n\r\nREGEDIT4\r\n", kLarge, tooLarge},
+        {.what = "the header", .start = "REGEDIT4\n", .size = kLarge, .error = tooLarge},
+        {.what = "a byte-order mark, comments and the header",
+         .start = "\xEF\xBB\xBF; settings\r\n\r\nREGEDIT4\r\n",
+         .size = kLarge,
+         .error = tooLarge},
         // Blanks to past the first block read: the line is the header still.
-        {"the header and many blanks", "REGEDIT4" + std::string(100000, ' ') + "\n", kLarge, tooLarge},
+        {.what = "the header and many blanks", .start = "REGEDIT4" + std::string(100000, ' ') + "\n", .size = kLarge, .error = tooLarge},
         // The first 64 KiB read end within the header.
-        {"a long comment and the header", "; " + std::string(65529, 'c') + "\nREGEDIT4\n", kLarge, tooLarge},
-        {"one byte more than the limit", "REGEDIT4\n", kLimit + 1,
-         file + " is 67108865 bytes; a registry file may be at most 67108864 bytes (64 MiB)"},
-        {"zeros", "", kLarge, file + ": line 1: the file does not start with REGEDIT4, but with \"" + zeros + "...\""},
-        {"another header after a comment", "; settings\nWindows Registry Editor Version 5.00\r\n", kLarge,
-         file + ": line 2: the file does not start with REGEDIT4, but with \"Windows Registry Editor Version 5.00\""},
+        {.what = "a long comment and the header",
+         .start = "; " + std::string(65529, 'c') + "\nREGEDIT4\n",
+         .size = kLarge,
+         .error = tooLarge},
+        {.what = "one byte more than the limit",
+         .start = "REGEDIT4\n",
+         .size = kLimit + 1,
+         .error = file + " is 67108865 bytes; a registry file may be at most 67108864 bytes (64 MiB)"},
+        {.what = "zeros",
+         .start = "",
+         .size = kLarge,
+         .error = file + ": line 1: the file does not start with REGEDIT4, but with \"" + zeros + "...\""},
+        {.what = "another header after a comment",
+         .start = "; settings\nWindows Registry Editor Version 5.00\r\n",
+         .size = kLarge,
+         .error = file + ": line 2: the file does not start with REGEDIT4, but with \"Windows Registry Editor Version 5.00\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
