@@ -88,11 +88,16 @@ std::string notARegularFile(const std::string& file, const struct stat& info, st
     return file + (S_ISDIR(info.st_mode) ? " is a folder, not a " + std::string(what) : std::string(" is not a regular file"));
 }
 
-std::string notAllowed(const std::string& file, const struct stat& info, const char* what) {
+std::string thisUser() { return "this user (uid " + std::to_string(::geteuid()) + ")"; }
+
+std::string ownerAndMode(const struct stat& info) {
     char mode[8];
     std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(info.st_mode & 07777));
-    return file + " may not be " + what + " by this user (uid " + std::to_string(::geteuid()) + "); it belongs to uid " +
-           std::to_string(info.st_uid) + ", mode " + mode;
+    return "it belongs to uid " + std::to_string(info.st_uid) + ", mode " + mode;
+}
+
+std::string notAllowed(const std::string& file, const struct stat& info, const char* what) {
+    return file + " may not be " + what + " by " + thisUser() + "; " + ownerAndMode(info);
 }
 
 }  // namespace win

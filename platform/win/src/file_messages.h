@@ -19,6 +19,12 @@ std::string systemError(const std::string& what, const std::string& file, int er
 // not a <what>", or "<file> is not a regular file".
 std::string notARegularFile(const std::string& file, const struct stat& info, std::string_view what);
 
+// "this user (uid 1000)": the user this process acts as.
+std::string thisUser();
+
+// "it belongs to uid 0, mode 0644": whose the file examined as `info` is.
+std::string ownerAndMode(const struct stat& info);
+
 // That this user may not `what` ("read", "written") the file, and why: its
 // owner and mode.
 std::string notAllowed(const std::string& file, const struct stat& info, const char* what);

@@ -193,9 +193,8 @@ bool FilePlace::resolve(Walk walk, bool make, std::string& error) {
             if ((folder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH) && info.st_uid != ::geteuid() &&
                 info.st_uid != folder.st_uid) {
                 error = link + " is a link of uid " + std::to_string(info.st_uid) +
-                        " in a sticky folder that others may write: such a link is followed only when it belongs to this "
-                        "user (uid " + std::to_string(::geteuid()) + ") or to the folder's owner (uid " +
-                        std::to_string(folder.st_uid) + ")";
+                        " in a sticky folder that others may write: such a link is followed only when it belongs to " +
+                        thisUser() + " or to the folder's owner (uid " + std::to_string(folder.st_uid) + ")";
                 return false;
             }
             if (inProcessFolders(walk.at.get())) {

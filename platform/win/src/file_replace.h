@@ -15,10 +15,13 @@ namespace win {
 
 // The file that stands in `place` now, examined without following a link,
 // and opened for writing where it is a regular file that this process may
-// write (a file without write bits is read-only, also for the superuser).
-// `fd` stays -1 where nothing stands there. False with the reason for
-// anything else: a link, a folder, a device, a file this process may not
-// write.
+// replace. `fd` stays -1 where nothing stands there. False with the reason
+// for anything else, decided before anything is made: a link, a folder, a
+// device; an immutable or append-only file; a file without write bits
+// (read-only, also for the superuser) or one this process may not write;
+// in a sticky folder that others may write, a file of neither this user
+// nor the folder's owner; a file whose group cannot be kept where that
+// would give somebody a right they lacked.
 bool openToReplace(const FilePlace& place, FileDescriptor& fd, struct stat& info, std::string& error);
 
 // What a writer read before it wrote: the file it read (its device and

@@ -225,8 +225,8 @@ std::string groupRefusal(int fd, const std::string& file, const struct stat& old
     else if (std::find(rights.namedGroups.begin(), rights.namedGroups.end(), now) != rights.namedGroups.end())
         loss = ", whose members would get what its group may do instead of what its access control list gives them";
     if (loss.empty()) return {};
-    return file + " belongs to " + groupText(old.st_gid) + ", which this user (uid " + std::to_string(::geteuid()) +
-           ") is not in; written anew it would belong to " + groupText(now) + loss;
+    return file + " belongs to " + groupText(old.st_gid) + ", which " + thisUser() +
+           " is not in; written anew it would belong to " + groupText(now) + loss;
 }
 
 // Gives the temporary `fd` the owner and group of the old file `oldFd`
@@ -352,10 +352,9 @@ std::string replaceRefusal(const FilePlace& place, const struct stat& info, cons
                                  " in a sticky folder that others may write: only its owner or the folder's owner (uid " +
                                  std::to_string(folder.st_uid) + ") may replace a file there";
         if (info.st_uid != self && info.st_uid != folder.st_uid)
-            return rule + ", and this user (uid " + std::to_string(self) +
-                   ") replaces only a file of its own or of the folder's owner";
+            return rule + ", and " + thisUser() + " replaces only a file of its own or of the folder's owner";
         if (self != 0 && self != info.st_uid && self != folder.st_uid)
-            return rule + ", not this user (uid " + std::to_string(self) + ")";
+            return rule + ", not " + thisUser();
     }
     return {};
 }

@@ -228,10 +228,8 @@ int openLockFile(int folder, const std::string& name) {
 std::string cannotLock(int fd, const std::string& lockFile, int reason) {
     struct stat info {};
     if (reason == EBADF && (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY && ::fstat(fd, &info) == 0) {
-        char mode[8];
-        std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(info.st_mode & 07777));
-        return "cannot lock " + lockFile + ": on this file system the lock file must be writable by this user (uid " +
-               std::to_string(::geteuid()) + "); it belongs to uid " + std::to_string(info.st_uid) + ", mode " + mode;
+        return "cannot lock " + lockFile + ": on this file system the lock file must be writable by " + thisUser() + "; " +
+               ownerAndMode(info);
     }
     return systemError("cannot lock", lockFile, reason);
 }
