@@ -14,6 +14,7 @@
 #include "dtmhost/method_run.h"
 #include "dtmhost/session.h"
 #include "dtmhost/value_text.h"
+#include "win/escaped.h"
 #include "win/file_write.h"
 #include "win/registry.h"
 #include "win/resources.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "win/file_write.h"  // escapedForMessage
+#include "win/escaped.h"
 
 namespace win {
 

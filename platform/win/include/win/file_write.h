@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "win/escaped.h"
+
 namespace win {
 
 // Replaces the file at `path` by `contents`, whole. The name is resolved by
@@ -50,15 +52,6 @@ namespace win {
 // or the machine stopped) is never removed by a later write: it may be
 // anybody's file.
 bool writeFileWhole(const std::string& path, std::string_view contents, mode_t mode, std::string& error);
-
-
-// A text from outside (a file's contents, a file name, a link's target) as
-// the messages of the writer and the registry store show it: a zero byte
-// as \0, a backslash as \\, the other C0 controls and DEL as \xNN, a C1
-// control as its UTF-8 bytes \xc2\xNN, and every byte that begins no valid
-// UTF-8 character as \xNN. Nothing of another user's file name reaches a
-// terminal as an escape sequence, and every escape reads back as one byte.
-std::string escapedForMessage(std::string_view text);
 
 // What `path` leads to, found as writeFileWhole finds it (`info`, as lstat
 // gives it for the file found); false where nothing stands there or the name
