@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdarg>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <utility>
@@ -512,18 +514,49 @@ TEST_F(RegistryStore, AChangeThatWouldPassTheLimitIsRefusedBeforeAnythingIsWritt
     EXPECT_EQ(namesIn(directory_), std::vector<std::string>{"registry.reg"});
 }
 
-// Writers in several threads at once lose nothing: among them writers of a
-// file whose name fills the folder's limit and ends in ".lock", whose lock
+// While this names a file, each open of a file of that name for writing
+// waits 3 ms first: the time in which another writer renames its new file
+// over the name grows from microseconds to milliseconds. This program's
+// openat stands in for the system's.
+std::atomic<const char*> pauseBeforeWriting{nullptr};
+
+}  // namespace
+
+extern "C" int openat(int folder, const char* path, int flags, ...) {
+    mode_t mode = 0;
+    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list arguments;
+        va_start(arguments, flags);
+        mode = static_cast<mode_t>(va_arg(arguments, unsigned));
+        va_end(arguments);
+    }
+    const char* paused = pauseBeforeWriting.load();
+    if (paused != nullptr && (flags & O_ACCMODE) != O_RDONLY && std::strcmp(path, paused) == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    static const auto system = reinterpret_cast<int (*)(int, const char*, int, ...)>(::dlsym(RTLD_NEXT, "openat"));
+    return system(folder, path, flags, mode);
+}
+
+namespace {
+
+// Writers in several threads at once lose nothing and refuse nothing, also
+// where each open of the file for writing waits, so that other writers
+// replace the file between the steps of every check: among them writers of
+// a file whose name fills the folder's limit and ends in ".lock", whose lock
 // must still be another file than the one that the writers replace.
 TEST_F(RegistryStore, ChangesAtOnceAreAllKept) {
+  for (const bool pause : {false, true}) {
   for (const std::string& name : {std::string("registry.reg"), std::string(250, 'r') + ".lock"}) {
     SCOPED_TRACE(name.size());
+    SCOPED_TRACE(pause ? "a pause before each open for writing" : "no pause");
     std::filesystem::remove_all(directory_ / "sub");
     const std::string file = (directory_ / "sub" / name).string();
     constexpr int kWriters = 8;
     constexpr int kKeysEach = 10;
     std::vector<std::thread> writers;
-    std::vector<int> failures(kWriters, 0);
+    std::mutex failuresMutex;
+    std::vector<std::string> failures;
+    pauseBeforeWriting = pause ? name.c_str() : nullptr;
     for (int w = 0; w < kWriters; ++w) {
         writers.emplace_back([&, w] {
             win::RegistryStore store(file);
@@ -536,12 +569,16 @@ TEST_F(RegistryStore, ChangesAtOnceAreAllKept) {
                                registry.setValue(key, win::RegistryValue::makeDword("Writer", static_cast<std::uint32_t>(w)));
                     },
                     error);
-                if (!done) ++failures[static_cast<std::size_t>(w)];
+                if (!done) {
+                    const std::lock_guard lock(failuresMutex);
+                    failures.push_back("writer " + std::to_string(w) + ", key " + std::to_string(k) + ": " + error);
+                }
             }
         });
     }
     for (auto& t : writers) t.join();
-    EXPECT_EQ(failures, std::vector<int>(kWriters, 0));
+    pauseBeforeWriting = nullptr;
+    EXPECT_EQ(failures, std::vector<std::string>{});
 
     win::RegistryContents registry;
     std::string error;
@@ -554,6 +591,7 @@ TEST_F(RegistryStore, ChangesAtOnceAreAllKept) {
     int entries = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(directory_ / "sub")) ++entries;
     EXPECT_EQ(entries, 2);  // the file and its lock
+  }
   }
 }
 

@@ -328,11 +328,12 @@ bool moveInPlace(const FilePlace& place, const std::string& temporary, bool repl
     return ::renameat(folder, temporary.c_str(), folder, place.name().c_str()) == 0;
 }
 
-// Why the file examined as `info` in `place` may not be replaced by this
-// process, as its own attributes or its folder decide; empty where it may.
-std::string replaceRefusal(const FilePlace& place, const struct stat& info, const struct stat& folder) {
+// Why the file open as `fd` (any descriptor, also one opened with O_PATH),
+// examined as `info`, may not be replaced in `place` by this process, as its
+// own attributes or its folder decide; empty where it may.
+std::string replaceRefusal(const FilePlace& place, int fd, const struct stat& info, const struct stat& folder) {
     struct statx attributes {};
-    if (::statx(place.folder(), place.name().c_str(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS, &attributes) == 0) {
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_BASIC_STATS, &attributes) == 0) {
         const auto has = [&](std::uint64_t attribute) {
             return (attributes.stx_attributes_mask & attributes.stx_attributes & attribute) != 0;
         };
@@ -361,62 +362,80 @@ std::string replaceRefusal(const FilePlace& place, const struct stat& info, cons
 
 }  // namespace
 
-bool openToReplace(const FilePlace& place, FileDescriptor& fd, struct stat& info, std::string& error) {
+Replacing openToReplace(const FilePlace& place, FileDescriptor& fd, struct stat& info, std::string& error) {
     fd = FileDescriptor();
     if (!place.examine(info)) {
-        if (errno == ENOENT) return true;
+        if (errno == ENOENT) return Replacing::allowed;
         error = systemError("cannot examine", place.shown(), errno);
-        return false;
+        return Replacing::refused;
     }
     if (S_ISLNK(info.st_mode)) {
         // Links were followed to this name: one that stands here now was
         // put here since.
         error = changedMeanwhile(place);
-        return false;
+        return Replacing::changed;
     }
     if (!S_ISREG(info.st_mode)) {
         error = notARegularFile(place.shown(), info, "file");
-        return false;
+        return Replacing::refused;
     }
     struct stat folder {};
     if (::fstat(place.folder(), &folder) != 0) {
         error = systemError("cannot examine", place.shown(), errno);
-        return false;
+        return Replacing::refused;
     }
-    error = replaceRefusal(place, info, folder);
-    if (!error.empty()) return false;
     // Opening it for writing asks the system whether this process may write
-    // it, for the very file whose owner, mode and attributes are then read.
+    // it. Everything else is decided on the file so opened, which is the
+    // file that stands at the name now, whatever stood there a moment ago
+    // (another writer may have renamed its new file over it since).
     FileDescriptor opened(
         ::openat(place.folder(), place.name().c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (opened.get() < 0) {
-        if (errno == EROFS) error = place.file() + " is on a read-only file system";
-        else if (errno == EACCES || errno == EPERM) error = notAllowed(place.file(), info, "written");
-        else if (errno == ELOOP || errno == ENOENT) error = changedMeanwhile(place);
-        else error = systemError("cannot open", place.shown(), errno);
-        return false;
+        const int reason = errno;
+        if (reason == ELOOP || reason == ENOENT) {
+            error = changedMeanwhile(place);
+            return Replacing::changed;
+        }
+        if (reason == EROFS) {
+            error = place.file() + " is on a read-only file system";
+            return Replacing::refused;
+        }
+        if (reason != EACCES && reason != EPERM) {
+            error = systemError("cannot open", place.shown(), reason);
+            return Replacing::refused;
+        }
+        // Refused by the file that stands there now, or by its attributes.
+        FileDescriptor standing(::openat(place.folder(), place.name().c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        struct stat now {};
+        if (standing.get() < 0 || ::fstat(standing.get(), &now) != 0 || !S_ISREG(now.st_mode)) {
+            error = changedMeanwhile(place);
+            return Replacing::changed;
+        }
+        error = replaceRefusal(place, standing.get(), now, folder);
+        if (error.empty()) error = notAllowed(place.file(), now, "written");
+        return Replacing::refused;
     }
-    struct stat opens {};
-    if (::fstat(opened.get(), &opens) != 0) {
+    if (::fstat(opened.get(), &info) != 0) {
         error = systemError("cannot examine", place.shown(), errno);
-        return false;
+        return Replacing::refused;
     }
-    if (!sameFile(opens, info)) {
-        error = changedMeanwhile(place);
-        return false;
+    if (!S_ISREG(info.st_mode)) {
+        error = notARegularFile(place.shown(), info, "file");
+        return Replacing::refused;
     }
+    error = replaceRefusal(place, opened.get(), info, folder);
+    if (!error.empty()) return Replacing::refused;
     // Where the new file cannot keep the old one's group, it gets the
     // folder's (in a set-group-ID folder) or this process's own.
-    if (!mayGiveGroup(opens.st_gid)) {
+    if (!mayGiveGroup(info.st_gid)) {
         const gid_t instead = (folder.st_mode & S_ISGID) != 0 ? folder.st_gid : ::getegid();
-        if (instead != opens.st_gid) {
-            error = groupRefusal(opened.get(), place.file(), opens, instead);
-            if (!error.empty()) return false;
+        if (instead != info.st_gid) {
+            error = groupRefusal(opened.get(), place.file(), info, instead);
+            if (!error.empty()) return Replacing::refused;
         }
     }
-    info = opens;
     fd = std::move(opened);
-    return true;
+    return Replacing::allowed;
 }
 
 bool writeWhole(const FilePlace& place, std::string_view contents, mode_t mode, const FileIdentity* expected,
@@ -428,7 +447,7 @@ bool writeWhole(const FilePlace& place, std::string_view contents, mode_t mode, 
     }
     FileDescriptor old;
     struct stat oldInfo {};
-    if (!openToReplace(place, old, oldInfo, error)) return false;
+    if (openToReplace(place, old, oldInfo, error) != Replacing::allowed) return false;
     const bool exists = old.get() >= 0;
     if (expected != nullptr &&
         (expected->exists != exists || (exists && (expected->device != oldInfo.st_dev || expected->inode != oldInfo.st_ino)))) {

@@ -311,13 +311,16 @@ bool RegistryStore::update(const RegistryChange& change, std::string& error) {
         // A change that leaves the registry as it is needs neither the lock
         // nor write access: it is tried on the file as it is now. Every
         // refusal that the file, its folder or the change decide comes then,
-        // before anything is made: no folder, no lock file.
+        // before anything is made: no folder, no lock file. Other writers
+        // may replace the file meanwhile: what they leave at the name is
+        // decided on under the lock, not here.
         PreparedChange now;
         if (!prepareChange(place, change, now, error)) return false;
         if (now.unchanged) return true;
         FileDescriptor old;
         struct stat info {};
-        if (now.read.exists && !openToReplace(place, old, info, error)) return false;
+        if (now.read.exists && openToReplace(place, old, info, error) == Replacing::refused) return false;
+        error.clear();
     }
 
     if (!place.makeFolders(error)) return false;
