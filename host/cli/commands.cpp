@@ -1,6 +1,7 @@
 #include "commands.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -301,15 +302,25 @@ int resource(const std::string& moduleFile, const std::vector<std::string>& args
     }
     // Written whole: a write that fails (a full disk, a file-size limit)
     // leaves the old file as it was. A folder, a FIFO or a device is refused
-    // without being opened; where it is not a folder (/dev/stdout to a pipe
-    // or a terminal), the message says how standard output is written. A
-    // new file gets 0666 less the umask.
-    if (!win::writeFileWhole(target, data, 0666, error)) {
+    // without being opened. A name that leads to a descriptor of this process
+    // (/dev/stdout) is written into it as - writes standard output; where
+    // such a name, or a name of something that is no file or folder, is
+    // refused, the message says how standard output is written. A new file
+    // gets 0666 less the umask.
+    int descriptor = -1;
+    if (!win::writeFileWhole(target, data, 0666, error, &descriptor)) {
         struct stat info {};
-        if (win::examineFile(target, info) && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
+        if (win::leadsToAnOpenFile(target) ||
+            (win::examineFile(target, info) && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)))
             error += " (use - for standard output)";
         throw std::runtime_error(error);
     }
+    // The line of what was written goes to standard output, unless the
+    // resource went there: then, as for -, the resource is all it gets.
+    struct stat written {}, standardOutput {};
+    if (descriptor >= 0 && ::fstat(descriptor, &written) == 0 && ::fstat(STDOUT_FILENO, &standardOutput) == 0 &&
+        written.st_dev == standardOutput.st_dev && written.st_ino == standardOutput.st_ino)
+        return kSuccess;
     writeLine(out, Json{{"resource", args[0]}, {"id", *id}, {"bytes", data.size()}, {"file", target}});
     return kSuccess;
 }

@@ -2,6 +2,7 @@
 // its exit status, for its commands and for every mistake it must refuse.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -614,14 +615,12 @@ TEST(DtmhostFailures, ResourceTargetsThatAreRefused) {
         std::vector<std::string> launcher = {};
     };
     const std::string isModule = " is the module file @/module.so; a resource is never written over the module it comes from\n";
-    const std::vector<std::string> outputToAPipe = {"/bin/bash", "-c", "set -o pipefail; \"$0\" \"$@\" | cat"};
     const Case cases[] = {
         {"module.so", "@/module.so" + isModule},
         {"symbolic.so", "@/symbolic.so" + isModule},
         {"hard.so", "@/hard.so" + isModule},
         {"folder", "@/folder is a folder, not a file\n"},
         {"fifo", "@/fifo is not a regular file (use - for standard output)\n"},
-        {"/dev/stdout", "/dev/stdout is not a regular file (use - for standard output)\n", 1, outputToAPipe},
         {"", "FILE: a file name is needed (or - for standard output), got an empty one\nRun 'dtmhost --help' for usage.\n", 2},
         {"dangling.bmp",
          "cannot create a temporary file beside @/dangling.bmp (a link to @/missing/logo.bmp): No such file or directory\n"},
@@ -641,6 +640,133 @@ TEST(DtmhostFailures, ResourceTargetsThatAreRefused) {
     EXPECT_LE(::read(reader, &byte, 1), 0);  // nothing was written into the FIFO
     ::close(reader);
     EXPECT_TRUE(fs::is_symlink(dir.path() / "symbolic.so"));
+}
+
+// A name that leads through a link of /proc to a descriptor (/dev/stdout,
+// /dev/fd/N, /proc/PID/fd/N) names the file open there, not the path that
+// the link's text gives: a descriptor of dtmhost's own open for writing is
+// written into as - writes standard output, at its offset or appended, with
+// no line about it on standard output when it is standard output; anything
+// else is refused. Nothing is made or replaced anywhere, and what the shell
+// wrote around the resource stays.
+TEST(DtmhostCommands, ANameThroughProcWritesTheOpenFileOrNothing) {
+    TempDir dir;
+    const std::string resource = "VARNHOLT";  // string 1000
+    const std::string useDash = " (use - for standard output)\n";
+    const std::string rule = ": through /proc only this process's own descriptors open for writing are written";
+    struct Case {
+        const char* what;
+        const char* script;  // run by bash in the test's folder; "$0" "$@" is dtmhost resource string 1000
+        int status;
+        const char* file;          // the file that the case leaves, in the test's folder
+        std::string contents;      // what it holds
+        std::string out = {};      // dtmhost's standard output, where the script leaves it alone
+        std::string err = {};      // its standard error, "@" for the test's folder
+    };
+    const Case cases[] = {
+        {.what = "standard output appended to a file",
+         .script = "printf 'before\\n' > log; \"$0\" \"$@\" /dev/stdout >> log",
+         .status = 0, .file = "log", .contents = "before\n" + resource},
+        {.what = "standard output between what the shell writes",
+         .script = "{ echo header; \"$0\" \"$@\" /dev/stdout; echo trailer; } > f",
+         .status = 0, .file = "f", .contents = "header\n" + resource + "trailer\n"},
+        {.what = "standard output a pipe",
+         .script = "set -o pipefail; \"$0\" \"$@\" /dev/stdout | cat > piped",
+         .status = 0, .file = "piped", .contents = resource},
+        {.what = "standard output a file whose name was removed",
+         .script = "( rm -f out.bmp; \"$0\" \"$@\" /dev/stdout; echo \" $?\" > status ) > out.bmp",
+         .status = 0, .file = "status", .contents = " 0\n"},
+        {.what = "another descriptor, open to append",
+         .script = "exec 3>>three; echo x >&3; \"$0\" \"$@\" /dev/fd/3 > out",
+         .status = 0, .file = "three", .contents = "x\n" + resource},
+        {.what = "standard output open for reading only",
+         .script = "printf victim > victim; \"$0\" \"$@\" /dev/stdout 1<victim",
+         .status = 1, .file = "victim", .contents = "victim",
+         .err = "dtmhost: /dev/stdout (a link to /proc/self/fd/1) is a descriptor of this process open for reading only" + rule +
+                useDash},
+        {.what = "a descriptor of another process",
+         .script = "exec 3>other; \"$0\" \"$@\" /proc/$$/fd/3 2> err; s=$?; sed \"s|/proc/$$/|/proc/PID/|\" err >&2; exit $s",
+         .status = 1, .file = "other", .contents = "",
+         .err = "dtmhost: /proc/PID/fd/3 is no descriptor of this process" + rule + useDash},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& entry : fs::directory_iterator(dir.path())) fs::remove_all(entry.path());
+        const std::string script = std::string("cd \"$DTM_TEST_FOLDER\" && ") + c.script;
+        const Result r = run(dir, {"resource", "string", "1000"}, {{"DTM_TEST_FOLDER", dir.path().string()}}, Output::file,
+                             {"/bin/bash", "-c", script});
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(readFile(dir.path() / c.file), c.contents);
+        EXPECT_EQ(r.err, inFolder(c.err, dir));
+        // Nothing else was made in the folder: no temporary, no file named
+        // after what the link's text says.
+        std::vector<std::string> made;
+        for (const auto& entry : fs::directory_iterator(dir.path())) {
+            const std::string name = entry.path().filename().string();
+            if (name != "stdout" && name != "stderr" && name != "err" && name != "out" && name != c.file) made.push_back(name);
+        }
+        EXPECT_EQ(made, std::vector<std::string>{});
+        if (std::string(c.file) == "three") {
+            // Another descriptor than standard output: the line about it
+            // goes to standard output.
+            EXPECT_EQ(readFile(dir.path() / "out"), "{\"resource\":\"string\",\"id\":1000,\"bytes\":8,\"file\":\"/dev/fd/3\"}\n");
+        }
+    }
+}
+
+// Standard output an anonymous file in memory (memfd), whose name in /proc
+// reads as a path ("/memfd:a/../../<folder>/victim/mf (deleted)"): the
+// resource goes into it, and the registry store, which replaces its file
+// whole with a lock beside it, refuses the name. No folder or file is made
+// where the name's text leads.
+TEST(DtmhostCommands, AnAnonymousFileAsStandardOutputIsWrittenIntoOrRefused) {
+    TempDir dir;
+    fs::create_directory(dir.path() / "victim");
+    const std::string name = "a/../.." + dir.path().string() + "/victim/mf";
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string contents;  // of the anonymous file afterwards
+        std::string err;       // a part of standard error
+    };
+    const Case cases[] = {
+        {{"resource", "string", "1000", "/dev/stdout"}, 0, "VARNHOLT", ""},
+        {{"register"}, 1, "",
+         "/dev/stdout (a link to /proc/self/fd/1) leads through /proc to a file that a process holds open; a registry file is "
+         "named by its path"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        const int memory = ::memfd_create(name.c_str(), 0);
+        ASSERT_GE(memory, 0);
+        std::vector<std::string> args = {DTMHOST_PROGRAM};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        std::string registry = "DTM_REGISTRY_FILE=/dev/stdout";
+        std::vector<char*> envp = {registry.data(), nullptr};
+        const fs::path err = dir.path() / "stderr";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, memory, 1);
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t pid = 0;
+        ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, c.status);
+        std::string contents(4096, '\0');
+        const ssize_t n = ::pread(memory, contents.data(), contents.size(), 0);
+        contents.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+        ::close(memory);
+        EXPECT_EQ(contents, c.contents);
+        EXPECT_THAT(readFile(err), HasSubstr(c.err));
+        EXPECT_TRUE(fs::is_empty(dir.path() / "victim"));
+        EXPECT_FALSE(fs::exists("/memfd:a"));
+        fs::remove(err);
+    }
 }
 
 // A write that fails, here at a file-size limit of 512 bytes, leaves the old

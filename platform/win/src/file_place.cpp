@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <filesystem>
 #include <utility>
 
@@ -64,18 +66,30 @@ bool readLink(int link, std::string& target) {
     }
 }
 
-// Opens the folder `name` just made in `at` and makes it private (0700),
-// whatever the umask: another user who could write the folder could put a
-// link in place of the file. -1 with errno where that fails.
+// Opens the folder `name` just made in `at` for reading and makes it private
+// (0700), whatever the umask: another user who could write the folder could
+// put a link in place of the file. -1 with errno where that fails.
 FileDescriptor privateFolder(int at, const std::string& name) {
-    FileDescriptor folder(::openat(at, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    constexpr int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+    FileDescriptor folder(::openat(at, name.c_str(), flags));
     if (folder.get() >= 0) {
         if (::fchmod(folder.get(), 0700) == 0) return folder;
         return FileDescriptor();
     }
     // A umask that takes the owner's own read right: set the mode by name.
     if (errno != EACCES || ::fchmodat(at, name.c_str(), 0700, AT_SYMLINK_NOFOLLOW) != 0) return FileDescriptor();
-    return FileDescriptor(::openat(at, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    return FileDescriptor(::openat(at, name.c_str(), flags));
+}
+
+// Flushes to disk the folder `name` just made, open as `made`, and its entry
+// in the folder `at`, so that a file written in it is not lost with its
+// folder in a crash. The folder it was made in is flushed through a
+// descriptor opened for reading (one opened to find a path cannot be);
+// where this user may not read it, its entry is left to the system.
+void flushMade(int at, const FileDescriptor& made) {
+    ::fsync(made.get());
+    const FileDescriptor parent(::openat(at, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (parent.get() >= 0) ::fsync(parent.get());
 }
 
 // Whether the folder `at` belongs to the system's process file system
@@ -85,14 +99,60 @@ bool inProcessFolders(int at) {
     return ::fstatfs(at, &system) == 0 && system.f_type == PROC_SUPER_MAGIC;
 }
 
+// Whether the folder open as `at` is this process's own folder of
+// descriptors in /proc (/proc/self/fd, or /proc/thread-self/fd for the
+// calling thread).
+bool ownDescriptorFolder(int at) {
+    struct stat folder {};
+    if (::fstat(at, &folder) != 0) return false;
+    for (const char* own : {"/proc/self/fd", "/proc/thread-self/fd"}) {
+        struct stat info {};
+        if (::stat(own, &info) == 0 && info.st_dev == folder.st_dev && info.st_ino == folder.st_ino) return true;
+    }
+    return false;
+}
+
+// The descriptor that `name` (decimal digits) names, or -1.
+int descriptorNamed(const std::string& name) {
+    if (name.empty() || name.size() > 9 || name.find_first_not_of("0123456789") != std::string::npos) return -1;
+    return std::stoi(name);
+}
+
 }  // namespace
+
+bool sharedStickyFolder(const struct stat& folder) {
+    return (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & (S_IWOTH | S_IWGRP)) != 0;
+}
+
+std::string unchangeableFolder(int folder, const std::string& shown, bool replacing) {
+    struct statx attributes {};
+    if (::statx(folder, "", AT_EMPTY_PATH, STATX_BASIC_STATS, &attributes) != 0) return {};
+    const auto has = [&](std::uint64_t attribute) {
+        return (attributes.stx_attributes_mask & attributes.stx_attributes & attribute) != 0;
+    };
+    if (has(STATX_ATTR_IMMUTABLE))
+        return shown + " is immutable: nothing in it may be made, replaced or removed, not even by the superuser";
+    if (replacing && has(STATX_ATTR_APPEND))
+        return shown + " is append-only: files may be added to it but not renamed or removed, so no file in it can be "
+                       "written whole";
+    return {};
+}
+
+std::string unwritableFolder(int folder, const std::string& shown, const std::string& why) {
+    if (::faccessat(folder, ".", W_OK | X_OK, AT_EACCESS) == 0) return {};
+    if (errno == EROFS) return shown + " is on a read-only file system";
+    struct stat info {};
+    if ((errno != EACCES && errno != EPERM) || ::fstat(folder, &info) != 0) return {};
+    return notAllowed(shown, info, "written") + why;
+}
 
 bool FilePlace::find(const std::string& path, std::string_view what, std::string& error) {
     *this = FilePlace();
     path_ = path;
     followed_ = path;
+    what_ = what;
     if (namesAFolder(path)) {
-        error = shownAs(followed_) + " is a folder, not a " + std::string(what);
+        error = shownAs(followed_) + " is a folder, not a " + what_;
         return false;
     }
     Walk walk;
@@ -101,167 +161,181 @@ bool FilePlace::find(const std::string& path, std::string_view what, std::string
     walk.at = FileDescriptor(::open(absolute ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (absolute) walk.route.push_back('/');
     if (walk.at.get() < 0) {
-        error = systemError("cannot examine", shownAs(followed_), errno);
+        failed(error, errno);
         return false;
     }
-    what_ = what;
     return resolve(std::move(walk), false, error);
 }
 
 bool FilePlace::makeFolders(std::string& error) {
     if (folderExists()) return true;
+    if (!mayMake(missing_, error)) return false;
     return resolve(std::move(missing_), true, error);
 }
 
 bool FilePlace::resolve(Walk walk, bool make, std::string& error) {
-    // The folder that the file's folders are made for, for messages.
-    auto whole = [&] { return escapedForMessage(std::filesystem::path(followed_).parent_path().string()); };
-    int makes = 0;
-    std::string part;
     while (!walk.parts.empty()) {
-        part = std::move(walk.parts.front());
+        std::string part = std::move(walk.parts.front());
         walk.parts.pop_front();
         const bool last = walk.parts.empty();
+        Step step = Step::next;
         if (!last && (part.empty() || part == ".")) continue;
-        if (!last && part == "..") {
-            FileDescriptor up(::openat(walk.at.get(), "..", O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-            if (up.get() < 0) {
-                error = systemError("cannot examine", shownAs(followed_), errno);
-                return false;
-            }
-            walk.at = std::move(up);
-            walk.route = joined(walk.route, part);
-            continue;
-        }
-
-        // Opened without following it, whatever it is: what it is and, for
-        // a link, its owner and its text all come from this one descriptor.
-        FileDescriptor entry(::openat(walk.at.get(), part.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-        if (entry.get() < 0) {
-            if (errno != ENOENT) {
-                error = systemError("cannot examine", shownAs(followed_), errno);
-                return false;
-            }
-            if (last) break;
-            if (!make) {
-                // The rest is made by makeFolders, where a write needs it.
-                walk.parts.push_front(part);
-                missing_ = std::move(walk);
-                name_ = missing_.parts.back();
-                file_ = escapedForMessage(followed_);
-                shown_ = shownAs(followed_);
-                return true;
-            }
-            if (::mkdirat(walk.at.get(), part.c_str(), 0700) == 0) {
-                FileDescriptor made = privateFolder(walk.at.get(), part);
-                if (made.get() < 0) {
-                    error = systemError("cannot create", whole(), errno);
-                    return false;
-                }
-                walk.at = std::move(made);
-                walk.route = joined(walk.route, part);
-                continue;
-            }
-            // Made by another process meanwhile: examined again, as found.
-            if (errno != EEXIST || ++makes > kMostMakes) {
-                error = systemError("cannot create", whole(), errno);
-                return false;
-            }
-            walk.parts.push_front(part);
-            continue;
-        }
-        struct stat info {};
-        if (::fstat(entry.get(), &info) != 0) {
-            error = systemError("cannot examine", shownAs(followed_), errno);
-            return false;
-        }
-
-        if (S_ISLNK(info.st_mode)) {
-            const std::string link = escapedForMessage(joined(walk.route, part));
-            if (++links_ > kMostLinks) {
-                error = "too many levels of links at " + escapedForMessage(path_);
-                return false;
-            }
-            // The rule of the system for shared folders (such as /tmp): a
-            // link there may have been put by anybody, and is followed only
-            // where its owner is this user or the folder's owner.
-            struct stat folder {};
-            if (::fstat(walk.at.get(), &folder) != 0) {
-                error = systemError("cannot examine", shownAs(followed_), errno);
-                return false;
-            }
-            if ((folder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH) && info.st_uid != ::geteuid() &&
-                info.st_uid != folder.st_uid) {
-                error = link + " is a link of uid " + std::to_string(info.st_uid) +
-                        " in a sticky folder that others may write: such a link is followed only when it belongs to " +
-                        thisUser() + " or to the folder's owner (uid " + std::to_string(folder.st_uid) + ")";
-                return false;
-            }
-            if (inProcessFolders(walk.at.get())) {
-                // Its text names no path where it stands for an open file
-                // (pipe:[1234]): the system follows it, to whatever the
-                // process has open, which no other user can put there.
-                FileDescriptor target(::openat(walk.at.get(), part.c_str(), O_PATH | O_CLOEXEC));
-                struct stat found {};
-                if (target.get() < 0 || ::fstat(target.get(), &found) != 0) {
-                    error = systemError("cannot follow the link", link, errno);
-                    return false;
-                }
-                if (S_ISDIR(found.st_mode) && !last) {
-                    walk.at = std::move(target);
-                    walk.route = joined(walk.route, part);
-                    continue;
-                }
-                if (!S_ISREG(found.st_mode)) {
-                    if (!last) {
-                        error = systemError("cannot examine", shownAs(followed_), ENOTDIR);
-                        return false;
-                    }
-                    // Refused by what it is, under the name given.
-                    special_ = std::move(target);
-                    folder_ = std::move(walk.at);
-                    name_ = part;
-                    file_ = shown_ = escapedForMessage(path_);
-                    return true;
-                }
-                // A regular file: followed by the path its text gives.
-            }
-            std::string target;
-            if (!readLink(entry.get(), target)) {
-                error = systemError("cannot follow the link", link, errno);
-                return false;
-            }
-            if (target.empty()) {
-                error = systemError("cannot follow the link", link, ENOENT);
-                return false;
-            }
-            if (last) {
-                followed_ = (std::filesystem::path(followed_).parent_path() / target).string();
-                if (namesAFolder(target)) {
-                    error = shownAs(followed_) + " is a folder, not a " + what_;
-                    return false;
-                }
-            }
-            std::deque<std::string> parts = partsOf(target);
-            walk.parts.insert(walk.parts.begin(), std::make_move_iterator(parts.begin()), std::make_move_iterator(parts.end()));
-            if (target.starts_with('/')) {
-                walk.at = FileDescriptor(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
-                walk.route = "/";
-                if (walk.at.get() < 0) {
-                    error = systemError("cannot follow the link", link, errno);
-                    return false;
-                }
-            }
-            continue;
-        }
-        if (last) break;
-        if (!S_ISDIR(info.st_mode)) {
-            error = systemError("cannot examine", shownAs(followed_), ENOTDIR);
-            return false;
-        }
-        walk.at = std::move(entry);
-        walk.route = joined(walk.route, part);
+        if (!last && part == "..") step = stepUp(walk, error);
+        else step = examinePart(walk, std::move(part), last, make, error);
+        if (step == Step::failed) return false;
+        if (step == Step::done) return true;
     }
+    return true;  // not reached: the last part ends the walk
+}
+
+FilePlace::Step FilePlace::stepUp(Walk& walk, std::string& error) {
+    FileDescriptor up(::openat(walk.at.get(), "..", O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (up.get() < 0) return failed(error, errno);
+    walk.at = std::move(up);
+    walk.route = joined(walk.route, "..");
+    return Step::next;
+}
+
+FilePlace::Step FilePlace::examinePart(Walk& walk, std::string part, bool last, bool make, std::string& error) {
+    // A folder on the way is opened as a folder first: that mounts an
+    // automount point there, as any open of a path through it would. Where
+    // it is no folder, it is opened again as whatever it is, without
+    // following it: what it is and, for a link, its owner and its text all
+    // come from that one descriptor.
+    FileDescriptor entry;
+    if (!last) {
+        entry = FileDescriptor(::openat(walk.at.get(), part.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (entry.get() >= 0) {
+            walk.at = std::move(entry);
+            walk.route = joined(walk.route, part);
+            return Step::next;
+        }
+    }
+    if (last || errno == ENOTDIR) entry = FileDescriptor(::openat(walk.at.get(), part.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (entry.get() < 0) {
+        if (errno != ENOENT) return failed(error, errno);
+        if (last) return found(walk, std::move(part));
+        if (make) return makeFolder(walk, std::move(part), error);
+        // The rest is made by makeFolders, where a write needs it.
+        walk.parts.push_front(std::move(part));
+        missing_ = std::move(walk);
+        name_ = missing_.parts.back();
+        file_ = escapedForMessage(followed_);
+        shown_ = shownAs(followed_);
+        return Step::done;
+    }
+    struct stat info {};
+    if (::fstat(entry.get(), &info) != 0) return failed(error, errno);
+    if (S_ISLNK(info.st_mode)) return followLink(walk, part, entry, last, error);
+    if (last) return found(walk, std::move(part));
+    if (!S_ISDIR(info.st_mode)) return failed(error, ENOTDIR);
+    walk.at = std::move(entry);
+    walk.route = joined(walk.route, part);
+    return Step::next;
+}
+
+FilePlace::Step FilePlace::followLink(Walk& walk, const std::string& part, const FileDescriptor& entry, bool last,
+                                      std::string& error) {
+    const std::string link = escapedForMessage(joined(walk.route, part));
+    if (++links_ > kMostLinks) {
+        error = "too many levels of links at " + escapedForMessage(path_);
+        return Step::failed;
+    }
+    // The rule of the system for shared folders (such as /tmp): a link there
+    // may have been put by anybody, and is followed only where its owner is
+    // this user or the folder's owner.
+    struct stat info {};
+    struct stat folder {};
+    if (::fstat(entry.get(), &info) != 0 || ::fstat(walk.at.get(), &folder) != 0) return failed(error, errno);
+    if (sharedStickyFolder(folder) && info.st_uid != ::geteuid() && info.st_uid != folder.st_uid) {
+        error = link + " is a link of uid " + std::to_string(info.st_uid) +
+                " in a sticky folder that others may write: such a link is followed only when it belongs to " +
+                thisUser() + " or to the folder's owner (uid " + std::to_string(folder.st_uid) + ")";
+        return Step::failed;
+    }
+    if (inProcessFolders(walk.at.get())) return followProcessLink(walk, part, link, last, error);
+
+    std::string target;
+    if (!readLink(entry.get(), target)) return failed(error, errno, "cannot follow the link", link);
+    if (target.empty()) return failed(error, ENOENT, "cannot follow the link", link);
+    if (last) {
+        followed_ = (std::filesystem::path(followed_).parent_path() / target).string();
+        if (namesAFolder(target)) {
+            error = shownAs(followed_) + " is a folder, not a " + what_;
+            return Step::failed;
+        }
+    }
+    std::deque<std::string> parts = partsOf(target);
+    walk.parts.insert(walk.parts.begin(), std::make_move_iterator(parts.begin()), std::make_move_iterator(parts.end()));
+    if (target.starts_with('/')) {
+        walk.at = FileDescriptor(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+        walk.route = "/";
+        if (walk.at.get() < 0) return failed(error, errno, "cannot follow the link", link);
+    }
+    return Step::next;
+}
+
+// A link of /proc names an open file or a process's folder, not a path (its
+// text may be "pipe:[1234]", or the name that an open file had once): the
+// system follows it, to whatever the process holds, which no other user can
+// put there, and its text is never walked. A folder so reached is entered;
+// anything else ends the walk at the file held open.
+FilePlace::Step FilePlace::followProcessLink(Walk& walk, const std::string& part, const std::string& link, bool last,
+                                             std::string& error) {
+    FileDescriptor target(::openat(walk.at.get(), part.c_str(), O_PATH | O_CLOEXEC));
+    struct stat found {};
+    if (target.get() < 0 || ::fstat(target.get(), &found) != 0) return failed(error, errno, "cannot follow the link", link);
+    if (S_ISDIR(found.st_mode) && !last) {
+        walk.at = std::move(target);
+        walk.route = joined(walk.route, part);
+        return Step::next;
+    }
+    if (!last) return failed(error, ENOTDIR);
+    openFile_ = OpenFile::other;
+    if (ownDescriptorFolder(walk.at.get())) {
+        // The descriptor of that number is the file held open, unless it
+        // was closed or replaced meanwhile.
+        const int descriptor = descriptorNamed(part);
+        struct stat own {};
+        if (descriptor >= 0 && ::fstat(descriptor, &own) == 0 && own.st_dev == found.st_dev && own.st_ino == found.st_ino) {
+            openFile_ = OpenFile::ownDescriptor;
+            descriptor_ = descriptor;
+        }
+    }
+    held_ = std::move(target);
+    folder_ = std::move(walk.at);
+    name_ = part;
+    file_ = shown_ = shownAs(followed_);
+    return Step::done;
+}
+
+FilePlace::Step FilePlace::makeFolder(Walk& walk, std::string part, std::string& error) {
+    if (::mkdirat(walk.at.get(), part.c_str(), 0700) == 0) {
+        FileDescriptor made = privateFolder(walk.at.get(), part);
+        if (made.get() < 0) return failed(error, errno, "cannot create", foldersMade());
+        flushMade(walk.at.get(), made);
+        walk.at = std::move(made);
+        walk.route = joined(walk.route, part);
+        return Step::next;
+    }
+    if (errno != EEXIST || ++makes_ > kMostMakes) return failed(error, errno, "cannot create", foldersMade());
+    // Made by another process meanwhile: entered only where it belongs to
+    // this user or to the owner of the folder it stands in, who could have
+    // made it anyway; then examined again, as found.
+    struct stat made {};
+    struct stat folder {};
+    if (::fstatat(walk.at.get(), part.c_str(), &made, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(walk.at.get(), &folder) == 0 &&
+        made.st_uid != ::geteuid() && made.st_uid != folder.st_uid) {
+        error = escapedForMessage(joined(walk.route, part)) + " was made by uid " + std::to_string(made.st_uid) + " while " +
+                thisUser() + " was making it: a folder made meanwhile is entered only when it belongs to this user or to " +
+                "the owner of the folder it stands in (uid " + std::to_string(folder.st_uid) + ")";
+        return Step::failed;
+    }
+    walk.parts.push_front(std::move(part));
+    return Step::next;
+}
+
+FilePlace::Step FilePlace::found(Walk& walk, std::string part) {
     // The walk ends at the file's name, in the folder reached; what stands
     // there (a file, a folder, nothing) is for the write to examine.
     name_ = std::move(part);
@@ -269,11 +343,48 @@ bool FilePlace::resolve(Walk walk, bool make, std::string& error) {
     file_ = escapedForMessage(followed_);
     shown_ = shownAs(followed_);
     missing_ = Walk();
+    return Step::done;
+}
+
+bool FilePlace::mayMake(const Walk& walk, std::string& error) const {
+    // The folder in which the first is made.
+    const std::string at = escapedForMessage(walk.route.empty() ? "." : walk.route);
+    error = unchangeableFolder(walk.at.get(), at, false);
+    if (error.empty())
+        error = unwritableFolder(walk.at.get(), at,
+                                 ": the folder " + escapedForMessage(joined(walk.route, walk.parts.front())) + " cannot be made in it");
+    if (!error.empty()) return false;
+    const long nameMax = ::fpathconf(walk.at.get(), _PC_NAME_MAX);
+    const std::size_t longest = nameMax > 0 ? static_cast<std::size_t>(nameMax) : NAME_MAX;
+    // The first of the parts does not exist, and so nothing below it. A
+    // ".." after a folder that does not exist leads nowhere, as the system
+    // has it for any path through a missing folder.
+    for (const std::string& part : walk.parts) {
+        const bool tooLong = part.size() > longest;
+        if (part == ".." || tooLong) {
+            failed(error, tooLong ? ENAMETOOLONG : ENOENT, "cannot create", &part == &walk.parts.back() ? shownAs(followed_) : foldersMade());
+            return false;
+        }
+    }
     return true;
 }
 
+FilePlace::Step FilePlace::failed(std::string& error, int reason, const char* what, const std::string& subject) const {
+    error = systemError(what, subject.empty() ? shownAs(followed_) : subject, reason);
+    return Step::failed;
+}
+
+std::string FilePlace::folderShown() const {
+    const std::string folder = std::filesystem::path(followed_).parent_path().string();
+    return escapedForMessage(folder.empty() ? "." : folder);
+}
+
+std::string FilePlace::foldersMade() const {
+    return escapedForMessage(std::filesystem::path(followed_).parent_path().string());
+}
+
 bool FilePlace::examine(struct stat& info) const {
-    if (special_.get() >= 0) return ::fstat(special_.get(), &info) == 0;
+    if (held_.get() >= 0) return ::fstat(held_.get(), &info) == 0;
     return ::fstatat(folder_.get(), name_.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
 }
 

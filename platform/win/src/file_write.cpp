@@ -341,13 +341,14 @@ std::string replaceRefusal(const FilePlace& place, int fd, const struct stat& in
         if (has(STATX_ATTR_APPEND)) return place.file() + " is append-only: it may only be added to, not replaced";
     }
     if ((info.st_mode & 0222) == 0) return place.file() + " is read-only";
-    // A sticky folder that others may write (as /tmp is): there the system
+    // A sticky folder that others or its group may write (as /tmp is, or a
+    // team's folder): there the system
     // lets only a file's owner or the folder's owner (or the superuser)
     // remove or replace it. Beyond that, as the system's rule for files in
     // shared folders has it, a file there is replaced only where it belongs
     // to this user or to the folder's owner, by the superuser too: another
     // user's file may be a trap, set for whoever writes to that name.
-    if ((folder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH)) {
+    if (sharedStickyFolder(folder)) {
         const uid_t self = ::geteuid();
         const std::string rule = place.file() + " belongs to uid " + std::to_string(info.st_uid) +
                                  " in a sticky folder that others may write: only its owner or the folder's owner (uid " +
@@ -360,14 +361,41 @@ std::string replaceRefusal(const FilePlace& place, int fd, const struct stat& in
     return {};
 }
 
+// Why the file that `place` leads to through a link of /proc, held open by
+// a process, is not written: only a descriptor of this process that is open
+// for writing is written into; no other such file has a name of its own to
+// replace. Empty for a descriptor that may be written.
+std::string openFileRefusal(const FilePlace& place) {
+    struct stat info {};
+    if (place.examine(info) && S_ISDIR(info.st_mode)) return notARegularFile(place.shown(), info, "file");
+    constexpr char kRule[] = ": through /proc only this process's own descriptors open for writing are written";
+    if (place.openFile() != FilePlace::OpenFile::ownDescriptor) return place.shown() + " is no descriptor of this process" + kRule;
+    const int flags = ::fcntl(place.descriptor(), F_GETFL);
+    if (flags < 0) return systemError("cannot examine", place.shown(), errno);
+    if ((flags & O_PATH) != 0 || (flags & O_ACCMODE) == O_RDONLY)
+        return place.shown() + " is a descriptor of this process open for reading only" + kRule;
+    return {};
+}
+
 }  // namespace
 
 Replacing openToReplace(const FilePlace& place, FileDescriptor& fd, struct stat& info, std::string& error) {
     fd = FileDescriptor();
-    if (!place.examine(info)) {
-        if (errno == ENOENT) return Replacing::allowed;
-        error = systemError("cannot examine", place.shown(), errno);
+    if (place.openFile() != FilePlace::OpenFile::none) {
+        error = openFileRefusal(place);
         return Replacing::refused;
+    }
+    error = unchangeableFolder(place.folder(), place.folderShown(), true);
+    if (!error.empty()) return Replacing::refused;
+    // A file is replaced by a new one made beside it.
+    const std::string why = "; a file in it is written whole, through a new file beside it, so its folder must be writable";
+    if (!place.examine(info)) {
+        if (errno != ENOENT) {
+            error = systemError("cannot examine", place.shown(), errno);
+            return Replacing::refused;
+        }
+        error = unwritableFolder(place.folder(), place.folderShown(), why);
+        return error.empty() ? Replacing::allowed : Replacing::refused;
     }
     if (S_ISLNK(info.st_mode)) {
         // Links were followed to this name: one that stands here now was
@@ -424,6 +452,7 @@ Replacing openToReplace(const FilePlace& place, FileDescriptor& fd, struct stat&
         return Replacing::refused;
     }
     error = replaceRefusal(place, opened.get(), info, folder);
+    if (error.empty()) error = unwritableFolder(place.folder(), place.folderShown(), why);
     if (!error.empty()) return Replacing::refused;
     // Where the new file cannot keep the old one's group, it gets the
     // folder's (in a set-group-ID folder) or this process's own.
@@ -505,14 +534,32 @@ bool examineFile(const std::string& path, struct stat& info) {
     return !path.empty() && place.find(path, "file", error) && place.folderExists() && place.examine(info);
 }
 
-bool writeFileWhole(const std::string& path, std::string_view contents, mode_t mode, std::string& error) {
+bool leadsToAnOpenFile(const std::string& path) {
+    FilePlace place;
+    std::string error;
+    return !path.empty() && place.find(path, "file", error) && place.openFile() != FilePlace::OpenFile::none;
+}
+
+bool writeFileWhole(const std::string& path, std::string_view contents, mode_t mode, std::string& error, int* descriptor) {
+    if (descriptor != nullptr) *descriptor = -1;
     if (path.empty()) {
         error = "a file name is needed, got an empty one";
         return false;
     }
     FilePlace place;
     if (!place.find(path, "file", error)) return false;
-    return writeWhole(place, contents, mode, nullptr, error);
+    if (place.openFile() == FilePlace::OpenFile::none) return writeWhole(place, contents, mode, nullptr, error);
+    // A descriptor of this process reached through /proc (/dev/stdout) is
+    // written into as it stands: at its offset, or at the end where it was
+    // opened to append, as every program that writes there does.
+    error = openFileRefusal(place);
+    if (!error.empty()) return false;
+    if (!writeAll(place.descriptor(), contents)) {
+        error = systemError("cannot write", place.shown(), errno);
+        return false;
+    }
+    if (descriptor != nullptr) *descriptor = place.descriptor();
+    return true;
 }
 
 }  // namespace win

@@ -128,6 +128,19 @@ std::string RegistryStore::defaultFile() {
 
 namespace {
 
+// Finds the registry file `file` (see FilePlace::find). A name that leads
+// through a link of /proc to a file that a process holds open (/dev/stdout)
+// is refused: the registry file is replaced whole, with its lock file
+// beside it, which only a file in a folder can be.
+bool findFile(const std::string& file, FilePlace& place, std::string& error) {
+    if (!place.find(file, "registry file", error)) return false;
+    if (place.openFile() == FilePlace::OpenFile::none) return true;
+    struct stat info {};
+    if (place.examine(info) && S_ISDIR(info.st_mode)) error = notARegularFile(place.shown(), info, "registry file");
+    else error = place.shown() + " leads through /proc to a file that a process holds open; a registry file is named by its path";
+    return false;
+}
+
 // Lets `change` change a copy of `contents`; false with its reason when it
 // refuses.
 bool tryChange(const RegistryChange& change, const RegistryContents& contents, RegistryContents& changed, std::string& error) {
@@ -260,6 +273,44 @@ bool takeLock(int fd, const std::string& lockFile, std::string& error) {
     return true;
 }
 
+// How often the lock is taken again on a lock file that was removed or
+// replaced at its name while this writer waited for it.
+constexpr int kMostRelocks = 100;
+
+// Takes the exclusive lock on the lock file beside the registry file in
+// `place`, "<file>.lock" (its name shortened where the folder takes no
+// longer one), made where there is none; `lock` holds it open. The lock
+// held is that of the file that stands at the name once it is taken: a
+// writer that waited on a lock file that was removed or replaced meanwhile
+// (by an operator, another tool) locks the file that stands there now, so
+// that no two writers ever hold locks on two files.
+bool lockFileBeside(const FilePlace& place, FileDescriptor& lock, std::string& error) {
+    const std::string lockName = place.nameBeside(".lock");
+    const std::string lockFile = place.pathBeside(lockName);
+    for (int attempt = 0; attempt <= kMostRelocks; ++attempt) {
+        lock = FileDescriptor(openLockFile(place.folder(), lockName));
+        if (lock.get() < 0) {
+            error = errno == ELOOP ? lockFile + " is a symbolic link; the lock file must be a regular file"
+                                   : systemError("cannot open the lock file", lockFile, errno);
+            return false;
+        }
+        struct stat locked {};
+        if (::fstat(lock.get(), &locked) != 0 || !S_ISREG(locked.st_mode)) {
+            error = lockFile + " is not a regular file";
+            return false;
+        }
+        if (!takeLock(lock.get(), lockFile, error)) return false;
+        struct stat standing {};
+        if (::fstatat(place.folder(), lockName.c_str(), &standing, AT_SYMLINK_NOFOLLOW) == 0 &&
+            standing.st_dev == locked.st_dev && standing.st_ino == locked.st_ino)
+            return true;
+    }
+    error = "cannot lock " + lockFile + ": it was removed or replaced each of the " + std::to_string(kMostRelocks + 1) +
+            " times that it was locked";
+    lock = FileDescriptor();
+    return false;
+}
+
 // A change applied to the registry file as it is now: the file read, and
 // the text to write, or that the change changes nothing.
 struct PreparedChange {
@@ -295,7 +346,7 @@ bool RegistryStore::read(RegistryContents& contents, std::string& error) const {
     }
     FilePlace place;
     FileIdentity read;
-    return place.find(file_, "registry file", error) && readAt(place, false, contents, read, error);
+    return findFile(file_, place, error) && readAt(place, false, contents, read, error);
 }
 
 bool RegistryStore::update(const RegistryChange& change, std::string& error) {
@@ -306,7 +357,7 @@ bool RegistryStore::update(const RegistryChange& change, std::string& error) {
     // The file's folder is opened once; the lock, the reads and the write
     // all go through it.
     FilePlace place;
-    if (!place.find(file_, "registry file", error)) return false;
+    if (!findFile(file_, place, error)) return false;
     {
         // A change that leaves the registry as it is needs neither the lock
         // nor write access: it is tried on the file as it is now. Every
@@ -319,26 +370,13 @@ bool RegistryStore::update(const RegistryChange& change, std::string& error) {
         if (now.unchanged) return true;
         FileDescriptor old;
         struct stat info {};
-        if (now.read.exists && openToReplace(place, old, info, error) == Replacing::refused) return false;
+        if (place.folderExists() && openToReplace(place, old, info, error) == Replacing::refused) return false;
         error.clear();
     }
 
     if (!place.makeFolders(error)) return false;
-    // "<file>.lock", its name shortened where the folder takes no longer one.
-    const std::string lockName = place.nameBeside(".lock");
-    const std::string lockFile = place.pathBeside(lockName);
-    FileDescriptor lock(openLockFile(place.folder(), lockName));
-    if (lock.get() < 0) {
-        error = errno == ELOOP ? lockFile + " is a symbolic link; the lock file must be a regular file"
-                               : systemError("cannot open the lock file", lockFile, errno);
-        return false;
-    }
-    struct stat lockInfo {};
-    if (::fstat(lock.get(), &lockInfo) != 0 || !S_ISREG(lockInfo.st_mode)) {
-        error = lockFile + " is not a regular file";
-        return false;
-    }
-    if (!takeLock(lock.get(), lockFile, error)) return false;
+    FileDescriptor lock;
+    if (!lockFileBeside(place, lock, error)) return false;
 
     // Held until `lock` is closed on return; the file may have changed since
     // it was read. The writer refuses a file that this process may not

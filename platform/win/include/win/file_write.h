@@ -19,8 +19,9 @@
 namespace win {
 
 // Replaces the file at `path` by `contents`, whole. The name is resolved by
-// this process, one part at a time; the system follows none of its links,
-// so the answers are the same whatever its link settings. Links are
+// this process, one part at a time, so the answers are the same whatever the
+// system's link settings; the system follows only the links of /proc, which
+// name open files and processes' folders rather than paths (below). Links are
 // followed to the file they lead to, which is replaced in its own folder,
 // and a link stays a link; a link in a sticky folder that others may write
 // (as the system's shared temporary folder is) is followed only where it
@@ -51,7 +52,21 @@ namespace win {
 // allocation) passes. A temporary that an interrupted process left (killed,
 // or the machine stopped) is never removed by a later write: it may be
 // anybody's file.
-bool writeFileWhole(const std::string& path, std::string_view contents, mode_t mode, std::string& error);
+//
+// A name that leads through a link of /proc to a file that a process holds
+// open (/dev/stdout leads to /proc/self/fd/1; /dev/fd/N, /proc/self/fd/N,
+// /proc/PID/fd/N) names no file in a folder: nothing is made or replaced
+// there. Where it is a descriptor of this process open for writing, the
+// contents are written into it, at its offset (at the end where it was
+// opened to append), and `descriptor` (may be null) is set to its number;
+// anything else (another process's descriptor, one open for reading only)
+// is refused before anything is made. `descriptor` is -1 otherwise.
+bool writeFileWhole(const std::string& path, std::string_view contents, mode_t mode, std::string& error,
+                    int* descriptor = nullptr);
+
+// Whether `path` leads through a link of /proc to a file that a process
+// holds open, as /dev/stdout does.
+bool leadsToAnOpenFile(const std::string& path);
 
 // What `path` leads to, found as writeFileWhole finds it (`info`, as lstat
 // gives it for the file found); false where nothing stands there or the name
