@@ -496,6 +496,100 @@ TEST_F(FileWrite, AFileThatMayNotBeReplacedIsRefusedBeforeAnythingIsMade) {
     }
 }
 
+// What the file's folder decides is decided before anything is made, for
+// both writers: an append-only folder (nothing renamed or removed there, so
+// a temporary could never be taken away again) and an immutable one are
+// refused with their own messages, and so is a folder that this user may not
+// write, where the file itself may be written; the rule for shared folders
+// holds in every sticky folder that others or its group may write, for files
+// and links alike, for the superuser too.
+TEST_F(FileWrite, WhatTheFolderDecidesIsDecidedBeforeAnythingIsMade) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can set folder attributes and act as another user";
+    const std::string folder = directory_.string();
+    const std::string file = file_.string();
+    // Sets the folder's attribute flags as chattr does; false with errno set.
+    auto setFlags = [&](int flags) {
+        const int fd = ::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const bool done = fd >= 0 && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        const int reason = errno;
+        if (fd >= 0) ::close(fd);
+        errno = reason;
+        return done;
+    };
+    struct Case {
+        const char* what;
+        mode_t folderMode = 0755;
+        int flags = 0;          // of the folder, as chattr sets them
+        bool exists = true;     // the file stands there before the write
+        uid_t owner = 0;        // of the file
+        mode_t mode = 0644;     // of the file
+        bool link = false;      // the file's name is a link of the owner to a file elsewhere
+        bool byAnotherUser = false;  // the write made by uid 4242
+        std::string answer = "done";
+    };
+    const std::string appendOnly =
+        folder + " is append-only: files may be added to it but not renamed or removed, so no file in it can be written whole";
+    const std::string member = " in a sticky folder that others may write";
+    const Case cases[] = {
+        {.what = "an append-only folder", .flags = FS_APPEND_FL, .answer = appendOnly},
+        {.what = "a new file in an append-only folder", .flags = FS_APPEND_FL, .exists = false, .answer = appendOnly},
+        {.what = "a new file in an immutable folder", .flags = FS_IMMUTABLE_FL, .exists = false,
+         .answer = folder + " is immutable: nothing in it may be made, replaced or removed, not even by the superuser"},
+        {.what = "a member's file in a sticky folder that its group may write, by the superuser", .folderMode = 01770,
+         .owner = 4343,
+         .answer = file + " belongs to uid 4343" + member + ": only its owner or the folder's owner (uid 0) may replace a file "
+                   "there, and this user (uid 0) replaces only a file of its own or of the folder's owner"},
+        {.what = "a member's link in a sticky folder that its group may write", .folderMode = 01770, .owner = 4343,
+         .link = true,
+         .answer = file + " is a link of uid 4343" + member + ": such a link is followed only when it belongs to this user "
+                   "(uid 0) or to the folder's owner (uid 0)"},
+        {.what = "a file that may be written in a folder that may not", .folderMode = 0555, .mode = 0666,
+         .byAnotherUser = true,
+         .answer = folder + " may not be written by this user (uid 4242); it belongs to uid 0, mode 0555; a file in it is "
+                   "written whole, through a new file beside it, so its folder must be writable"},
+        {.what = "a new file in a folder that may not be written", .folderMode = 0555, .exists = false, .byAnotherUser = true,
+         .answer = folder + " may not be written by this user (uid 4242); it belongs to uid 0, mode 0555; a file in it is "
+                   "written whole, through a new file beside it, so its folder must be writable"},
+        {.what = "one's own file in a sticky folder that its group may write", .folderMode = 01770},
+    };
+    const std::filesystem::path elsewhere = directory_.parent_path() / (directory_.filename().string() + ".elsewhere");
+    for (const Case& c : cases) {
+        for (const Writer& writer : kWriters) {
+            SCOPED_TRACE(std::string(c.what) + ", " + writer.name);
+            ASSERT_EQ(::chmod(directory_.c_str(), 0755), 0);
+            writeText(elsewhere, kOtherModules);
+            if (c.link) {
+                std::filesystem::create_symlink(elsewhere, file_);
+                ASSERT_EQ(::lchown(file_.c_str(), c.owner, c.owner), 0);
+            } else if (c.exists) {
+                writeText(file_, kOtherModules);
+                ASSERT_EQ(::chown(file_.c_str(), c.owner, c.owner), 0);
+                ASSERT_EQ(::chmod(file_.c_str(), c.mode), 0);
+            }
+            ASSERT_EQ(::chmod(directory_.c_str(), c.folderMode), 0);
+            if (c.flags != 0 && !setFlags(c.flags)) {
+                std::printf("skipped (%s): this file system keeps no such attribute (%s)\n", c.what, std::strerror(errno));
+                continue;
+            }
+            const std::vector<std::string> before = namesIn(directory_);
+            EXPECT_EQ(c.byAnotherUser ? asAnotherUser([&] { return writer.write(file); }) : writer.write(file), c.answer);
+            if (c.flags != 0) {
+                ASSERT_TRUE(setFlags(0)) << std::strerror(errno);
+            }
+            if (c.answer != "done") {
+                EXPECT_EQ(namesIn(directory_), before);  // no lock, no temporary
+                if (c.exists && !c.link) {
+                    EXPECT_EQ(readText(file_), kOtherModules);
+                }
+            }
+            EXPECT_EQ(readText(elsewhere), kOtherModules);
+            ASSERT_EQ(::chmod(directory_.c_str(), 0755), 0);
+            for (const std::string& name : namesIn(directory_)) std::filesystem::remove(directory_ / name);
+        }
+    }
+    std::filesystem::remove(elsewhere);
+}
+
 // A link in a sticky folder that others may write (as /tmp is) may have been
 // put there by anybody: the store and the whole-file writer follow it only
 // where it belongs to this user or to the folder's owner, wherever it stands

@@ -539,6 +539,169 @@ extern "C" int openat(int folder, const char* path, int flags, ...) {
 
 namespace {
 
+// While set, each mkdirat first runs this, as another process that makes
+// the folder first would (given the folder and the name).
+std::function<void(int, const char*)> beforeMaking;
+// While `recordFlushes` is set, the path of each descriptor flushed with
+// fsync is added to `flushed`.
+std::atomic<bool> recordFlushes{false};
+std::vector<std::string> flushed;
+std::mutex flushedMutex;
+
+}  // namespace
+
+extern "C" int mkdirat(int folder, const char* path, mode_t mode) {
+    // What the other process does calls this too, without the hook.
+    static thread_local bool hooked = false;
+    if (beforeMaking && !hooked) {
+        hooked = true;
+        beforeMaking(folder, path);
+        hooked = false;
+    }
+    static const auto system = reinterpret_cast<int (*)(int, const char*, mode_t)>(::dlsym(RTLD_NEXT, "mkdirat"));
+    return system(folder, path, mode);
+}
+
+extern "C" int fsync(int fd) {
+    if (recordFlushes) {
+        std::error_code ec;
+        const auto path = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), ec);
+        const std::lock_guard lock(flushedMutex);
+        flushed.push_back(path.string());
+    }
+    static const auto system = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
+    return system(fd);
+}
+
+namespace {
+
+// The folders still to be made are all checked before the first is made: a
+// name too long for the folder, a ".." after a folder that does not exist
+// (which the system answers as nothing found), a folder in which this user
+// may not make one. A folder that another process made first is entered
+// only where it belongs to this user or to the owner of the folder it
+// stands in. Nothing is made where the change is refused.
+TEST_F(RegistryStore, FoldersToMakeAreCheckedBeforeTheFirstIsMade) {
+    const std::string folder = directory_.string();
+    const std::string tooLong(300, 'n');
+    struct Case {
+        const char* what;
+        std::string path;                  // in the test's folder
+        std::function<void(int, const char*)> meanwhile = {};  // as the store makes a folder
+        bool byAnotherUser = false;
+        mode_t folderMode = 0755;
+        std::string answer = "done";
+        std::vector<std::string> left = {"registry.reg"};  // in the test's folder afterwards
+    };
+    auto madeBy = [](uid_t owner) {
+        return [owner](int at, const char* name) {
+            if (::mkdirat(at, name, 0777) == 0) {
+                if (::fchownat(at, name, owner, owner, AT_SYMLINK_NOFOLLOW) != 0 || ::fchmodat(at, name, 0777, 0) != 0)
+                    ADD_FAILURE() << std::strerror(errno);
+            }
+        };
+    };
+    const Case cases[] = {
+        {.what = "a name too long among the folders", .path = "new1/" + tooLong + "/registry.reg",
+         .answer = "cannot create " + folder + "/new1/" + tooLong + ": File name too long", .left = {"registry.reg"}},
+        {.what = "a file name too long", .path = "new1/" + tooLong,
+         .answer = "cannot create " + folder + "/new1/" + tooLong + ": File name too long", .left = {"registry.reg"}},
+        {.what = "a step up from a folder that does not exist", .path = "new1/../reg.reg",
+         .answer = "cannot create " + folder + "/new1/..: No such file or directory", .left = {"registry.reg"}},
+        {.what = "a folder in which this user may not make one", .path = "new1/registry.reg", .byAnotherUser = true,
+         .folderMode = 0555,
+         .answer = folder + " may not be written by this user (uid 4242); it belongs to uid 0, mode 0555: the folder " + folder +
+                   "/new1 cannot be made in it",
+         .left = {"registry.reg"}},
+        {.what = "a folder that another user made first", .path = "new1/registry.reg", .meanwhile = madeBy(4343),
+         .answer = folder + "/new1 was made by uid 4343 while this user (uid 0) was making it: a folder made meanwhile is "
+                   "entered only when it belongs to this user or to the owner of the folder it stands in (uid 0)",
+         .left = {"new1", "registry.reg"}},
+        {.what = "a folder that this user made first", .path = "new1/registry.reg", .meanwhile = madeBy(0),
+         .left = {"new1", "registry.reg"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if ((c.byAnotherUser || c.meanwhile) && ::geteuid() != 0) {
+            std::printf("skipped (%s): only the superuser can act as another user\n", c.what);
+            continue;
+        }
+        writeText(file_, kOtherModules);
+        ASSERT_EQ(::chmod(directory_.c_str(), c.folderMode), 0);
+        const std::string path = (directory_ / c.path).string();
+        beforeMaking = c.meanwhile;
+        const std::string answer = c.byAnotherUser ? asAnotherUser([&] {
+            std::string error;
+            return change(path, error) ? "done" : error;
+        }) : [&] {
+            std::string error;
+            return change(path, error) ? "done" : error;
+        }();
+        beforeMaking = nullptr;
+        EXPECT_EQ(answer, c.answer);
+        ASSERT_EQ(::chmod(directory_.c_str(), 0755), 0);
+        EXPECT_EQ(namesIn(directory_), c.left);
+        EXPECT_EQ(readText(file_), kOtherModules);
+        if (c.answer != "done" && std::filesystem::exists(directory_ / "new1")) {
+            EXPECT_EQ(namesIn(directory_ / "new1"), std::vector<std::string>{});
+        }
+        for (const std::string& name : namesIn(directory_)) std::filesystem::remove_all(directory_ / name);
+    }
+}
+
+// Each folder that the store makes for a new registry file is flushed to
+// disk, and so is the folder it was made in, before the change is reported
+// done: a crash right after cannot take the new file with its folder.
+TEST_F(RegistryStore, TheFoldersMadeAreFlushed) {
+    {
+        const std::lock_guard lock(flushedMutex);
+        flushed.clear();
+    }
+    recordFlushes = true;
+    std::string error;
+    const bool done = change((directory_ / "a" / "b" / "registry.reg").string(), error);
+    recordFlushes = false;
+    ASSERT_TRUE(done) << error;
+    const std::lock_guard lock(flushedMutex);
+    for (const std::filesystem::path& folder : {directory_, directory_ / "a", directory_ / "a" / "b"})
+        EXPECT_THAT(flushed, ::testing::Contains(folder.string()));
+}
+
+// The lock held is that of the lock file that stands at its name: a writer
+// that waited on a lock file that was removed and made anew meanwhile (by
+// an operator cleaning up, say) takes the lock again on the new one, and so
+// waits for whoever holds that.
+TEST_F(RegistryStore, ALockFileReplacedWhileAWriterWaitsIsLockedAgain) {
+    const std::filesystem::path lock = directory_ / "registry.reg.lock";
+    std::string error;
+    ASSERT_TRUE(change(file_.string(), error)) << error;  // makes the lock file
+    const int first = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(first, 0);
+    ASSERT_EQ(::flock(first, LOCK_EX), 0);
+    std::atomic<bool> done{false};
+    std::thread writer([&] {
+        std::string reason;
+        EXPECT_TRUE(win::RegistryStore(file_.string()).update(
+            [](win::RegistryContents& r, std::string&) { return r.createKey("HKEY_LOCAL_MACHINE\\Waited") != nullptr; }, reason))
+            << reason;
+        done = true;
+    });
+    // The writer waits on the first lock file; it is removed, and another
+    // holds the lock of the one made in its place.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::filesystem::remove(lock);
+    const int second = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(second, 0);
+    ASSERT_EQ(::flock(second, LOCK_EX), 0);
+    ::close(first);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_FALSE(done) << "the writer went on while another held the lock of the lock file at its name";
+    ::close(second);
+    writer.join();
+    EXPECT_TRUE(done);
+    EXPECT_NE(contents().findKey("HKEY_LOCAL_MACHINE\\Waited"), nullptr);
+}
+
 // Writers in several threads at once lose nothing and refuse nothing, also
 // where each open of the file for writing waits, so that other writers
 // replace the file between the steps of every check: among them writers of
