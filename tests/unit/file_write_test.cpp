@@ -726,12 +726,15 @@ TEST_F(FileWrite, AFolderSwappedWhileWritesRunMixesNothing) {
         ::close(fd);
     });
     const std::string path = ours.string();
-    for (int i = 0; i < 300; ++i) {
+    constexpr int kWrites = 300;
+    std::vector<bool> kept(kWrites, false);  // the store's change i succeeded
+    std::vector<std::string> copies;         // what the whole-file writer wrote
+    for (int i = 0; i < kWrites; ++i) {
         std::string error;
-        win::RegistryStore(path).update(
+        kept[static_cast<std::size_t>(i)] = win::RegistryStore(path).update(
             [i](win::RegistryContents& r, std::string&) { return r.createKey("HKEY_LOCAL_MACHINE\\K" + std::to_string(i)) != nullptr; },
             error);
-        win::writeFileWhole(path + ".copy", "copy " + std::to_string(i), 0600, error);
+        if (win::writeFileWhole(path + ".copy", "copy " + std::to_string(i), 0600, error)) copies.push_back("copy " + std::to_string(i));
     }
     stop = true;
     swapper.join();
@@ -748,6 +751,26 @@ TEST_F(FileWrite, AFolderSwappedWhileWritesRunMixesNothing) {
     EXPECT_THAT(theirText, ::testing::Not(::testing::HasSubstr("Ours")));
     EXPECT_EQ(modeOf(ourFolder / "registry.reg"), 0600u);
     EXPECT_EQ(modeOf(theirs), 0644u);
+    // Writes went ahead: a resolver that refused them all would leave the
+    // files as they were. Each change that succeeded is in one of the two
+    // files, in the folder where the name led at that moment, and each that
+    // failed is in neither.
+    const auto successes = std::count(kept.begin(), kept.end(), true);
+    EXPECT_GT(successes, 0);
+    EXPECT_FALSE(copies.empty());
+    for (int i = 0; i < kWrites; ++i) {
+        const std::string key = "[HKEY_LOCAL_MACHINE\\K" + std::to_string(i) + "]\n";
+        const int found = (ourText.find(key) != std::string::npos) + (theirText.find(key) != std::string::npos);
+        EXPECT_EQ(found, kept[static_cast<std::size_t>(i)] ? 1 : 0) << "K" << i;
+    }
+    // The last copy written to each folder is the file there.
+    for (const std::filesystem::path& place : {ourFolder, elsewhere}) {
+        if (std::filesystem::exists(place / "registry.reg.copy")) {
+            EXPECT_THAT(copies, ::testing::Contains(readText(place / "registry.reg.copy"))) << place;
+        }
+    }
+    std::printf("%lld of %d changes and %zu of %d copies were written while the folders were swapped\n",
+                static_cast<long long>(successes), kWrites, copies.size(), kWrites);
     for (const std::filesystem::path& place : {ourFolder, elsewhere})
         for (const auto& entry : std::filesystem::directory_iterator(place))
             EXPECT_THAT(entry.path().filename().string(),

@@ -519,6 +519,10 @@ TEST_F(RegistryStore, AChangeThatWouldPassTheLimitIsRefusedBeforeAnythingIsWritt
 // over the name grows from microseconds to milliseconds. This program's
 // openat stands in for the system's.
 std::atomic<const char*> pauseBeforeWriting{nullptr};
+// While set, each name opened with openat and its flags are added to
+// `opened`.
+std::atomic<bool> recordOpens{false};
+std::vector<std::pair<std::string, int>> opened;
 
 }  // namespace
 
@@ -530,6 +534,7 @@ extern "C" int openat(int folder, const char* path, int flags, ...) {
         mode = static_cast<mode_t>(va_arg(arguments, unsigned));
         va_end(arguments);
     }
+    if (recordOpens) opened.emplace_back(path, flags);
     const char* paused = pauseBeforeWriting.load();
     if (paused != nullptr && (flags & O_ACCMODE) != O_RDONLY && std::strcmp(path, paused) == 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(3));
@@ -700,6 +705,46 @@ TEST_F(RegistryStore, ALockFileReplacedWhileAWriterWaitsIsLockedAgain) {
     writer.join();
     EXPECT_TRUE(done);
     EXPECT_NE(contents().findKey("HKEY_LOCAL_MACHINE\\Waited"), nullptr);
+}
+
+// Each folder on the way to the file is opened as a folder first, which
+// mounts an automount point that stands there (an autofs folder not yet
+// mounted), as any open of a path through it would; only where it is no
+// folder is it opened again as whatever it is (a link). The file's own name
+// is not opened as a folder.
+TEST_F(RegistryStore, FoldersOnTheWayAreOpenedAsFolders) {
+    std::filesystem::create_directories(directory_ / "a" / "b");
+    std::filesystem::create_symlink("a", directory_ / "l");
+    const std::string path = (directory_ / "l" / "b" / "registry.reg").string();
+    std::vector<std::string> folders;
+    for (const auto& part : directory_) if (part != "/") folders.push_back(part.string());
+    folders.insert(folders.end(), {"a", "b"});
+    const std::vector<std::pair<const char*, std::function<bool(std::string&)>>> writers = {
+        {"the store", [&](std::string& error) { return change(path, error); }},
+        {"the whole-file writer", [&](std::string& error) { return win::writeFileWhole(path, "x", 0644, error); }},
+    };
+    for (const auto& [writer, write] : writers) {
+        SCOPED_TRACE(writer);
+        opened.clear();
+        std::string error;
+        recordOpens = true;
+        const bool done = write(error);
+        recordOpens = false;
+        ASSERT_TRUE(done) << error;
+        auto firstOpen = [&](const std::string& name) {
+            for (const auto& [path, flags] : opened)
+                if (path == name) return flags;
+            return -1;
+        };
+        for (const std::string& folder : folders) {
+            SCOPED_TRACE(folder);
+            EXPECT_NE(firstOpen(folder) & O_DIRECTORY, 0);
+        }
+        EXPECT_NE(firstOpen("l") & O_DIRECTORY, 0);
+        EXPECT_EQ(firstOpen("registry.reg") & O_DIRECTORY, 0);
+        std::filesystem::remove(directory_ / "a" / "b" / "registry.reg");
+        std::filesystem::remove(directory_ / "a" / "b" / "registry.reg.lock");
+    }
 }
 
 // Writers in several threads at once lose nothing and refuse nothing, also
