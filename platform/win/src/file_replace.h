@@ -28,10 +28,13 @@ enum class Replacing {
 // The file that stands in `place` now, examined without following a link,
 // and opened for writing where it is a regular file that this process may
 // replace. `fd` stays -1 where nothing stands there. Refused, with the
-// reason, for anything else: a folder, a device; an immutable or append-only
-// file; a file without write bits (read-only, also for the superuser) or one
-// this process may not write; in a sticky folder that others may write, a
-// file of neither this user nor the folder's owner; a file whose group
+// reason, for anything else: a file held open that a link of /proc leads
+// to; an immutable or append-only folder, or one that this process may not
+// write; a folder, a device; an immutable or append-only file; a file
+// without write bits (read-only, also for the superuser) or one this
+// process may not write; in a sticky folder that others or its group may
+// write, a file of neither this user nor the folder's owner; a file whose
+// group
 // cannot be kept where that would give somebody a right they lacked. Each of
 // these is decided on the file that stood at the name when it was opened.
 // A link, another file or nothing found there between the check's own steps

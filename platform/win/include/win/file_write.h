@@ -23,8 +23,9 @@ namespace win {
 // system's link settings; the system follows only the links of /proc, which
 // name open files and processes' folders rather than paths (below). Links are
 // followed to the file they lead to, which is replaced in its own folder,
-// and a link stays a link; a link in a sticky folder that others may write
-// (as the system's shared temporary folder is) is followed only where it
+// and a link stays a link; a link in a sticky folder that others or its
+// group may write (as the system's shared temporary folder is) is followed
+// only where it
 // belongs to this process's user or to the folder's owner, wherever it
 // stands on the way. The folder is opened once and every step of the write
 // goes through it. A file that does not exist yet is made with `mode` less
@@ -32,10 +33,11 @@ namespace win {
 //
 // What the name leads to is examined first, and nothing is made where the
 // old file or its folder refuse the write: anything else than a regular
-// file or nothing (a folder, a FIFO, a socket, a device, also through
-// /dev/stdout); an immutable or append-only file; a file that this process
-// may not write (a file without write bits is read-only, also for the
-// superuser); in a sticky folder that others may write, a file that belongs
+// file or nothing (a folder, a FIFO, a socket, a device); an immutable or
+// append-only file; an immutable or append-only folder, and one that this
+// process may not write; a file that this process may not write (a file
+// without write bits is read-only, also for the superuser); in a sticky
+// folder that others or its group may write, a file that belongs
 // neither to this process's user nor to the folder's owner; and a file
 // whose group cannot be kept (this user is not in it) where that would give
 // somebody rights they lacked: where the old group may do more or less than
