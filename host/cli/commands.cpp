@@ -310,8 +310,8 @@ int resource(const std::string& moduleFile, const std::vector<std::string>& args
     int descriptor = -1;
     if (!win::writeFileWhole(target, data, 0666, error, &descriptor)) {
         struct stat info {};
-        if (win::leadsToAnOpenFile(target) ||
-            (win::examineFile(target, info) && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)))
+        if (win::examineFile(target, info) && !S_ISDIR(info.st_mode) &&
+            (!S_ISREG(info.st_mode) || win::leadsToAnOpenFile(target)))
             error += " (use - for standard output)";
         throw std::runtime_error(error);
     }

@@ -382,7 +382,9 @@ std::string openFileRefusal(const FilePlace& place) {
 Replacing openToReplace(const FilePlace& place, FileDescriptor& fd, struct stat& info, std::string& error) {
     fd = FileDescriptor();
     if (place.openFile() != FilePlace::OpenFile::none) {
+        // Such a file has no name in a folder: it is never replaced.
         error = openFileRefusal(place);
+        if (error.empty()) error = place.shown() + " is a file held open, which is written into, not replaced";
         return Replacing::refused;
     }
     error = unchangeableFolder(place.folder(), place.folderShown(), true);
