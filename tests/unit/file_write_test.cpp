@@ -245,6 +245,17 @@ std::string written(const std::string& file) {
     return win::writeFileWhole(file, "new contents\n", 0644, error) ? "done" : error;
 }
 
+// Sets the attribute flags of the file or folder `path` as chattr does
+// (immutable, append-only); false with errno set.
+bool setAttributeFlags(const std::filesystem::path& path, int flags) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool done = fd >= 0 && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    const int reason = errno;
+    if (fd >= 0) ::close(fd);
+    errno = reason;
+    return done;
+}
+
 // The two writers of a file whole.
 struct Writer {
     const char* name;
@@ -426,15 +437,7 @@ TEST_F(FileWrite, AFileThatMayNotBeReplacedIsRefusedBeforeAnythingIsMade) {
     auto onlyOwn = [](const std::string& self) {
         return ", and this user (uid " + self + ") replaces only a file of its own or of the folder's owner";
     };
-    // Sets the file's attribute flags as chattr does; false with errno set.
-    auto setFlags = [&](int flags) {
-        const int fd = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC);
-        const bool done = fd >= 0 && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        const int reason = errno;
-        if (fd >= 0) ::close(fd);
-        errno = reason;
-        return done;
-    };
+    auto setFlags = [&](int flags) { return setAttributeFlags(file_, flags); };
     struct Case {
         const char* what;
         mode_t mode;
@@ -507,15 +510,7 @@ TEST_F(FileWrite, WhatTheFolderDecidesIsDecidedBeforeAnythingIsMade) {
     if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can set folder attributes and act as another user";
     const std::string folder = directory_.string();
     const std::string file = file_.string();
-    // Sets the folder's attribute flags as chattr does; false with errno set.
-    auto setFlags = [&](int flags) {
-        const int fd = ::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        const bool done = fd >= 0 && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        const int reason = errno;
-        if (fd >= 0) ::close(fd);
-        errno = reason;
-        return done;
-    };
+    auto setFlags = [&](int flags) { return setAttributeFlags(directory_, flags); };
     struct Case {
         const char* what;
         mode_t folderMode = 0755;
