@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <link.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <signal.h>
@@ -530,6 +531,13 @@ TEST(ModuleFileLoading, TheLoaderKnowsTheModuleByThePathGiven) {
         ASSERT_NE(dladdr(reinterpret_cast<void*>(loaded.getInformation), &info), 0);
         EXPECT_EQ(std::string(info.dli_fname), loaded.path());
         EXPECT_EQ(loaded.path(), path == "module.so" ? "./module.so" : path);
+        // The name that dl_iterate_phdr gives a sanitizer's symboliser.
+        void* handle = dlopen(loaded.path().c_str(), RTLD_LAZY | RTLD_NOLOAD);
+        ASSERT_NE(handle, nullptr);
+        link_map* map = nullptr;
+        ASSERT_EQ(dlinfo(handle, RTLD_DI_LINKMAP, &map), 0);
+        EXPECT_EQ(std::string(map->l_name), loaded.path());
+        dlclose(handle);
         EXPECT_TRUE(heldByLoader(loaded.path()));
         EXPECT_EQ(modulePathOf(loaded), module.string());
     }
