@@ -481,17 +481,55 @@ TEST(DtmhostFailures, ModuleFilesThatCannotBeLoadedAreRefusedWithTheReason) {
         std::ofstream(dir.path() / "text.so") << "not a module\n";
     }
     fs::create_directory(dir.path() / "folder.so");
+    // A position-independent executable is refused by the loader, whose
+    // message names the path given.
+    fs::copy_file(DTM_FIXTURE_PIE, dir.path() / "pie.so");
     struct Case {
         std::string file;
         std::string reason;
     };
     for (const Case& c : {Case{"truncated.so", "the file is truncated"}, Case{"text.so", "not an ELF file"},
-                          Case{"folder.so", "not a regular file"}, Case{"missing.so", "No such file or directory"}}) {
+                          Case{"folder.so", "not a regular file"}, Case{"missing.so", "No such file or directory"},
+                          Case{"pie.so", (dir.path() / "pie.so").string() +
+                                             ": cannot dynamically load position-independent executable"}}) {
         SCOPED_TRACE(c.file);
         const Result r = run(dir, {"--module", (dir.path() / c.file).string(), "items"});
         EXPECT_EQ(r.status, 1);
         EXPECT_THAT(r.out, IsEmpty());
         EXPECT_THAT(r.err, HasSubstr("cannot load module " + (dir.path() / c.file).string() + ": " + c.reason));
+    }
+}
+
+// A module path with a terminal's escape, a lone 0x9b and a backslash
+// reaches stderr escaped, once, also inside the loader's own message.
+TEST(DtmhostFailures, AModulePathIsShownEscaped) {
+    TempDir dir;
+    const std::string name = "m\x1b[2J\x9b\\";
+    const std::string shownName = "m\\x1b[2J\\x9b\\\\";
+    for (const char* folder : {"text", "pie", "bare"}) fs::create_directory(dir.path() / folder);
+    std::ofstream(dir.path() / "text" / name) << "not a module\n";
+    fs::copy_file(DTM_FIXTURE_PIE, dir.path() / "pie" / name);
+    fs::copy_file(DTM_FIXTURE_BESIDE, dir.path() / "bare" / name);
+    auto shown = [&](const char* folder) { return (dir.path() / folder).string() + "/" + shownName; };
+    struct Case {
+        const char* folder;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"text", "cannot load module " + shown("text") + ": not an ELF file"},
+        {"pie", "cannot load module " + shown("pie") + ": " + shown("pie") +
+                    ": cannot dynamically load position-independent executable"},
+        {"bare", "module " + shown("bare") + " does not export GetAttributeCalculation: " + shown("bare") +
+                     ": undefined symbol: GetAttributeCalculation"},
+        {"missing", "cannot load module " + shown("missing") + ": No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const Result r = run(dir, {"--module", (dir.path() / c.folder / name).string(), "info"});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_THAT(r.out, IsEmpty());
+        EXPECT_EQ(r.err, "dtmhost: " + c.message + "\n");
+        EXPECT_EQ(r.err.find_first_of("\x1b\x9b"), std::string::npos) << r.err;
     }
 }
 
@@ -929,9 +967,10 @@ TEST(DtmhostLoading, WithoutItsOwnFolderDtmhostAsksForTheModule) {
     EXPECT_EQ(std::system(("rm -rf '" + dir.path().string() + "/" + std::string(200, 'd') + "'").c_str()), 0);
 }
 
-// Where /proc/self/fd cannot name the module file's descriptor (no /proc, or
-// another file system mounted there), the module file is loaded by its path
-// after the check; files found under that name are never loaded.
+// The module file is checked, loaded and compared with the file checked
+// without /proc: where it is not mounted, or another file system is mounted
+// there (files under the names /proc/self/fd/N, which are never loaded),
+// the module is loaded as anywhere else.
 TEST(DtmhostLoading, WithoutProcTheModuleIsLoadedByItsPath) {
     TempDir dir;
     struct Case {

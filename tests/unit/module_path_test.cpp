@@ -4,14 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <link.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <sys/uio.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -340,12 +349,48 @@ std::size_t openDescriptors() {
         std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator()));
 }
 
-// Renames a whole copy of the module file and one cut short over `module`
-// in turn, a few times at each update(), as an update in progress might;
-// the whole copy is left in place.
+// What the fixture module (a stand-in that exports a module's functions)
+// tells through the environment: that its constructor ran (how it found the
+// library it needs, where it needs one), that one of its functions was
+// called. Cleared when made.
+class FixtureMarks {
+public:
+    FixtureMarks() {
+        unsetenv("DTM_FIXTURE_LOADED");
+        unsetenv("DTM_FIXTURE_CALLED");
+    }
+    ~FixtureMarks() {
+        unsetenv("DTM_FIXTURE_LOADED");
+        unsetenv("DTM_FIXTURE_CALLED");
+    }
+    static std::string loaded() { return text(std::getenv("DTM_FIXTURE_LOADED")); }
+    static bool called() { return std::getenv("DTM_FIXTURE_CALLED") != nullptr; }
+
+private:
+    static std::string text(const char* value) { return value != nullptr ? value : ""; }
+};
+
+// Whether the loader holds a library by the name `path`.
+bool heldByLoader(const std::filesystem::path& path) {
+    void* handle = dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+    if (handle == nullptr) return false;
+    dlclose(handle);
+    return true;
+}
+
+// A whole copy of `from` renamed over `path`, as an update does.
+void renameCopyOver(const std::filesystem::path& from, const std::filesystem::path& path) {
+    const std::filesystem::path next = path.parent_path() / ".next";
+    std::filesystem::copy_file(from, next, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::rename(next, path);
+}
+
+// Renames whole copies of the module file and of another whole module file
+// (the fixture) over `module` in turn, a few times at each update(), as
+// updates might; the module file is left in place.
 class Updater {
 public:
-    Updater(const std::filesystem::path& whole, const std::filesystem::path& cut, const std::filesystem::path& module) {
+    Updater(const std::filesystem::path& whole, const std::filesystem::path& other, const std::filesystem::path& module) {
         if (pipe(go_) != 0 || pipe(done_) != 0) throw std::runtime_error("no pipe");
         process_ = fork();
         if (process_ == 0) {
@@ -354,7 +399,7 @@ public:
             const std::filesystem::path next = module.parent_path() / "next";
             for (char byte = 0; read(go_[0], &byte, 1) == 1;) {
                 for (int turn = 0; turn < 4; ++turn) {
-                    for (const std::filesystem::path* file : {&cut, &whole}) {
+                    for (const std::filesystem::path* file : {&other, &whole}) {
                         std::error_code failed;
                         std::filesystem::copy_file(*file, next, std::filesystem::copy_options::overwrite_existing, failed);
                         if (failed || rename(next.c_str(), module.c_str()) != 0) _exit(1);
@@ -384,21 +429,20 @@ private:
     pid_t process_ = -1;
 };
 
-// While a whole copy and one cut short are renamed over the module file in
-// turn, each start loads a whole module that knows its path, or refuses the
-// file; none is killed by a signal. Between updates, each start loads.
+// While whole module files (the module, the fixture) are renamed over the
+// module file in turn, each start loads one of them whole, the module
+// knowing its path, or refuses the file; none is killed by a signal.
+// Between updates, each start loads the module. (A file cut short that is
+// renamed over the module, or one rewritten in place, may stop a start with
+// a signal, as it would any program that loads libraries.)
 TEST(ModuleFileLoading, AFileRenamedOverTheModuleIsLoadedWholeOrRefused) {
-#ifndef DTM_MODULE_FILE
-    GTEST_SKIP() << "the module file is not known to this build";
-#else
     TemporaryDirectory dir;
     const std::filesystem::path base = std::filesystem::canonical(dir.path());
-    const std::filesystem::path whole = base / "whole", cut = base / "cut", module = base / "mod.so";
+    const std::filesystem::path whole = base / "whole", other = base / "other", module = base / "mod.so";
     std::filesystem::copy_file(DTM_MODULE_FILE, whole);
-    std::filesystem::copy_file(DTM_MODULE_FILE, cut);
-    std::filesystem::resize_file(cut, 1000000);
+    std::filesystem::copy_file(DTM_FIXTURE_MODULE, other);
     std::filesystem::copy_file(whole, module);
-    Updater updater(whole, cut, module);
+    Updater updater(whole, other, module);
 
     std::map<std::string, int> ends;
     const std::string refused = "cannot load module " + module.string() + ": ";
@@ -408,10 +452,13 @@ TEST(ModuleFileLoading, AFileRenamedOverTheModuleIsLoadedWholeOrRefused) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            // Ends 0 loaded, 1 refused with the reason, 2 otherwise.
+            // Ends 0 loaded the module, 3 loaded the fixture, 1 refused with
+            // the reason, 2 otherwise.
             try {
                 dtmhost::ModuleFile loaded(module.string());
-                _exit(modulePathOf(loaded) == module.string() ? 0 : 2);
+                std::unique_ptr<IModuleInformation> info(loaded.getInformation());
+                if (info == nullptr) _exit(FixtureMarks::loaded() == "alone" ? 3 : 2);
+                _exit(info->getModulePath().str() == module.string() ? 0 : 2);
             } catch (const std::runtime_error& e) {
                 _exit(std::string(e.what()).starts_with(refused) ? 1 : 2);
             }
@@ -424,22 +471,22 @@ TEST(ModuleFileLoading, AFileRenamedOverTheModuleIsLoadedWholeOrRefused) {
         ++ends[std::string(duringAnUpdate ? "during an update, " : "between updates, ") +
                (WIFSIGNALED(status)       ? "killed by " + std::string(strsignal(WTERMSIG(status)))
                 : WEXITSTATUS(status) == 0 ? "loaded"
+                : WEXITSTATUS(status) == 3 ? "loaded the other"
                 : WEXITSTATUS(status) == 1 ? "refused"
                                            : "ended otherwise")];
     }
     std::string seen;
     for (const auto& [end, count] : ends) seen += end + ": " + std::to_string(count) + "; ";
-    EXPECT_EQ(ends["during an update, loaded"] + ends["during an update, refused"], 100) << seen;
+    EXPECT_EQ(ends["during an update, loaded"] + ends["during an update, loaded the other"] +
+                  ends["during an update, refused"],
+              100)
+        << seen;
     EXPECT_EQ(ends["between updates, loaded"], 100) << seen;
-#endif
 }
 
 // Each ModuleFile loads the file it opened, also where another is loaded
 // from the same file at the time, and nothing is left open afterwards.
 TEST(ModuleFileLoading, EachLoadIsTheFileOpened) {
-#ifndef DTM_MODULE_FILE
-    GTEST_SKIP() << "the module file is not known to this build";
-#else
     TemporaryDirectory dir;
     const std::filesystem::path base = std::filesystem::canonical(dir.path());
     const std::filesystem::path first = base / "first.so", second = base / "second.so";
@@ -450,20 +497,272 @@ TEST(ModuleFileLoading, EachLoadIsTheFileOpened) {
         dtmhost::ModuleFile kept(first.string());
         EXPECT_EQ(kept.path(), first.string());
         EXPECT_EQ(modulePathOf(kept), first.string());
+        EXPECT_EQ(openDescriptors(), descriptors);
         {
             // The same file again (a method's run repeated): the module
             // loaded already.
             dtmhost::ModuleFile again(first.string());
             EXPECT_EQ(again.getInformation, kept.getInformation);
         }
-        // Another file, opened after the one above was given back: that
-        // file, not the module loaded already.
+        // Another file: that file, not the module loaded already.
         dtmhost::ModuleFile other(second.string());
         EXPECT_NE(other.getInformation, kept.getInformation);
         EXPECT_EQ(modulePathOf(other), second.string());
     }
     EXPECT_EQ(openDescriptors(), descriptors);
-#endif
+    EXPECT_FALSE(heldByLoader(first));
+    EXPECT_FALSE(heldByLoader(second));
+}
+
+// The loader, and so everything that asks it (a sanitizer's stack traces,
+// a debugger, the module itself), knows the module by the path given, as
+// given: a relative path stays relative.
+TEST(ModuleFileLoading, TheLoaderKnowsTheModuleByThePathGiven) {
+    TemporaryDirectory dir;
+    const std::filesystem::path base = std::filesystem::canonical(dir.path());
+    const std::filesystem::path module = base / "module.so";
+    std::filesystem::copy_file(DTM_MODULE_FILE, module);
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(base);
+    for (const std::string& path : {module.string(), std::string("module.so")}) {
+        SCOPED_TRACE(path);
+        dtmhost::ModuleFile loaded(path);
+        Dl_info info{};
+        ASSERT_NE(dladdr(reinterpret_cast<void*>(loaded.getInformation), &info), 0);
+        EXPECT_EQ(std::string(info.dli_fname), loaded.path());
+        EXPECT_EQ(loaded.path(), path == "module.so" ? "./module.so" : path);
+        // The name that dl_iterate_phdr gives a sanitizer's symboliser.
+        void* handle = dlopen(loaded.path().c_str(), RTLD_LAZY | RTLD_NOLOAD);
+        ASSERT_NE(handle, nullptr);
+        link_map* map = nullptr;
+        ASSERT_EQ(dlinfo(handle, RTLD_DI_LINKMAP, &map), 0);
+        EXPECT_EQ(std::string(map->l_name), loaded.path());
+        dlclose(handle);
+        EXPECT_TRUE(heldByLoader(loaded.path()));
+        EXPECT_EQ(modulePathOf(loaded), module.string());
+    }
+    std::filesystem::current_path(before);
+}
+
+// A module that needs a library of its own finds it beside itself, through
+// the run path $ORIGIN, which is the folder of the path given.
+TEST(ModuleFileLoading, AModuleFindsALibraryBesideItThroughOrigin) {
+    const std::filesystem::path beside = DTM_FIXTURE_BESIDE;
+    ASSERT_FALSE(heldByLoader(beside.filename())) << "another part of the test program holds the library";
+    TemporaryDirectory dir;
+    const std::filesystem::path base = std::filesystem::canonical(dir.path());
+    std::filesystem::copy_file(DTM_FIXTURE_ORIGIN_MODULE, base / "module.so");
+    std::filesystem::copy_file(beside, base / beside.filename());
+    FixtureMarks marks;
+    {
+        dtmhost::ModuleFile loaded((base / "module.so").string());
+        EXPECT_EQ(FixtureMarks::loaded(), "with the library beside it");
+        Dl_info info{};
+        ASSERT_NE(dladdr(reinterpret_cast<void*>(loaded.getInformation), &info), 0);
+        EXPECT_EQ(std::string(info.dli_fname), (base / "module.so").string());
+    }
+    EXPECT_FALSE(FixtureMarks::called());
+}
+
+// ------------------------------------------- between the check and the load
+
+// Where a swap is pending, this program's dlopen renames a file over a path
+// the next time a library is loaded (not only looked up), just before the
+// loader is called: as an update could do between the host's check of the
+// module file and its load.
+struct Swap {
+    std::filesystem::path file;
+    std::filesystem::path over;
+};
+
+std::optional<Swap>& pendingSwap() {
+    static std::optional<Swap> swap;
+    return swap;
+}
+
+}  // namespace
+
+extern "C" void* dlopen(const char* file, int mode) noexcept {
+    using Dlopen = void* (*)(const char*, int);
+    static const auto loader = reinterpret_cast<Dlopen>(dlsym(RTLD_NEXT, "dlopen"));
+    if (std::optional<Swap>& swap = pendingSwap(); swap && (mode & RTLD_NOLOAD) == 0) {
+        const int renamed = rename(swap->file.c_str(), swap->over.c_str());
+        EXPECT_EQ(renamed, 0) << std::strerror(errno);
+        swap.reset();
+    }
+    return loader(file, mode);
+}
+
+namespace {
+
+// A file put in the module's place between its check and its load is
+// unloaded and refused before any of its functions is called; its
+// constructors have run. The module swapped in for another file is refused
+// the same way. Nothing is left loaded or open.
+TEST(ModuleFileLoading, AFileSwappedInBetweenTheCheckAndTheLoadIsNeverCalledInto) {
+    TemporaryDirectory dir;
+    const std::filesystem::path base = std::filesystem::canonical(dir.path());
+    const std::filesystem::path module = base / "mod.so", swapped = base / "swapped";
+    const std::string refused = "cannot load module " + module.string() + ": the file was replaced while it was loaded";
+    struct Case {
+        const char* what;
+        const char* checked;
+        const char* swappedIn;
+        std::string loaded;  // what the fixture's constructor said
+        bool moduleSwappedIn;
+    };
+    const Case cases[] = {
+        {"the fixture swapped in for the module", DTM_MODULE_FILE, DTM_FIXTURE_MODULE, "alone", false},
+        {"the module swapped in for the fixture", DTM_FIXTURE_MODULE, DTM_MODULE_FILE, "", true}};
+    const std::size_t descriptors = openDescriptors();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::copy_file(c.checked, module, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(c.swappedIn, swapped, std::filesystem::copy_options::overwrite_existing);
+        FixtureMarks marks;
+        pendingSwap() = Swap{swapped, module};
+        try {
+            dtmhost::ModuleFile loaded(module.string());
+            ADD_FAILURE() << "loaded";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), refused);
+        }
+        EXPECT_FALSE(pendingSwap().has_value()) << "nothing was loaded";
+        EXPECT_EQ(FixtureMarks::loaded(), c.loaded);
+        EXPECT_FALSE(FixtureMarks::called());
+        EXPECT_FALSE(heldByLoader(module));
+        EXPECT_EQ(openDescriptors(), descriptors);
+
+        // Loaded again, the file now in the path's place is the file checked.
+        dtmhost::ModuleFile again(module.string());
+        std::unique_ptr<IModuleInformation> info(again.getInformation());
+        EXPECT_EQ(info != nullptr, c.moduleSwappedIn);
+        if (info != nullptr) {
+            EXPECT_EQ(info->getModulePath().str(), module.string());
+        }
+    }
+}
+
+// Where a filter of system calls refuses process_vm_readv (a container's or
+// a service's), through which the loaded library's memory is read, the
+// memory is read directly: the module loads, and a file swapped in is
+// refused as anywhere else.
+TEST(ModuleFileLoading, WhereTheSystemRefusesToCopyMemoryTheLibraryIsReadDirectly) {
+    TemporaryDirectory dir;
+    const std::filesystem::path base = std::filesystem::canonical(dir.path());
+    const std::filesystem::path module = base / "mod.so", swapped = base / "swapped";
+    std::filesystem::copy_file(DTM_MODULE_FILE, module);
+    std::filesystem::copy_file(DTM_FIXTURE_MODULE, swapped);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Ends 0 as expected; 1 no filter; 2 the module not loaded; 3 the
+        // file swapped in not refused.
+        sock_filter filter[] = {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_process_vm_readv, 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EPERM & SECCOMP_RET_DATA)),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        };
+        sock_fprog program{static_cast<unsigned short>(sizeof filter / sizeof filter[0]), filter};
+        char byte = 0, copy = 1;
+        iovec local{&copy, 1}, remote{&byte, 1};
+        if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0 ||
+            process_vm_readv(getpid(), &local, 1, &remote, 1, 0) != -1 || errno != EPERM)
+            _exit(1);
+        try {
+            dtmhost::ModuleFile loaded(module.string());
+            std::unique_ptr<IModuleInformation> info(loaded.getInformation());
+            if (info == nullptr || info->getModulePath().str() != module.string()) _exit(2);
+        } catch (const std::exception&) {
+            _exit(2);
+        }
+        pendingSwap() = Swap{swapped, module};
+        try {
+            dtmhost::ModuleFile loaded(module.string());
+            _exit(3);
+        } catch (const std::runtime_error& e) {
+            _exit(std::string(e.what()).ends_with(": the file was replaced while it was loaded") ? 0 : 3);
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by " << strsignal(WTERMSIG(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// The loader gives a library it holds by the path asked for, without
+// looking at the file there. A process that loads a path again after the
+// file was replaced gets the module it holds where the new file has the same
+// contents, and is refused otherwise; once the first load is gone, the new
+// file is loaded.
+TEST(ModuleFileLoading, APathLoadedAgainAfterItsFileWasReplacedIsRefusedUnlessItIsTheSameFile) {
+    TemporaryDirectory dir;
+    const std::filesystem::path base = std::filesystem::canonical(dir.path());
+    const std::filesystem::path module = base / "mod.so";
+    std::filesystem::copy_file(DTM_MODULE_FILE, module);
+    const std::string refused = "cannot load module " + module.string() +
+                                ": the file was replaced after this process loaded the module at that path, and the "
+                                "loader keeps the one loaded then";
+    FixtureMarks marks;
+    {
+        dtmhost::ModuleFile first(module.string());
+        renameCopyOver(DTM_MODULE_FILE, module);
+        {
+            dtmhost::ModuleFile sameContents(module.string());
+            EXPECT_EQ(sameContents.getInformation, first.getInformation);
+        }
+        renameCopyOver(DTM_FIXTURE_MODULE, module);
+        try {
+            dtmhost::ModuleFile replaced(module.string());
+            ADD_FAILURE() << "loaded";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), refused);
+        }
+        EXPECT_EQ(FixtureMarks::loaded(), "") << "the loader gave the module it held";
+        EXPECT_EQ(modulePathOf(first), module.string());
+    }
+    EXPECT_FALSE(heldByLoader(module));
+    dtmhost::ModuleFile fixture(module.string());
+    EXPECT_EQ(FixtureMarks::loaded(), "alone");
+    EXPECT_EQ(fixture.getInformation(), nullptr);
+}
+
+// Every message shows the path escaped, once, also where the loader's own
+// message quotes it: a terminal's escape, a lone 0x9b and a backslash.
+TEST(ModuleFileLoading, MessagesShowThePathEscaped) {
+    TemporaryDirectory dir;
+    const std::filesystem::path base = std::filesystem::canonical(dir.path());
+    const std::string name = "m\x1b[2J\x9b\\";
+    const std::string shownName = "m\\x1b[2J\\x9b\\\\";
+    std::filesystem::create_directory(base / "text");
+    std::filesystem::create_directory(base / "pie");
+    std::filesystem::create_directory(base / "bare");
+    std::ofstream(base / "text" / name) << "not a module\n";
+    std::filesystem::copy_file(DTM_FIXTURE_PIE, base / "pie" / name);
+    std::filesystem::copy_file(DTM_FIXTURE_BESIDE, base / "bare" / name);
+    auto shown = [&](const char* folder) { return (base / folder).string() + "/" + shownName; };
+    struct Case {
+        const char* folder;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"text", "cannot load module " + shown("text") + ": not an ELF file"},
+        {"pie", "cannot load module " + shown("pie") + ": " + shown("pie") +
+                    ": cannot dynamically load position-independent executable"},
+        {"bare", "module " + shown("bare") + " does not export GetAttributeCalculation: " + shown("bare") +
+                     ": undefined symbol: GetAttributeCalculation"},
+        {"missing", "cannot load module " + shown("missing") + ": No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        try {
+            dtmhost::ModuleFile loaded((base / c.folder / name).string());
+            ADD_FAILURE() << "loaded";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
 }
 
 }  // namespace

@@ -3,32 +3,63 @@
 #include <dlfcn.h>
 #include <elf.h>
 #include <fcntl.h>
+#include <link.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
-#include <cstdlib>
-#include <cstdint>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <memory>
-#include <mutex>
 #include <stdexcept>
+#include <type_traits>
 #include <vector>
+
+#include "win/escaped.h"
 
 namespace dtmhost {
 
 namespace {
 
+static_assert(std::is_same_v<ElfW(Phdr), Elf64_Phdr>, "the module file is checked as a 64-bit ELF file");
+
+// An open file descriptor, closed when its owner goes.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) noexcept : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int get() const noexcept { return fd_; }
+
+private:
+    int fd_;
+};
+
+// A library loaded with dlopen, closed when its owner goes.
+struct LibraryCloser {
+    void operator()(void* handle) const noexcept { dlclose(handle); }
+};
+using Library = std::unique_ptr<void, LibraryCloser>;
+
+// The loader's own message for its last failure, as a message shows it: it
+// quotes the path it was given.
+std::string loaderError() {
+    const char* error = dlerror();
+    return error != nullptr ? win::escapedForMessage(error) : std::string("unknown error");
+}
+
 template <class Fn>
-Fn resolve(void* handle, const char* name, const std::string& path) {
+Fn resolve(void* handle, const char* name, const std::string& shownPath) {
     dlerror();
     void* symbol = dlsym(handle, name);
-    if (symbol == nullptr) {
-        const char* error = dlerror();
-        throw std::runtime_error("module " + path + " does not export " + name + (error ? std::string(": ") + error : ""));
-    }
+    if (symbol == nullptr) throw std::runtime_error("module " + shownPath + " does not export " + name + ": " + loaderError());
     return reinterpret_cast<Fn>(symbol);
 }
 
@@ -41,6 +72,20 @@ constexpr Elf64_Half kNativeMachine = EM_NONE;  // not checked
 #endif
 constexpr unsigned char kNativeData = std::endian::native == std::endian::little ? ELFDATA2LSB : ELFDATA2MSB;
 
+// Whether `length` bytes at `offset` of `file` were read whole into `out`.
+bool readAt(int file, std::uint64_t offset, void* out, std::size_t length) {
+    auto* to = static_cast<char*>(out);
+    while (length > 0) {
+        const ssize_t n = ::pread(file, to, length, static_cast<off_t>(offset));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        to += n;
+        offset += static_cast<std::uint64_t>(n);
+        length -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
 // Everything the loader maps must lie inside the file: the loader maps a
 // file's segments by their headers, and touching a page past the end of a
 // truncated file kills the process (SIGBUS). Returns the reason the file is
@@ -51,9 +96,8 @@ std::string refusal(int file) {
     if (!S_ISREG(status.st_mode)) return "not a regular file";
     const auto size = static_cast<std::uint64_t>(status.st_size);
 
-    auto readAt = [&](std::uint64_t offset, void* out, std::size_t length) {
-        if (offset > size || length > size - offset) return false;
-        return ::pread(file, out, length, static_cast<off_t>(offset)) == static_cast<ssize_t>(length);
+    auto inFile = [&](std::uint64_t offset, void* out, std::size_t length) {
+        return offset <= size && length <= size - offset && readAt(file, offset, out, length);
     };
     auto truncated = [&](std::uint64_t needed, const char* what) {
         return "the file is truncated: " + std::string(what) + " end at byte " + std::to_string(needed) +
@@ -61,9 +105,9 @@ std::string refusal(int file) {
     };
 
     Elf64_Ehdr header{};
-    if (!readAt(0, header.e_ident, SELFMAG) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0)
+    if (!inFile(0, header.e_ident, SELFMAG) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0)
         return "not an ELF file";
-    if (!readAt(0, &header, sizeof header)) return truncated(sizeof header, "its ELF header would");
+    if (!inFile(0, &header, sizeof header)) return truncated(sizeof header, "its ELF header would");
     if (header.e_ident[EI_CLASS] != ELFCLASS64 || header.e_ident[EI_DATA] != kNativeData)
         return "not a 64-bit ELF file of this machine's byte order";
     if (header.e_type != ET_DYN) return "not a shared library (ELF type " + std::to_string(header.e_type) + ")";
@@ -76,11 +120,15 @@ std::string refusal(int file) {
         return truncated(headersEnd, "its program headers");
     for (Elf64_Half i = 0; i < header.e_phnum; ++i) {
         Elf64_Phdr segment{};
-        if (!readAt(header.e_phoff + std::uint64_t{i} * header.e_phentsize, &segment, sizeof segment))
+        if (!inFile(header.e_phoff + std::uint64_t{i} * header.e_phentsize, &segment, sizeof segment))
             return truncated(headersEnd, "its program headers");
         const std::uint64_t end = segment.p_offset + segment.p_filesz;
-        if (segment.p_type == PT_LOAD && (end > size || end < segment.p_offset))
-            return truncated(end, "its loaded segments");
+        if (segment.p_type != PT_LOAD) continue;
+        if (end > size || end < segment.p_offset) return truncated(end, "its loaded segments");
+        // The loaded file is compared with this one by what it maps and
+        // does not write, which must be readable.
+        if ((segment.p_flags & (PF_R | PF_W)) == 0 && segment.p_filesz > 0)
+            return "a loaded segment may be neither read nor written (execute-only code is not supported)";
     }
     if (header.e_shoff != 0) {
         const std::uint64_t sectionsEnd = header.e_shoff + std::uint64_t{header.e_shnum} * header.e_shentsize;
@@ -99,42 +147,107 @@ std::string inCurrentFolder(const std::string& path) {
     return "./" + path;
 }
 
-std::string descriptorPath(int file) { return "/proc/self/fd/" + std::to_string(file); }
-
-// Whether `path` names the file open at `file`.
-bool namesTheFile(const char* path, int file) {
-    struct stat viaPath {}, opened {};
-    return path != nullptr && ::stat(path, &viaPath) == 0 && ::fstat(file, &opened) == 0 &&
-           viaPath.st_dev == opened.st_dev && viaPath.st_ino == opened.st_ino;
+// Copies `length` bytes of this process's memory at `from` to `to`, through
+// the kernel: a page that cannot be read (past the end of a file cut short
+// after it was mapped) fails the copy instead of killing the process, and
+// the bytes between a sanitizer's guarded objects are read as they are.
+// Where the system refuses that call (a filter of system calls), the bytes
+// are read directly.
+[[gnu::no_sanitize_address]] bool copyFromMemory(ElfW(Addr) from, void* to, std::size_t length) {
+    iovec local{to, length};
+    iovec remote{reinterpret_cast<void*>(from), length};
+    const ssize_t copied = ::process_vm_readv(::getpid(), &local, 1, &remote, 1, 0);
+    if (copied >= 0 || (errno != ENOSYS && errno != EPERM)) return copied == static_cast<ssize_t>(length);
+    const auto* source = reinterpret_cast<const volatile unsigned char*>(from);
+    auto* target = static_cast<unsigned char*>(to);
+    for (std::size_t i = 0; i < length; ++i) target[i] = source[i];
+    return true;
 }
 
-// The name under which the loader opens the file open at `file` itself:
-// "/proc/self/fd/N", where /proc is the kernel's and that name leads to the
-// same file. Empty where there is no such name (no /proc in a container or
-// a chroot, or another file system mounted there).
-std::string descriptorName(int file) {
-    std::string name = descriptorPath(file);
-    return namesTheFile(name.c_str(), file) ? name : std::string();
+// Where the loader placed a library, and its program headers as the loader
+// holds them (valid while the library is loaded).
+struct Image {
+    ElfW(Addr) base = 0;
+    const ElfW(Phdr)* headers = nullptr;
+    std::size_t count = 0;
+};
+
+// The image of the library loaded as `handle`: the object whose load
+// address and dynamic section are the loader's record of it.
+bool imageOf(void* handle, Image& image) {
+    struct link_map* map = nullptr;
+    if (dlinfo(handle, RTLD_DI_LINKMAP, &map) != 0 || map == nullptr) {
+        dlerror();
+        return false;
+    }
+    struct Search {
+        const link_map* map;
+        Image* image;
+        bool found;
+    } search{map, &image, false};
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* data) noexcept -> int {
+            auto& s = *static_cast<Search*>(data);
+            if (info->dlpi_addr != s.map->l_addr) return 0;
+            for (ElfW(Half) i = 0; i < info->dlpi_phnum; ++i) {
+                const ElfW(Phdr)& header = info->dlpi_phdr[i];
+                if (header.p_type == PT_DYNAMIC &&
+                    info->dlpi_addr + header.p_vaddr == reinterpret_cast<ElfW(Addr)>(s.map->l_ld)) {
+                    *s.image = {info->dlpi_addr, info->dlpi_phdr, info->dlpi_phnum};
+                    s.found = true;
+                    return 1;
+                }
+            }
+            return 0;
+        },
+        &search);
+    return search.found;
 }
 
-// Whether another file has taken the place of the file open at `file`. The
-// kernel's name for it then reads "PATH (deleted)", which leads nowhere (or
-// to another file). A name that cannot be followed for another reason (a
-// folder on the way that may not be searched) tells nothing.
-bool replaced(int file) {
-    errno = 0;
-    const std::unique_ptr<char, decltype(&std::free)> real(realpath(descriptorPath(file).c_str(), nullptr), &std::free);
-    if (real == nullptr) return errno == ENOENT || errno == ENOTDIR;
-    return !namesTheFile(real.get(), file);
+// Whether the library loaded as `handle` is the file open at `file`: it has
+// the file's program headers, so that it is mapped as the file says, and
+// every segment it maps without writing (its code, read-only data, symbol
+// tables and relocations, which the loader does not change) holds the
+// file's bytes. Neither /proc nor any privilege is needed, and it holds on
+// every file system (overlayfs too, where the loader's mappings name
+// another device than the descriptor). A library whose code the loader must
+// write into (text relocations, which position-independent code has none
+// of) never compares equal, and is refused as replaced.
+bool isTheFile(void* handle, int file) {
+    Image image;
+    if (!imageOf(handle, image)) return false;
+    Elf64_Ehdr header{};
+    if (!readAt(file, 0, &header, sizeof header) || header.e_phnum != image.count) return false;
+    std::vector<Elf64_Phdr> headers(image.count);
+    if (!copyFromMemory(reinterpret_cast<ElfW(Addr)>(image.headers), headers.data(), headers.size() * sizeof(Elf64_Phdr)))
+        return false;
+    for (std::size_t i = 0; i < headers.size(); ++i) {
+        Elf64_Phdr inFile{};
+        if (!readAt(file, header.e_phoff + i * header.e_phentsize, &inFile, sizeof inFile) ||
+            std::memcmp(&inFile, &headers[i], sizeof inFile) != 0)
+            return false;
+    }
+    constexpr std::size_t kChunk = 1 << 16;
+    const std::unique_ptr<unsigned char[]> fromFile(new unsigned char[kChunk]), fromMemory(new unsigned char[kChunk]);
+    for (const Elf64_Phdr& segment : headers) {
+        if (segment.p_type != PT_LOAD || (segment.p_flags & PF_W) != 0) continue;
+        for (std::uint64_t done = 0; done < segment.p_filesz;) {
+            const std::size_t length = static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, segment.p_filesz - done));
+            if (!readAt(file, segment.p_offset + done, fromFile.get(), length) ||
+                !copyFromMemory(image.base + segment.p_vaddr + done, fromMemory.get(), length) ||
+                std::memcmp(fromFile.get(), fromMemory.get(), length) != 0)
+                return false;
+            done += length;
+        }
+    }
+    return true;
 }
 
-// Whether the loader still knows a loaded library by the name of `file`.
-// It compares the names of the libraries loaded with the name asked for
-// before it opens a file, and it adds each name that found a library to
-// that library's names: a later load of another file through the same
-// descriptor number would get the library loaded before.
-bool knownToLoader(int file) {
-    void* library = dlopen(descriptorPath(file).c_str(), RTLD_LAZY | RTLD_LOCAL | RTLD_NOLOAD);
+// Whether the loader holds a library by the name `path` (or the file it
+// names): it compares the names of the libraries loaded with the name asked
+// for before it opens a file, so dlopen(path) would give that library.
+bool heldByLoader(const std::string& path) {
+    void* library = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL | RTLD_NOLOAD);
     if (library == nullptr) {
         dlerror();
         return false;
@@ -143,72 +256,48 @@ bool knownToLoader(int file) {
     return true;
 }
 
-// Closes a descriptor that a library was loaded through, once the loader
-// knows no library by its name any more. Until then it stays open, so that
-// its number is not given to another file; those kept are looked at again
-// with each descriptor given back.
-void giveBack(int file) {
-    static std::mutex mutex;
-    // Never destroyed: a module file may be unloaded while the program ends.
-    static auto* const kept = new std::vector<int>;
-    const std::lock_guard lock(mutex);
-    kept->push_back(file);
-    std::erase_if(*kept, [](int descriptor) {
-        if (knownToLoader(descriptor)) return false;
-        ::close(descriptor);
-        return true;
-    });
-}
-
 }  // namespace
 
-// The file is opened once and checked through the descriptor, and the
-// loader is given the name of that descriptor: a file put in the path's
-// place meanwhile is not the one loaded. The descriptor stays open while
-// the module is loaded; the module finds its own path through it.
+// The file is opened once and checked through the descriptor, then loaded
+// by its path, so that the loader, and everything that asks it (stack
+// traces, debuggers, $ORIGIN, the loader's own messages), knows the module
+// by that path. What was loaded is then compared with the file checked,
+// which is read through the descriptor; a file put in the path's place
+// meanwhile is unloaded before anything of it is called, and refused.
 ModuleFile::ModuleFile(const std::string& path) : path_(inCurrentFolder(path)) {
-    const int file = path_.empty() ? -1 : ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    const std::string reason = path_.empty() ? "no module file given" : file < 0 ? std::strerror(errno) : refusal(file);
-    const std::string name = reason.empty() ? descriptorName(file) : std::string();
-    if (name.empty()) {
-        // Refused, or no name for the descriptor: then the path is loaded,
-        // as checked.
-        if (file >= 0) ::close(file);
-    } else {
-        fd_ = file;
-    }
-    if (!reason.empty())
-        throw std::runtime_error("cannot load module " + (path_.empty() ? std::string("\"\"") : path_) + ": " + reason);
-    try {
-        handle_ = dlopen(name.empty() ? path_.c_str() : name.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (handle_ == nullptr) {
-            const char* error = dlerror();
-            throw std::runtime_error("cannot load module " + path_ + ": " + (error ? error : "unknown error"));
+    // The path as every message shows it, escaped once.
+    const std::string shown = path_.empty() ? std::string("\"\"") : win::escapedForMessage(path_);
+    auto refused = [&](const std::string& reason) { return std::runtime_error("cannot load module " + shown + ": " + reason); };
+    if (path_.empty()) throw refused("no module file given");
+
+    Library library;
+    {
+        const Descriptor file(::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+        if (file.get() < 0) throw refused(std::strerror(errno));
+        if (const std::string reason = refusal(file.get()); !reason.empty()) throw refused(reason);
+        // The loader gives a library it holds by this name already, whatever
+        // file the path names now.
+        const bool held = heldByLoader(path_);
+        library.reset(dlopen(path_.c_str(), RTLD_NOW | RTLD_LOCAL));
+        if (library == nullptr) throw refused(loaderError());
+        if (!isTheFile(library.get(), file.get())) {
+            library.reset();
+            throw refused(held ? "the file was replaced after this process loaded the module at that path, and the "
+                                 "loader keeps the one loaded then"
+                               : "the file was replaced while it was loaded");
         }
-        // The module records its own path while it loads, from the kernel's
-        // name for the descriptor. A file replaced meanwhile is refused: the
-        // module would not know its path, and the path names another file.
-        if (fd_ >= 0 && replaced(fd_))
-            throw std::runtime_error("cannot load module " + path_ + ": the file was replaced while it was loaded");
-        getAttributeCalculation = resolve<GetAttributeCalculationFn>(handle_, "GetAttributeCalculation", path_);
-        getAttributeCalcDataCategory =
-            resolve<GetAttributeCalcDataCategoryFn>(handle_, "GetAttributeCalcDataCategory", path_);
-        getInformation = resolve<GetInformationFn>(handle_, "GetInformation", path_);
-        registerServer = resolve<DllRegisterServerFn>(handle_, "DllRegisterServer", path_);
-        unregisterServer = resolve<DllUnregisterServerFn>(handle_, "DllUnregisterServer", path_);
-    } catch (...) {
-        unload();
-        throw;
     }
+    getAttributeCalculation = resolve<GetAttributeCalculationFn>(library.get(), "GetAttributeCalculation", shown);
+    getAttributeCalcDataCategory =
+        resolve<GetAttributeCalcDataCategoryFn>(library.get(), "GetAttributeCalcDataCategory", shown);
+    getInformation = resolve<GetInformationFn>(library.get(), "GetInformation", shown);
+    registerServer = resolve<DllRegisterServerFn>(library.get(), "DllRegisterServer", shown);
+    unregisterServer = resolve<DllUnregisterServerFn>(library.get(), "DllUnregisterServer", shown);
+    handle_ = library.release();
 }
 
-ModuleFile::~ModuleFile() { unload(); }
-
-void ModuleFile::unload() {
+ModuleFile::~ModuleFile() {
     if (handle_ != nullptr) dlclose(handle_);
-    handle_ = nullptr;
-    if (fd_ >= 0) giveBack(fd_);
-    fd_ = -1;
 }
 
 std::string ModuleFile::defaultPath() {

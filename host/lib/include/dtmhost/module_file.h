@@ -15,17 +15,25 @@ public:
     // is not a complete shared library of this machine (not ELF, another
     // machine, truncated) is refused before the loader sees it. A path
     // without a slash names a file in the current folder ("./" is put before
-    // it, and path() gives it so): nothing is searched for.
+    // it, and path() gives it so): nothing is searched for. Every message
+    // shows the path escaped (win::escapedForMessage), and so does the
+    // loader's own message, which quotes it.
     //
-    // The file is opened once: it is checked, and loaded, through that
-    // descriptor ("/proc/self/fd/N"), so that a file put in the path's place
-    // meanwhile (an update renamed over it) is never loaded unchecked; a
-    // file replaced while it loads is refused. Without /proc the path is
-    // loaded after the check.
+    // The file is opened once and checked through that descriptor, then
+    // loaded by its path, so that the loader (and stack traces, debuggers
+    // and $ORIGIN) knows the module by that path. The library loaded is then
+    // compared with the file checked, read through the descriptor: its
+    // program headers, and the bytes of every segment it maps without
+    // writing. A file put in the path's place meanwhile is unloaded before
+    // any of its functions is called ("the file was replaced while it was
+    // loaded"); its constructors have run. The loader gives a library it
+    // holds by that path already: where the file has been replaced since,
+    // that library is not the file checked, and the load is refused too.
+    // The descriptor is closed once the comparison is made.
     explicit ModuleFile(const std::string& path);
     ModuleFile(const ModuleFile&) = delete;
     ModuleFile& operator=(const ModuleFile&) = delete;
-    ~ModuleFile();
+    ~ModuleFile();  // closes the library; allocates nothing
 
     const std::string& path() const { return path_; }
 
@@ -42,11 +50,8 @@ public:
     static std::string defaultPath();
 
 private:
-    void unload();
-
     std::string path_;
     void* handle_ = nullptr;
-    int fd_ = -1;  // the descriptor the module was loaded through, or -1
 };
 
 }  // namespace dtmhost
