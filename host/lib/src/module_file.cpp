@@ -166,7 +166,7 @@ void giveBack(int file) {
 // loader is given the name of that descriptor: a file put in the path's
 // place meanwhile is not the one loaded. The descriptor stays open while
 // the module is loaded; the module finds its own path through it.
-ModuleFile::ModuleFile(const std::string& path) : path_(inCurrentFolder(path)) {
+ModuleFile::ModuleFile(const std::string& path) : path_(named(path)) {
     const int file = path_.empty() ? -1 : ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     const std::string reason = path_.empty() ? "no module file given" : file < 0 ? std::strerror(errno) : refusal(file);
     const std::string name = reason.empty() ? descriptorName(file) : std::string();
@@ -210,6 +210,8 @@ void ModuleFile::unload() {
     if (fd_ >= 0) giveBack(fd_);
     fd_ = -1;
 }
+
+std::string ModuleFile::named(const std::string& path) { return inCurrentFolder(path); }
 
 std::string ModuleFile::defaultPath() {
     // The program's own folder, from the kernel's link to the running
