@@ -7,7 +7,11 @@
 #   <libdir>/libddmodel.so             records) and the name a linker looks for
 #   <libdir>/dtm/<module file>         the attribute-calculation module
 #   include/dtm/..., include/ddmodel/... the public headers
-#   <libdir>/cmake/FlowmeterDtm/       the package for find_package(FlowmeterDtm)
+#   <libdir>/cmake/FlowmeterDtm/       the package for find_package(FlowmeterDtm);
+#                                      dtmhost in an export set of its own
+#                                      (FlowmeterDtmToolTargets*.cmake), which
+#                                      the package takes only where bin/dtmhost
+#                                      is installed
 include(CMakePackageConfigHelpers)
 
 set(DTM_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/FlowmeterDtm)
@@ -20,11 +24,16 @@ set_target_properties(ddmodel PROPERTIES EXPORT_NAME ddmodel)
 set_target_properties(dtm_hostapi PROPERTIES EXPORT_NAME hostapi)
 set_target_properties(dtmhost PROPERTIES EXPORT_NAME dtmhost)
 
-install(TARGETS ddmodel dtm_hostapi dtmhost
+install(TARGETS ddmodel dtm_hostapi
   EXPORT FlowmeterDtmTargets
-  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+# The reference host in an export set of its own: a split development
+# package (the libraries and headers in one package, the program in
+# another) is found without it.
+install(TARGETS dtmhost
+  EXPORT FlowmeterDtmToolTargets
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The module is loaded at run time, never linked: it is installed as a file
 # and described to find_package by its path (FlowmeterDtm::module).
 install(TARGETS dtm_module LIBRARY DESTINATION ${DTM_INSTALL_MODULEDIR})
@@ -116,12 +125,15 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/platform/ddmodel/include/ddmodel
   FILES_MATCHING PATTERN "*.h")
 
 install(EXPORT FlowmeterDtmTargets NAMESPACE FlowmeterDtm:: DESTINATION ${DTM_INSTALL_CMAKEDIR})
+install(EXPORT FlowmeterDtmToolTargets NAMESPACE FlowmeterDtm:: DESTINATION ${DTM_INSTALL_CMAKEDIR})
 get_target_property(_dtm_module_name dtm_module OUTPUT_NAME)
 set(DTM_MODULE_FILE_NAME ${_dtm_module_name}${CMAKE_SHARED_LIBRARY_SUFFIX})
+# The installed dtmhost, whose presence the package config asks for.
+set(DTM_INSTALL_DTMHOST ${CMAKE_INSTALL_BINDIR}/dtmhost${CMAKE_EXECUTABLE_SUFFIX})
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/FlowmeterDtmConfig.cmake.in
   ${CMAKE_CURRENT_BINARY_DIR}/FlowmeterDtmConfig.cmake
   INSTALL_DESTINATION ${DTM_INSTALL_CMAKEDIR}
-  PATH_VARS DTM_INSTALL_MODULEDIR)
+  PATH_VARS DTM_INSTALL_MODULEDIR DTM_INSTALL_DTMHOST)
 write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/FlowmeterDtmConfigVersion.cmake
   COMPATIBILITY SameMajorVersion)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/FlowmeterDtmConfig.cmake

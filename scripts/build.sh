@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Configures and builds one configuration of the project's own checks:
-#   scripts/build.sh release        CMake Release (-O3) with GCC, into build/
+#   scripts/build.sh release        CMake Release (-O3) with GCC, into build/,
+#                                   with _FORTIFY_SOURCE=3 as distributions
+#                                   build (it needs optimisation, so the
+#                                   other two go without it)
 #   scripts/build.sh sanitize       clang with AddressSanitizer and
 #                                   UndefinedBehaviorSanitizer, into
 #                                   build-sanitize/
@@ -17,7 +20,8 @@ shift || true
 case "$config" in
     release)
         dir=build
-        flags=(-DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DDTM_BENCHMARKS=ON) ;;
+        flags=(-DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DDTM_BENCHMARKS=ON
+               "-DCMAKE_CXX_FLAGS=-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=3") ;;
     # Optimised lightly, so that the sweeps stay fast under the sanitizers.
     sanitize)
         dir=build-sanitize

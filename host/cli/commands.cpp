@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -325,6 +326,45 @@ int resource(const std::string& moduleFile, const std::vector<std::string>& args
     return kSuccess;
 }
 
+// dtmhost's version, then the module file's: the file that dtmhost would
+// load (`given`, else the default), read without loading it. Each answer is
+// a line on `out`; none is a failure:
+//   dtmhost 1.5.153.348
+//   module PATH 1.5.153.348           the FILEVERSION of its version resource (1)
+//   module PATH: no such file
+//   module PATH: its version cannot be read
+//   module: REASON; name the module file with --module PATH
+int version(const std::string& given, std::ostream& out) {
+    out << "dtmhost " << DTMHOST_VERSION << '\n';
+    std::string path;
+    try {
+        path = ModuleFile::named(given.empty() ? ModuleFile::defaultPath() : given);
+    } catch (const std::runtime_error& e) {
+        out << "module: " << e.what() << "; name the module file with --module PATH\n";
+        return kSuccess;
+    }
+    out << "module " << win::escapedForMessage(path);
+    struct stat file {};
+    if (::stat(path.c_str(), &file) != 0 && (errno == ENOENT || errno == ENOTDIR)) {
+        out << ": no such file\n";
+        return kSuccess;
+    }
+    // Only a regular file is read: reading a FIFO or a device could wait
+    // forever.
+    const auto block = S_ISREG(file.st_mode) ? win::readModuleResource(path, win::resourceTypeVersion, 1)
+                                             : std::nullopt;
+    win::VersionInfo info;
+    std::string error;
+    if (!block || !win::parseVersionInfo(std::string_view(reinterpret_cast<const char*>(block->data()), block->size()),
+                                         info, error)) {
+        out << ": its version cannot be read\n";
+        return kSuccess;
+    }
+    for (std::size_t i = 0; i < info.fileVersion.size(); ++i) out << (i == 0 ? ' ' : '.') << info.fileVersion[i];
+    out << '\n';
+    return kSuccess;
+}
+
 // A command on the module's items, from the start of the session on.
 int itemCommand(Session& session, const Options& o, std::ostream& out, std::ostream& err) {
     const std::string& c = o.command;
@@ -358,6 +398,7 @@ int itemCommand(Session& session, const Options& o, std::ostream& out, std::ostr
 }  // namespace
 
 int run(const Options& o, std::ostream& out, std::ostream& err) {
+    if (o.version) return version(o.modulePath, out);
     std::string modulePath = o.modulePath;
     if (modulePath.empty()) {
         try {

@@ -8,7 +8,8 @@
 namespace dtmhost::cli {
 
 struct Options {
-    std::string command;
+    std::string command;                    // empty for --version
+    bool version = false;                   // --version
     // The command's arguments: the items of show and valid, the method of
     // run, TYPE ID FILE of resource (the ID in plain decimal).
     std::vector<std::string> arguments;
@@ -32,9 +33,10 @@ inline constexpr int kUsage = 2;
 // be run.
 int parse(int argc, const char* const* argv, Options& options, std::ostream& out, std::ostream& err);
 
-// Runs a command; the exit status. Throws std::invalid_argument for a
-// mistake in what the user gave (an unknown name, a bad value) and other
-// exceptions when the command cannot be done.
+// Runs a command, or tells the versions (--version); the exit status.
+// Throws std::invalid_argument for a mistake in what the user gave (an
+// unknown name, a bad value) and other exceptions when the command cannot
+// be done.
 int run(const Options& options, std::ostream& out, std::ostream& err);
 
 }  // namespace dtmhost::cli

@@ -176,7 +176,7 @@ int optionsEnd(int argc, const char* const* argv) {
 }
 
 // The options that take no value.
-constexpr const char* kFlags[] = {"--suppress-abort"};
+constexpr const char* kFlags[] = {"--suppress-abort", "--version"};
 
 // The command line with an empty value given after "=" ("--set=") as the
 // option and an empty argument, which the parser takes as the value; it
@@ -256,6 +256,10 @@ int parse(int argumentCount, const char* const* arguments, Options& o, std::ostr
     // (see below).
     app.add_option("--module", "the module file (default: the one built beside dtmhost, or the installed one)")
         ->type_name("PATH");
+    // Listed for the help; dtmhost answers it before the parser runs (see
+    // below).
+    app.add_flag("--version")->description(
+        "dtmhost's version and the module file's, read from the file without loading it");
 
     auto command = [&app](const char* name, const char* description) {
         CLI::App* sub = app.add_subcommand(name, description);
@@ -360,6 +364,18 @@ int parse(int argumentCount, const char* const* arguments, Options& o, std::ostr
         if (path.empty()) return usageError(err, "--module: a path is needed, got an empty one");
     argc = static_cast<int>(commandTexts.size());
     argv = commandTexts.data();
+
+    // --version stands alone, or with the module file whose version it
+    // tells (--module PATH, before or after it).
+    if (std::any_of(argv + 1, argv + optionsEnd(argc, argv),
+                    [](const char* argument) { return argument == std::string_view("--version"); })) {
+        if (argc != 2)
+            return usageError(err, "--version stands alone or with --module PATH (dtmhost --version, "
+                                   "dtmhost --module PATH --version)");
+        o.version = true;
+        if (!modulePaths.empty()) o.modulePath = modulePaths.front();
+        return -1;
+    }
 
     // Everything after the "--" that ends the options is a plain argument:
     // the parser sees none of it (it would take an option there for one),

@@ -248,6 +248,20 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--module is given more than once"}},
         Mistake{"command taken as the module", {"--module", "items"}, 2,
                 {"no command given; --module took \"items\" as the module file (dtmhost --module PATH COMMAND)"}},
+        // --version stands alone, or with --module PATH.
+        Mistake{"version with a command", {"--version", "items"}, 2,
+                {"dtmhost: --version stands alone or with --module PATH (dtmhost --version, dtmhost --module PATH "
+                 "--version)\n"}},
+        Mistake{"version after a command", {"info", "--version"}, 2, {"--version stands alone or with --module PATH"}},
+        Mistake{"version with an argument", {"--version", "extra"}, 2,
+                {"--version stands alone or with --module PATH"}},
+        Mistake{"version with help", {"--version", "--help"}, 2, {"--version stands alone or with --module PATH"}},
+        Mistake{"version given twice", {"--version", "--version"}, 2, {"--version stands alone or with --module PATH"}},
+        Mistake{"version and --", {"--version", "--"}, 2, {"--version stands alone or with --module PATH"}},
+        Mistake{"value of --version", {"--version=1"}, 2, {"--version takes no value, got \"--version=1\""}},
+        Mistake{"version without the module's path", {"--version", "--module"}, 2,
+                {"--module needs a value (--module PATH)"}},
+        Mistake{"version after -- is an item", {"show", "--", "--version"}, 2, {"no item --version"}},
         // A variable takes one value; its name is compared exactly.
         Mistake{"variable set twice",
                 {"show", "trans1_lock_private_code", "--set", "phys_measid=32", "--set", "phys_tag_desc=x", "--set",
@@ -934,9 +948,10 @@ TEST(DtmhostLoading, WithoutItsOwnFolderDtmhostAsksForTheModule) {
     TempDir dir;
     const std::string moduleName = fs::path(DTM_MODULE_FILE).filename().string();
     fs::copy_file(DTM_MODULE_FILE, dir.path() / moduleName);
+    // Run more than once: what it makes may be there already.
     const std::string deepFolder = "set -e; cd '" + dir.path().string() + "'; for i in $(seq 21); do "
-                                   "mkdir " + std::string(200, 'd') + "; cd " + std::string(200, 'd') + "; done; "
-                                   "cp \"$0\" dtmhost; mkdir here; cp '" + DTM_MODULE_FILE + "' here/" + moduleName +
+                                   "mkdir -p " + std::string(200, 'd') + "; cd " + std::string(200, 'd') + "; done; "
+                                   "cp \"$0\" dtmhost; mkdir -p here; cp '" + DTM_MODULE_FILE + "' here/" + moduleName +
                                    "; cd here; exec env ../dtmhost \"$@\"";
     struct Case {
         const char* what;
@@ -962,6 +977,12 @@ TEST(DtmhostLoading, WithoutItsOwnFolderDtmhostAsksForTheModule) {
         // A sanitizer's runtime may warn first that it cannot read the program's name.
         EXPECT_THAT("\n" + r.err, ::testing::EndsWith("\ndtmhost: the folder of the running program is unknown (" +
                                                       c.reason + "); name the module file with --module PATH\n"));
+        // --version says so in its module's line, with status 0.
+        const Result version = run(dir, {"--version"}, {}, Output::file, c.launcher);
+        EXPECT_EQ(version.status, 0) << version.err;
+        EXPECT_EQ(version.out, std::string("dtmhost ") + DTMHOST_VERSION +
+                                   "\nmodule: the folder of the running program is unknown (" + c.reason +
+                                   "); name the module file with --module PATH\n");
     }
     // The deep folders are beyond what std::filesystem removes.
     EXPECT_EQ(std::system(("rm -rf '" + dir.path().string() + "/" + std::string(200, 'd') + "'").c_str()), 0);
@@ -994,6 +1015,72 @@ TEST(DtmhostLoading, WithoutProcTheModuleIsLoadedByItsPath) {
         const Result r = run(dir, {"--module", DTM_MODULE_FILE, "info"}, {}, Output::file, launcher);
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_THAT(r.out, HasSubstr("\"modulePath\":\"" + fs::canonical(DTM_MODULE_FILE).string() + "\""));
+    }
+}
+
+// ---------------------------------------------------------------- version
+
+// --version tells dtmhost's version (the project's) and that of the module
+// file it would load, read from the file's version resource without loading
+// it; where that file is missing or tells no version, a line says so. The
+// status is 0 in every case.
+TEST(DtmhostVersion, TellsDtmhostsAndTheModulesVersion) {
+    TempDir dir;
+    const Result resource = run(dir, {"resource", "version", "1", "-"});
+    ASSERT_EQ(resource.status, 0) << resource.err;
+    const std::string fileVersion = resource.out.substr(0, resource.out.find('\n'));
+    ASSERT_THAT(fileVersion, StartsWith("FILEVERSION "));
+    auto expected = [&](const std::string& module) {
+        return std::string("dtmhost ") + DTMHOST_VERSION + "\nmodule " + module + " " +
+               fileVersion.substr(std::string("FILEVERSION ").size()) + "\n";
+    };
+    // By default the module built beside dtmhost, in dtmhost's real folder.
+    const fs::path module = DTM_MODULE_FILE;
+    const std::string beside = (fs::canonical(module.parent_path()) / module.filename()).string();
+    struct Case {
+        std::vector<std::string> args;
+        std::string module;
+    };
+    for (const Case& c : {Case{{"--version"}, beside},
+                          Case{{"--version", "--module", DTM_MODULE_FILE}, DTM_MODULE_FILE},
+                          Case{{"--module=" DTM_MODULE_FILE, "--version"}, DTM_MODULE_FILE}}) {
+        SCOPED_TRACE(c.args.front());
+        const Result r = run(dir, c.args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, expected(c.module));
+        EXPECT_THAT(r.err, IsEmpty());
+    }
+}
+
+TEST(DtmhostVersion, TellsWhereTheModuleFileIsMissingOrHasNoVersion) {
+    TempDir dir;
+    std::ofstream(dir.path() / "text.so") << "not a module\n";
+    fs::create_directory(dir.path() / "folder.so");
+    const std::string dtmhost = std::string("dtmhost ") + DTMHOST_VERSION + "\n";
+    struct Case {
+        std::string module;   // "@" stands for the test's folder
+        std::string line;     // the module's line
+        bool inFolder = false;  // dtmhost runs in the test's folder
+    };
+    const Case cases[] = {
+        {"@/missing.so", "module @/missing.so: no such file\n"},
+        {"@/missing/m.so", "module @/missing/m.so: no such file\n"},
+        {"@/text.so/m.so", "module @/text.so/m.so: no such file\n"},
+        // A name without a slash is the file in the current folder.
+        {"missing.so", "module ./missing.so: no such file\n", true},
+        {"@/text.so", "module @/text.so: its version cannot be read\n"},
+        {"text.so", "module ./text.so: its version cannot be read\n", true},
+        {"@/folder.so", "module @/folder.so: its version cannot be read\n"},
+        // The path is written escaped.
+        {"@/new\nline\x1b.so", "module @/new\\x0aline\\x1b.so: no such file\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.module);
+        const Result r = run(dir, {"--module", inFolder(c.module, dir), "--version"}, {}, Output::file,
+                             c.inFolder ? startIn(dir.path()) : std::vector<std::string>{});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, dtmhost + inFolder(c.line, dir));
+        EXPECT_THAT(r.err, IsEmpty());
     }
 }
 
@@ -1031,6 +1118,7 @@ TEST(DtmhostHelp, GoesToStandardOutputWithStatus0) {
     // "..." (which would make --module read as repeatable) and its own help
     // line.
     EXPECT_THAT(whole.out, HasSubstr("--module PATH           the module file"));
+    EXPECT_THAT(whole.out, HasSubstr("\n  --version               dtmhost's version and the module file's"));
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {"help"}, {"help", "items"}, {"help", "show"}, {"help", "dump"}, {"help", "valid"},
              {"help", "transactions"}, {"help", "dependents"}, {"help", "info"}, {"help", "register"},

@@ -82,9 +82,8 @@ configure -DCMAKE_INSTALL_RPATH=/opt/custom/lib
 check_tree
 runs "$tree/bin/dtmhost" "$tree/bin/$module"
 expect_run_path "${installed[0]}" "\$ORIGIN/../$libdir:/opt/custom/lib"
+expect_run_path "${installed[1]}" "\$ORIGIN/../:/opt/custom/lib"
 expect_run_path "${installed[2]}" /opt/custom/lib
-[[ "$(run_path "${installed[1]}")" == '$ORIGIN/..'*:/opt/custom/lib ]] \
-    || fail "${installed[1]#"$work/"} has the run path [$(run_path "${installed[1]}")]"
 runs "${installed[0]}" "${installed[1]}"
 # The install test on this tree: its installed files find the model library
 # by their run paths, and a host project builds against it.

@@ -264,7 +264,7 @@ bool heldByLoader(const std::string& path) {
 // by that path. What was loaded is then compared with the file checked,
 // which is read through the descriptor; a file put in the path's place
 // meanwhile is unloaded before anything of it is called, and refused.
-ModuleFile::ModuleFile(const std::string& path) : path_(inCurrentFolder(path)) {
+ModuleFile::ModuleFile(const std::string& path) : path_(named(path)) {
     // The path as every message shows it, escaped once.
     const std::string shown = path_.empty() ? std::string("\"\"") : win::escapedForMessage(path_);
     auto refused = [&](const std::string& reason) { return std::runtime_error("cannot load module " + shown + ": " + reason); };
@@ -299,6 +299,8 @@ ModuleFile::ModuleFile(const std::string& path) : path_(inCurrentFolder(path)) {
 ModuleFile::~ModuleFile() {
     if (handle_ != nullptr) dlclose(handle_);
 }
+
+std::string ModuleFile::named(const std::string& path) { return inCurrentFolder(path); }
 
 std::string ModuleFile::defaultPath() {
     // The program's own folder, from the kernel's link to the running

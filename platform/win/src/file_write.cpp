@@ -241,8 +241,12 @@ bool copyOwnerAndGroup(int fd, int oldFd, const FilePlace& place, const struct s
         return false;
     }
     if (now.st_uid != old.st_uid || now.st_gid != old.st_gid) {
-        if (::fchown(fd, old.st_uid, old.st_gid) != 0 && now.st_gid != old.st_gid)
-            (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0 && now.st_gid != old.st_gid &&
+            ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+            // The group could not be given, with the owner or alone. That
+            // is no failure of its own: the group the temporary has then is
+            // judged below.
+        }
         if (::fstat(fd, &now) != 0) {
             error = systemError("cannot write", place.shown(), errno);
             return false;

@@ -37,6 +37,11 @@ public:
 
     const std::string& path() const { return path_; }
 
+    // The file that `path` names, as the constructor takes it and as path()
+    // gives it: a name without a slash is the file in the current folder
+    // ("./" is put before it).
+    static std::string named(const std::string& path);
+
     GetAttributeCalculationFn getAttributeCalculation = nullptr;
     GetAttributeCalcDataCategoryFn getAttributeCalcDataCategory = nullptr;
     GetInformationFn getInformation = nullptr;
