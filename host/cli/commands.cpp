@@ -75,7 +75,7 @@ std::vector<std::string> itemNames(Session& session, int kind) {
 }
 
 [[noreturn]] void unknownName(Session& session, const std::string& what, const std::string& name, int kind) {
-    throw std::invalid_argument("no " + what + " " + name + " in the module's catalogue " +
+    throw std::invalid_argument("no " + what + " " + win::escapedForMessage(name) + " in the module's catalogue " +
                                 closestNamesNote(name, itemNames(session, kind)));
 }
 
@@ -99,8 +99,10 @@ const CDDObject& requireItem(Session& session, const std::string& nameOrId) {
             highest = std::max(highest, object->getcDefinition()->getID());
         const std::string range = "(ItemIds 1 to " + std::to_string(highest) + ")";
         if (isDigits(nameOrId))
-            throw std::invalid_argument("no item with ItemId " + nameOrId + " in the module's catalogue " + range);
-        throw std::invalid_argument("an item name or ItemId is needed, got \"" + nameOrId + "\" " + range);
+            throw std::invalid_argument("no item with ItemId " + win::escapedForMessage(nameOrId) +
+                                        " in the module's catalogue " + range);
+        throw std::invalid_argument("an item name or ItemId is needed, got \"" + win::escapedForMessage(nameOrId) +
+                                    "\" " + range);
     }
     unknownName(session, "item", nameOrId, -1);
 }
@@ -110,7 +112,9 @@ const CDDObject& requireItem(Session& session, const std::string& nameOrId) {
 void requireVariable(Session& session, const std::string& name, const std::string& option) {
     const CDDObject* item = session.host().registered(name);
     if (item == nullptr) {
-        if (isNoName(name)) throw std::invalid_argument(option + ": a variable name is needed, got \"" + name + "\"");
+        if (isNoName(name))
+            throw std::invalid_argument(option + ": a variable name is needed, got \"" + win::escapedForMessage(name) +
+                                        "\"");
         try {
             unknownName(session, "variable", name, objectKindVariable);
         } catch (const std::invalid_argument& e) {
@@ -277,9 +281,9 @@ int resource(const std::string& moduleFile, const std::vector<std::string>& args
     std::uint32_t type = 0;
     for (const auto& [name, number] : types)
         if (args.at(0) == name) type = number;
-    if (type == 0) throw std::invalid_argument("unknown resource type " + args[0]);
+    if (type == 0) throw std::invalid_argument("unknown resource type " + win::escapedForMessage(args[0]));
     const auto id = parseDecimal(args.at(1), 0, UINT32_MAX);
-    if (!id) throw std::invalid_argument("bad resource number " + args[1]);
+    if (!id) throw std::invalid_argument("bad resource number " + win::escapedForMessage(args[1]));
     const std::string& target = args.at(2);
     if (target != "-") refuseModuleAsTarget(target, moduleFile);
     std::string error;
@@ -380,7 +384,7 @@ int itemCommand(Session& session, const Options& o, std::ostream& out, std::ostr
     if (c == "run") {
         const CDDObject& method = requireItem(session, o.arguments.at(0));
         if (method.getcDefinition()->getKind() != objectKindMethod)
-            throw std::invalid_argument(o.arguments[0] + " is not a method");
+            throw std::invalid_argument(win::escapedForMessage(o.arguments[0]) + " is not a method");
         if (!o.actionVariable.empty()) requireVariable(session, o.actionVariable, "--action");
     }
     session.host().clearCalls();

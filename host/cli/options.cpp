@@ -14,6 +14,7 @@
 
 #include "commands.h"
 #include "dtmhost/value_text.h"
+#include "win/escaped.h"
 
 namespace dtmhost::cli {
 
@@ -65,6 +66,10 @@ std::string nameList(const std::vector<std::string>& names, const char* last) {
         text += (i == 0 ? "" : i + 1 == names.size() ? std::string(" ") + last + " " : ", ") + names[i];
     return text;
 }
+
+// The validators below quote the argument as it is: CLI11 puts their text
+// into its own message, which dtmhost escapes once, whole, where it takes it
+// from CLI11 (parseMessage).
 
 // A count or number in plain decimal within [min, max]; the option's text
 // becomes its canonical form, so that no later reading takes a leading 0 for
@@ -147,6 +152,13 @@ std::string help(const CLI::App& app, const std::string& name) {
     return app.get_formatter()->make_help(&app, name, CLI::AppFormatMode::Normal);
 }
 
+// CLI11's message of a mistake in the command line, escaped: it quotes
+// arguments as they were given, among them in the validators' texts above.
+// Nothing else enters it but CLI11's own words and the names of dtmhost's
+// commands, options and arguments, so no part of it was escaped before and
+// escaping it whole escapes every argument in it once.
+std::string parseMessage(const CLI::ParseError& e) { return win::escapedForMessage(e.what()); }
+
 int usageError(std::ostream& err, const std::string& message) {
     err << "dtmhost: " << message << "\nRun 'dtmhost --help' for usage.\n";
     return kUsage;
@@ -217,7 +229,8 @@ std::string valueMistake(int argc, const char* const* argv) {
         const std::string argument = argv[i];
         if (argument == "--") break;
         for (const std::string flag : kFlags)
-            if (argument.starts_with(flag + "=")) return flag + " takes no value, got \"" + argument + "\"";
+            if (argument.starts_with(flag + "="))
+                return flag + " takes no value, got \"" + win::escapedForMessage(argument) + "\"";
         for (const ValueOption& option : kValueOptions) {
             const std::string name = option.name;
             if (argument != name && !argument.starts_with(name + "=")) continue;
@@ -399,7 +412,7 @@ int parse(int argumentCount, const char* const* arguments, Options& o, std::ostr
     } catch (const CLI::CallForHelp&) {
         helpAsked = true;
     } catch (const CLI::ParseError& e) {
-        parseError = e.what();
+        parseError = parseMessage(e);
     }
     for (CLI::Option* argument : required) argument->required(true);
     if (helpAsked) {
@@ -423,7 +436,7 @@ int parse(int argumentCount, const char* const* arguments, Options& o, std::ostr
             try {
                 if (unused != before) argument->run_callback();
             } catch (const CLI::ParseError& e) {
-                return usageError(err, e.what());
+                return usageError(err, parseMessage(e));
             }
             if (argument->get_required() && argument->count() == 0)
                 return usageError(err, argument->get_name() + " is required");
@@ -435,7 +448,7 @@ int parse(int argumentCount, const char* const* arguments, Options& o, std::ostr
     auto unknownCommand = [&](const std::string& name) {
         if (name.empty()) return usageError(err, "a command is needed, got an empty one");
         const std::vector<std::string> closest = closestNames(name, commandNames);
-        return usageError(err, "unknown command " + name +
+        return usageError(err, "unknown command " + win::escapedForMessage(name) +
                                    (closest.empty() ? " (no command is close to it; dtmhost --help lists them)"
                                                     : " (closest: " + nameList(closest, "or") + ")"));
     };
@@ -453,31 +466,36 @@ int parse(int argumentCount, const char* const* arguments, Options& o, std::ostr
     for (const std::string& extra : app.remaining(true)) {
         if (extra == "--") continue;
         if (extra.size() > 1 && extra[0] == '-') {
+            // The option as given, up to "=", for messages: where a command
+            // takes it, it is one of dtmhost's names.
             const std::string name = extra.substr(0, extra.find('='));
+            const std::string shownName = win::escapedForMessage(name);
             const std::vector<std::string> takers = commandsTaking(name);
-            if (takers.empty()) return usageError(err, "unknown option " + name);
+            if (takers.empty()) return usageError(err, "unknown option " + shownName);
             if (sub == nullptr)
-                return usageError(err, "no command given; " + name + " is an option of " + nameList(takers, "and") +
-                                           " and follows the command");
+                return usageError(err, "no command given; " + shownName + " is an option of " +
+                                           nameList(takers, "and") + " and follows the command");
             // An option that the command takes and the parser left over
             // stood before the command.
             if (std::find(takers.begin(), takers.end(), sub->get_name()) != takers.end())
-                return usageError(err, name + " stands before the command; options follow their command (dtmhost " +
-                                           sub->get_name() + " ... " + name + ")");
-            return usageError(err, sub->get_name() + " does not take the option " + name);
+                return usageError(err, shownName +
+                                           " stands before the command; options follow their command (dtmhost " +
+                                           sub->get_name() + " ... " + shownName + ")");
+            return usageError(err, sub->get_name() + " does not take the option " + shownName);
         }
         if (sub == nullptr) return unknownCommand(extra);
-        return usageError(err, "unexpected argument \"" + extra + "\" for " + sub->get_name());
+        return usageError(err, "unexpected argument \"" + win::escapedForMessage(extra) + "\" for " + sub->get_name());
     }
     if (sub != nullptr && unused < plain.size())
-        return usageError(err, "unexpected argument \"" + plain[unused] + "\" for " + sub->get_name());
+        return usageError(err, "unexpected argument \"" + win::escapedForMessage(plain[unused]) + "\" for " +
+                                   sub->get_name());
     if (sub == nullptr) {
         for (const std::string& path : modulePaths)
             if (std::find(commandNames.begin(), commandNames.end(), path) != commandNames.end())
-                return usageError(err, "no command given; --module took \"" + path +
+                return usageError(err, "no command given; --module took \"" + win::escapedForMessage(path) +
                                            "\" as the module file (dtmhost --module PATH COMMAND)");
         if (!plain.empty() && std::find(commandNames.begin(), commandNames.end(), plain[0]) != commandNames.end())
-            return usageError(err, "no command given; after --, \"" + plain[0] +
+            return usageError(err, "no command given; after --, \"" + win::escapedForMessage(plain[0]) +
                                        "\" is an argument (the command stands before --)");
         return usageError(err, "no command given");
     }
@@ -489,8 +507,9 @@ int parse(int argumentCount, const char* const* arguments, Options& o, std::ostr
         const std::vector<std::string>& given = assignmentsOf[name];
         if (given.size() < 2) continue;
         std::string list;
-        for (const std::string& assignment : given) list += (list.empty() ? "" : ", ") + assignment;
-        return usageError(err, "--set: " + name + " is given more than once (" + list + ")");
+        for (const std::string& assignment : given)
+            list += (list.empty() ? "" : ", ") + win::escapedForMessage(assignment);
+        return usageError(err, "--set: " + win::escapedForMessage(name) + " is given more than once (" + list + ")");
     }
     if (!modulePaths.empty()) o.modulePath = modulePaths.front();
 

@@ -1,6 +1,7 @@
 #include "methods/service_code.h"
 
 #include "module/registration.h"
+#include "win/escaped.h"
 #include "win/registry.h"
 
 ServiceCode serviceCode() {
@@ -15,6 +16,7 @@ ServiceCode serviceCode() {
     const win::RegistryValue* value = key->findValue("ServiceCode");
     if (value == nullptr) return {.code = kDefaultServiceCode, .problem = {}};
     if (value->type != win::regDword || value->data.size() != 4)
-        return {.code = std::nullopt, .problem = "the value ServiceCode of " + file + " is no 32-bit value"};
+        return {.code = std::nullopt,
+                .problem = "the value ServiceCode of " + win::escapedForMessage(file) + " is no 32-bit value"};
     return {.code = static_cast<ddlong>(value->dword()), .problem = {}};
 }

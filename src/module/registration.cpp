@@ -8,6 +8,7 @@
 #include "dtm/module.h"
 #include "module/module_texts.h"
 #include "win/debug_output.h"
+#include "win/escaped.h"
 #include "win/registry.h"
 
 namespace {
@@ -111,8 +112,11 @@ std::int32_t unregisterModule() {
     const bool done = store.update(
         [&key](win::RegistryContents& registry, std::string& reason) {
             if (registry.deleteKey(key) != win::RegistryContents::DeleteResult::hasSubkeys) return true;
+            // The subkey's path comes from the file. Both paths are shown
+            // escaped, so that their levels read alike (a backslash as \\).
             const win::RegistryKey* subkey = registry.firstSubkey(key);
-            reason = "the key " + key + " cannot be deleted: it has the subkey " + (subkey ? subkey->path : std::string("?"));
+            reason = "the key " + win::escapedForMessage(key) + " cannot be deleted: it has the subkey " +
+                     (subkey ? win::escapedForMessage(subkey->path) : std::string("?"));
             return false;
         },
         error);

@@ -5,16 +5,20 @@
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -883,6 +887,218 @@ TEST(DtmhostCommands, ResourceFilesKeepTheirModeOrTakeTheUmask) {
         EXPECT_EQ(readFile(file).substr(0, 2), "BM");
         EXPECT_EQ(fs::status(file).permissions(), fs::perms(c.mode));
     }
+}
+
+// ---------------------------------------------------------------- texts from outside
+
+// A text from outside with what a terminal would take for controls: ESC
+// starting a colour, a lone 0x9b (a control sequence's start on some
+// terminals), a backslash and the C1 control U+0085 in UTF-8; and how every
+// message shows it, escaped once.
+const std::string kHostile = "a\x1b[31m" "\x9b" "\\" "\xc2\x85" "z";
+const std::string kHostileShown = R"(a\x1b[31m\x9b\\\xc2\x85z)";
+
+// Whether `text` holds what a terminal takes for a control: ESC, a lone
+// 0x9b, or a C1 control in UTF-8.
+bool holdsRawControls(const std::string& text) {
+    if (text.find_first_of("\x1b\x9b") != std::string::npos) return true;
+    for (std::size_t i = 0; i + 1 < text.size(); ++i)
+        if (text[i] == '\xc2' && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+            static_cast<unsigned char>(text[i + 1]) <= 0x9f)
+            return true;
+    return false;
+}
+
+// A registry path as a message shows it: escaped, its backslashes doubled.
+std::string shownPath(const std::string& path) {
+    std::string shown;
+    for (const char c : path) shown += c == '\\' ? std::string("\\\\") : std::string(1, c);
+    return shown;
+}
+
+// The module's registry key, as register writes it: the last key line of a
+// file that it wrote anew.
+std::string moduleKey(const TempDir& dir, const fs::path& file) {
+    const Result r = run(dir, {"register"}, {{"DTM_REGISTRY_FILE", file.string()}});
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::string key;
+    for (const std::string& line : lines(readFile(file)))
+        if (line.starts_with('[')) key = line.substr(1, line.size() - 2);
+    return key;
+}
+
+// Every message that quotes a text from outside (a registry file's
+// contents, a file's name, an extended attribute's name, an argument)
+// shows it escaped once, where it enters the message: the escaped form is
+// on stderr, and no ESC, lone 0x9b or C1 control reaches it. One row for
+// each way a text from outside enters a message; "@" in an argument, a
+// variable or the message stands for the test's folder.
+TEST(DtmhostMessages, EscapeEveryTextFromOutsideOnce) {
+    TempDir scratch;
+    const std::string key = moduleKey(scratch, scratch.path() / "registry.reg");
+    ASSERT_FALSE(key.empty());
+    // uid 4242, in its own group alone, with no capabilities.
+    const std::vector<std::string> asUser4242 = {"/usr/bin/setpriv", "--reuid=4242", "--regid=4242", "--clear-groups"};
+    struct Row {
+        const char* what;
+        std::vector<std::string> args;
+        int status;
+        std::string message;  // appears on stderr
+        std::map<std::string, std::string> environment = {};
+        // Makes the files the row needs; answers why the row cannot run
+        // here, or nothing.
+        std::function<std::string(const TempDir&)> prepare = {};
+        std::vector<std::string> launcher = {};
+    };
+    const Row rows[] = {
+        // The registry file's contents: the path of a key below the
+        // module's, in unregister's refusal.
+        {"a subkey's path in the registry file", {"unregister"}, 1,
+         "DllUnregisterServer: the key " + shownPath(key) + " cannot be deleted: it has the subkey " + shownPath(key) +
+             "\\\\" + kHostileShown + "\n",
+         {},
+         [&](const TempDir& dir) {
+             const fs::path file = dir.path() / "registry.reg";
+             if (moduleKey(dir, file) != key) return std::string("register wrote no key");
+             std::ofstream(file, std::ios::app) << "[" << key << "\\" << kHostile << "]\n";
+             return std::string();
+         }},
+        // A user. extended attribute's name (its file's owner chooses it),
+        // where the writer cannot copy it: the old file's owner may write
+        // it but not read it, so its attributes cannot be read.
+        {"an extended attribute's name", {"resource", "string", "1000", "@/old.txt"}, 1,
+         "dtmhost: cannot copy the extended attribute user." + kHostileShown + " of @/old.txt: Permission denied\n",
+         {},
+         [&](const TempDir& dir) {
+             if (::geteuid() != 0) return std::string("only the superuser can make a file of another user");
+             if (!fs::exists(asUser4242.front())) return asUser4242.front() + " (util-linux) is not installed";
+             const fs::path file = dir.path() / "old.txt";
+             std::ofstream(file) << "old\n";
+             const std::string name = "user." + kHostile;
+             if (::setxattr(file.c_str(), name.c_str(), "v", 1, 0) != 0)
+                 return "the file system refuses user. extended attributes: " + std::string(std::strerror(errno));
+             if (::chown(dir.path().c_str(), 4242, 4242) != 0 || ::chown(file.c_str(), 4242, 4242) != 0 ||
+                 ::chmod(file.c_str(), 0200) != 0)
+                 return "cannot give the file to uid 4242: " + std::string(std::strerror(errno));
+             return std::string();
+         },
+         asUser4242},
+        // The registry file's name, in the service code's refusal.
+        {"the registry file's name, for the service code",
+         {"run", "enter_access_code_PEA", "--set", "local_access_code=9617"}, 0,
+         "module reported: :   0,  0 : the service code cannot be read, service access by code is refused: the value "
+         "ServiceCode of @/" + kHostileShown + ".reg is no 32-bit value\n",
+         {{"DTM_REGISTRY_FILE", "@/" + kHostile + ".reg"}},
+         [&](const TempDir& dir) {
+             const fs::path file = dir.path() / (kHostile + ".reg");
+             std::ofstream(file) << "REGEDIT4\n\n[" << key << "]\n\"ServiceCode\"=\"4711\"\n";
+             return std::string();
+         }},
+        // Arguments, checked by the command-line parser.
+        {"a resource type", {"resource", kHostile, "103", "@/x.bmp"}, 2,
+         "dtmhost: TYPE: unknown resource type " + kHostileShown + " (bitmap, icon, string or version)\n"},
+        {"a resource number", {"resource", "bitmap", kHostile, "@/x.bmp"}, 2,
+         "dtmhost: ID: a resource number is needed (a decimal number from 0 to 4294967295), got \"" + kHostileShown +
+             "\"\n"},
+        {"a count of --abort-at", {"run", "meth_abort", "--abort-at", kHostile}, 2,
+         "dtmhost: --abort-at: a count is needed (a decimal number from 0 to 2147483647), got \"" + kHostileShown +
+             "\"\n"},
+        {"--set without NAME=", {"valid", "150", "--set", kHostile}, 2,
+         "dtmhost: --set: expected NAME=VALUE, got \"" + kHostileShown + "\"\n"},
+        {"--param without =", {"run", "meth_abort", "--param", kHostile}, 2,
+         "got \"" + kHostileShown + "\"\n"},
+        // Arguments that dtmhost refuses itself.
+        {"a command", {kHostile}, 2,
+         "dtmhost: unknown command " + kHostileShown + " (no command is close to it; dtmhost --help lists them)\n"},
+        {"a command to help with", {"help", kHostile}, 2, "dtmhost: unknown command " + kHostileShown + " ("},
+        {"an option", {"items", "--" + kHostile}, 2, "dtmhost: unknown option --" + kHostileShown + "\n"},
+        {"a value to a flag", {"run", "meth_abort", "--suppress-abort=" + kHostile}, 2,
+         "dtmhost: --suppress-abort takes no value, got \"--suppress-abort=" + kHostileShown + "\"\n"},
+        {"an argument too many", {"dump", kHostile}, 2,
+         "dtmhost: unexpected argument \"" + kHostileShown + "\" for dump\n"},
+        {"an argument too many after --", {"dump", "--", kHostile}, 2,
+         "dtmhost: unexpected argument \"" + kHostileShown + "\" for dump\n"},
+        {"a variable set twice", {"show", "150", "--set", "phys_measid=1", "--set", "phys_measid=" + kHostile}, 2,
+         "dtmhost: --set: phys_measid is given more than once (phys_measid=1, phys_measid=" + kHostileShown + ")\n"},
+        {"an item to show", {"show", kHostile}, 2,
+         "dtmhost: no item " + kHostileShown + " in the module's catalogue (no name is close to it"},
+        {"an item for validity", {"valid", kHostile}, 2,
+         "dtmhost: no item " + kHostileShown + " in the module's catalogue"},
+        {"a method to run", {"run", kHostile}, 2, "dtmhost: no item " + kHostileShown + " in the module's catalogue"},
+        // The closest names come from the module's catalogue, as they are.
+        {"an item close to a name", {"show", "phys_operation_hour\x9b\x1b"}, 2,
+         "dtmhost: no item phys_operation_hour\\x9b\\x1b in the module's catalogue (closest: phys_operation_hours, "
+         "read_phys_operation_hours)\n"},
+        {"a variable to set", {"valid", "150", "--set", kHostile + "=1"}, 2,
+         "dtmhost: --set: no variable " + kHostileShown + " in the module's catalogue"},
+        {"an integer value", {"valid", "150", "--set", "phys_measid=" + kHostile}, 2,
+         "dtmhost: --set: phys_measid takes a decimal integer (enumerated, 1 byte: 0 to 255), got \"" + kHostileShown +
+             "\"\n"},
+        {"a float value", {"valid", "150", "--set", "phys_operation_hours=1e9" + kHostile}, 2,
+         "dtmhost: --set: phys_operation_hours takes a number (float: decimal, optionally with an exponent, or nan or "
+         "inf), got \"1e9" + kHostileShown + "\"\n"},
+        {"an action variable", {"run", "meth_abort", "--action", kHostile}, 2,
+         "dtmhost: --action: no variable " + kHostileShown + " in the module's catalogue"},
+        {"an item of --param", {"run", "meth_abort", "--param", "x=" + kHostile}, 2,
+         "dtmhost: --param x=" + kHostileShown + ": no item " + kHostileShown + " in the module's catalogue"},
+        {"an answer at a prompt", {"run", "method_phys_factory_reset_device_specific", "--answer", kHostile}, 2,
+         "dtmhost: answer 1 (--answer " + kHostileShown +
+             "): phys_factory_reset takes a decimal integer (integer, 2 bytes: -32768 to 32767), got \"" +
+             kHostileShown + "\"\n"},
+        {"an answer not used",
+         {"run", "method_phys_factory_reset_device_specific", "--answer", "2712", "--answer", kHostile}, 0,
+         "dtmhost: --answer " + kHostileShown + " (answer 2) was not used: the method asked for 1 value\n"},
+        {"a parameter not used",
+         {"run", "method_phys_factory_reset_device_specific", "--answer", "2712", "--param", kHostile + "=1"}, 0,
+         "dtmhost: --param " + kHostileShown + "=1 (parameter 1) was not used: the run was the same without it\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        TempDir dir;
+        if (row.prepare) {
+            if (const std::string reason = row.prepare(dir); !reason.empty()) {
+                std::cout << "skipped (" << row.what << "): " << reason << "\n";
+                continue;
+            }
+        }
+        std::vector<std::string> args;
+        for (const std::string& arg : row.args) args.push_back(inFolder(arg, dir));
+        std::map<std::string, std::string> environment;
+        for (const auto& [name, value] : row.environment) environment[name] = inFolder(value, dir);
+        const Result r = run(dir, args, environment, Output::file, row.launcher);
+        EXPECT_EQ(r.status, row.status) << r.err;
+        EXPECT_THAT(r.err, HasSubstr(inFolder(row.message, dir)));
+        EXPECT_FALSE(holdsRawControls(r.err)) << r.err;
+    }
+}
+
+// Texts that the writer, the registry store and dtmhost escaped before stay
+// escaped once where a message passes them on: a file's name, the module
+// file's name, and the registry store's message in the service code's
+// refusal.
+TEST(DtmhostMessages, TextsEscapedBeforeAreEscapedOnceStill) {
+    TempDir dir;
+    const fs::path folder = dir.path() / kHostile;
+    fs::create_directory(folder);
+    Result r = run(dir, {"resource", "bitmap", "103", folder.string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "dtmhost: " + dir.path().string() + "/" + kHostileShown + " is a folder, not a file\n");
+
+    const fs::path module = dir.path() / (kHostile + ".so");
+    fs::copy_file(DTM_MODULE_FILE, module);
+    r = run(dir, {"--module", module.string(), "resource", "bitmap", "1", "@/x.bmp"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "dtmhost: " + dir.path().string() + "/" + kHostileShown +
+                         ".so has no bitmap resource 1 (its bitmap resources: 103, 104)\n");
+
+    const fs::path store = dir.path() / (kHostile + ".reg");
+    std::ofstream(store) << "not a registry file\n";
+    r = run(dir, {"run", "enter_access_code_PEA", "--set", "local_access_code=9617"},
+            {{"DTM_REGISTRY_FILE", store.string()}});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_THAT(r.err, HasSubstr("service access by code is refused: " + dir.path().string() + "/" + kHostileShown +
+                                 ".reg: line 1: the file does not start with REGEDIT4"));
+    EXPECT_FALSE(holdsRawControls(r.err)) << r.err;
 }
 
 // ---------------------------------------------------------------- loading

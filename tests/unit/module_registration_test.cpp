@@ -283,6 +283,12 @@ TEST_F(Registration, AModuleWithoutAPathRegistersNothing) {
 
 TEST_F(Registration, TheReasonOfAFailureIsTold) {
     const std::string withSubkey = "REGEDIT4\n\n[" + kOurKey + "]\n\n[" + kOurKey + "\\Settings]\n\n[" + kOurKey + "\\Zones]\n";
+    // A key path as a message shows it, escaped: each backslash doubled.
+    auto shownPath = [](const std::string& path) {
+        std::string shown;
+        for (const char c : path) shown += c == '\\' ? std::string("\\\\") : std::string(1, c);
+        return shown;
+    };
     struct Case {
         std::string text;
         bool readOnly;
@@ -293,7 +299,8 @@ TEST_F(Registration, TheReasonOfAFailureIsTold) {
     const Case cases[] = {
         {"not a registry file\n", false, "", &DllUnregisterServer, "DllUnregisterServer: " + file_.string() + ": line 1: "},
         {withSubkey, false, "", &DllUnregisterServer,
-         "DllUnregisterServer: the key " + kOurKey + " cannot be deleted: it has the subkey " + kOurKey + "\\Settings\n"},
+         "DllUnregisterServer: the key " + shownPath(kOurKey) + " cannot be deleted: it has the subkey " +
+             shownPath(kOurKey + "\\Settings") + "\n"},
         {kOtherModules, true, "", &DllRegisterServer, "DllRegisterServer: " + file_.string() + " is read-only\n"},
         {kOtherModules, false, "/opt/dtm/a\0b.so"s, &DllRegisterServer,
          "DllRegisterServer: the registry cannot hold the value DLLPATH of " + kOurKey + ": the text of value DLLPATH holds a zero byte\n"},

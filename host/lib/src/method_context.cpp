@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "dtmhost/reference_host.h"
+#include "win/escaped.h"
 
 namespace dtmhost {
 
@@ -163,8 +164,8 @@ public:
                 entered = host_.parseTyped(variable.str(), answer);
             } catch (const std::invalid_argument& e) {
                 // Which of the answers, as the user gave it.
-                failure = "answer " + std::to_string(answered_) + " (--answer " + (answer.empty() ? "\"\"" : answer) +
-                          "): " + e.what();
+                failure = "answer " + std::to_string(answered_) + " (--answer " +
+                          (answer.empty() ? "\"\"" : win::escapedForMessage(answer)) + "): " + e.what();
             }
         }
         log("editVariableValue", [&](JsonWriter& out) {

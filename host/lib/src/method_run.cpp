@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dtmhost/value_text.h"
+#include "win/escaped.h"
 
 namespace dtmhost {
 
@@ -24,13 +25,13 @@ ddlong parseInteger(const std::string& text, const std::string& what) {
     errno = 0;
     long long n = std::strtoll(begin, &end, 10);
     if (text.empty() || *end != '\0' || errno != 0 || n < INT32_MIN || n > INT32_MAX)
-        throw std::invalid_argument(what + ": \"" + text + "\" is no 32-bit integer");
+        throw std::invalid_argument(what + ": \"" + win::escapedForMessage(text) + "\" is no 32-bit integer");
     return static_cast<ddlong>(n);
 }
 
 // "NAME=ITEMID": ITEMID is a number or an item's name. "=VALUE": a number.
 CDDNamedVariant parseParameter(Session& session, const std::string& text) {
-    const std::string what = "--param " + text;
+    const std::string what = "--param " + win::escapedForMessage(text);
     size_t eq = text.find('=');
     if (eq == std::string::npos) throw std::invalid_argument(what + ": expected NAME=ITEMID or =VALUE");
     std::string name = text.substr(0, eq);
@@ -46,8 +47,8 @@ CDDNamedVariant parseParameter(Session& session, const std::string& text) {
             std::vector<std::string> names;
             for (const auto& object : session.host().registeredObjects())
                 names.push_back(object->getcDefinition()->name().str());
-            throw std::invalid_argument(what + ": no item " + value + " in the module's catalogue " +
-                                        closestNamesNote(value, names));
+            throw std::invalid_argument(what + ": no item " + win::escapedForMessage(value) +
+                                        " in the module's catalogue " + closestNamesNote(value, names));
         }
         return CDDNamedVariant(CStrPP(name), CDDCommonVariant(item->getcDefinition()->getID()));
     }
@@ -148,7 +149,7 @@ std::size_t parametersUsed(Session& session, const ValueMap& values, const Metho
 // variable gets a stand-in, which is reported on stderr.
 void tellActionStandIns(const ReferenceHost& host, const MethodRunOptions& options, std::ostream& err) {
     if (!options.actionVariable.empty()) return;
-    const std::string prefix = "dtmhost: " + options.method;
+    const std::string prefix = "dtmhost: " + win::escapedForMessage(options.method);
     const std::string none = ", but no --action named a variable: ";
     if (host.count("method.getActionLong") > 0) err << prefix << " read its action value" << none << "0 stood in\n";
     if (host.count("method.getActionString") > 0)
@@ -161,13 +162,16 @@ void tellActionStandIns(const ReferenceHost& host, const MethodRunOptions& optio
 
 int runMethodAndReport(Session& session, const MethodRunOptions& options, std::ostream& out, std::ostream& err) {
     const CDDObject* method = session.item(options.method);
-    if (method == nullptr) throw std::invalid_argument("no item " + options.method + " in the module's catalogue");
+    if (method == nullptr)
+        throw std::invalid_argument("no item " + win::escapedForMessage(options.method) + " in the module's catalogue");
     if (method->getcDefinition()->getKind() != objectKindMethod)
-        throw std::invalid_argument(options.method + " is not a method");
+        throw std::invalid_argument(win::escapedForMessage(options.method) + " is not a method");
     ReferenceHost& host = session.host();
     if (!options.actionVariable.empty()) {
         auto* action = dynamic_cast<const CDDVariable*>(host.registered(options.actionVariable));
-        if (action == nullptr) throw std::invalid_argument("--action " + options.actionVariable + " is no variable");
+        if (action == nullptr)
+            throw std::invalid_argument("--action " + win::escapedForMessage(options.actionVariable) +
+                                        " is no variable");
     }
     if (options.abortAt < 0) throw std::invalid_argument("--abort-at needs a count of 0 or more");
     std::vector<CDDNamedVariant> parameters;
@@ -189,7 +193,8 @@ int runMethodAndReport(Session& session, const MethodRunOptions& options, std::o
     writeCalls(host, out);
     tellActionStandIns(host, options, err);
     if (host.count("createMethodContext") == 0) {
-        err << "dtmhost: the module ran no body for method " << options.method << " (result " << result << ")\n";
+        err << "dtmhost: the module ran no body for method " << win::escapedForMessage(options.method) << " (result "
+            << result << ")\n";
         return 1;
     }
 
@@ -197,13 +202,13 @@ int runMethodAndReport(Session& session, const MethodRunOptions& options, std::o
     // silently.
     const auto prompts = static_cast<std::size_t>(host.count("method.editVariableValue"));
     for (std::size_t i = prompts; i < options.answers.size(); ++i)
-        err << "dtmhost: --answer " << options.answers[i] << " (answer " << i + 1
+        err << "dtmhost: --answer " << win::escapedForMessage(options.answers[i]) << " (answer " << i + 1
             << ") was not used: the method asked for " << prompts << (prompts == 1 ? " value\n" : " values\n");
     if (!parameters.empty()) {
         const RunTrace run = traceOf(host, reportsBefore, result, {});
         const std::size_t used = parametersUsed(session, before, options, parameters, run);
         for (std::size_t i = used; i < parameters.size(); ++i)
-            err << "dtmhost: --param " << options.parameters[i] << " (parameter " << i + 1
+            err << "dtmhost: --param " << win::escapedForMessage(options.parameters[i]) << " (parameter " << i + 1
                 << ") was not used: the run was the same without it"
                 << (i + 1 < parameters.size() ? " and those after it\n" : "\n");
     }

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "dtmhost/value_text.h"
+#include "win/escaped.h"
 
 namespace dtmhost {
 
@@ -294,7 +295,7 @@ CDDCommonVariant ReferenceHost::initialValue(const std::string& variable) const 
 void ReferenceHost::setFromText(const std::string& assignment) {
     auto eq = assignment.find('=');
     if (eq == std::string::npos || eq == 0)
-        throw std::invalid_argument("expected NAME=VALUE, got \"" + assignment + "\"");
+        throw std::invalid_argument("expected NAME=VALUE, got \"" + win::escapedForMessage(assignment) + "\"");
     setTypedFromText(assignment.substr(0, eq), assignment.substr(eq + 1));
 }
 

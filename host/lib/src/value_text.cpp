@@ -12,6 +12,8 @@
 #include <tuple>
 #include <type_traits>
 
+#include "win/escaped.h"
+
 namespace dtmhost {
 
 namespace {
@@ -131,7 +133,8 @@ CDDCommonVariant parseInteger(std::string_view variable, std::string_view text, 
     const auto m = decimalMagnitude(text, overflow);
     if (!m && !overflow)
         throw std::invalid_argument(std::string(variable) + " takes a decimal integer " + range.text + ", got \"" +
-                                    std::string(text) + "\"");
+                                    win::escapedForMessage(text) + "\"");
+    // Here `text` is a sign and decimal digits: nothing in it to escape.
     requireFits(variable, text, m, range);
     if (m->negative) {
         // -2^63 has no positive counterpart in a long long.
@@ -167,20 +170,23 @@ void requireFinite(std::string_view variable, std::string_view text, Float round
 // rounds beyond the type's largest value is refused.
 template <class Float>
 CDDCommonVariant parseFloatOf(std::string_view variable, std::string_view text, const char* name) {
-    const std::string what = std::string(variable) + " takes a number (" + name +
-                             ": decimal, optionally with an exponent, or nan or inf)";
+    auto refused = [&] {
+        return std::invalid_argument(std::string(variable) + " takes a number (" + name +
+                                     ": decimal, optionally with an exponent, or nan or inf), got \"" +
+                                     win::escapedForMessage(text) + "\"");
+    };
     std::string_view digits = text;
     if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
     // from_chars takes no leading "+", so a sign after it is a second sign.
     if (digits.empty() || digits.front() == '+' || (text.front() == '+' && digits.front() == '-'))
-        throw std::invalid_argument(what + ", got \"" + std::string(text) + "\"");
+        throw refused();
     Float value = 0;
     const auto [end, ec] =
         std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::general);
     if (ec != std::errc() && ec != std::errc::result_out_of_range)
-        throw std::invalid_argument(what + ", got \"" + std::string(text) + "\"");
+        throw refused();
     if (end != digits.data() + digits.size())
-        throw std::invalid_argument(what + ", got \"" + std::string(text) + "\"");
+        throw refused();
     if (ec == std::errc::result_out_of_range) {
         // from_chars does not tell overflow from underflow and gives no
         // value; strtod does both for the text that from_chars accepted.
@@ -189,6 +195,7 @@ CDDCommonVariant parseFloatOf(std::string_view variable, std::string_view text, 
             value = std::strtof(number.c_str(), nullptr);
         else
             value = std::strtod(number.c_str(), nullptr);
+        // `text` is a number that from_chars read whole: nothing in it to escape.
         requireFinite(variable, text, value, name);
     }
     return CDDCommonVariant(value);

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "win/escaped.h"
+
 namespace win {
 namespace {
 
@@ -44,22 +46,24 @@ constexpr unsigned char kNativeData = std::endian::native == std::endian::little
 bool readElfSection(const std::string& file, std::string_view name, std::vector<std::uint8_t>& contents,
                     std::string& error) {
     contents.clear();
+    // The file's name as the messages show it.
+    const std::string shown = escapedForMessage(file);
     FileReader reader(file);
     if (!reader.good()) {
-        error = "cannot read " + file;
+        error = "cannot read " + shown;
         return false;
     }
     Elf64_Ehdr header{};
     if (!reader.read(0, &header, sizeof header) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0) {
-        error = file + " is not an ELF file";
+        error = shown + " is not an ELF file";
         return false;
     }
     if (header.e_ident[EI_CLASS] != ELFCLASS64 || header.e_ident[EI_DATA] != kNativeData) {
-        error = file + " is not a 64-bit ELF file of this machine's byte order";
+        error = shown + " is not a 64-bit ELF file of this machine's byte order";
         return false;
     }
     if (header.e_shoff == 0 || header.e_shoff > reader.size() || header.e_shentsize < sizeof(Elf64_Shdr)) {
-        error = file + " has no section headers";
+        error = shown + " has no section headers";
         return false;
     }
 
@@ -72,7 +76,7 @@ bool readElfSection(const std::string& file, std::string_view name, std::vector<
     // table in the first section header.
     Elf64_Shdr first{};
     if (!readSectionHeader(0, first)) {
-        error = file + " has damaged section headers";
+        error = shown + " has damaged section headers";
         return false;
     }
     const std::uint64_t count = header.e_shnum != 0 ? header.e_shnum : first.sh_size;
@@ -80,19 +84,19 @@ bool readElfSection(const std::string& file, std::string_view name, std::vector<
 
     Elf64_Shdr namesSection{};
     if (namesIndex >= count || !readSectionHeader(namesIndex, namesSection) || namesSection.sh_type == SHT_NOBITS) {
-        error = file + " has no section name table";
+        error = shown + " has no section name table";
         return false;
     }
     std::vector<char> names(namesSection.sh_size <= reader.size() ? namesSection.sh_size : 0);
     if (names.empty() || !reader.read(namesSection.sh_offset, names.data(), names.size())) {
-        error = file + " has a damaged section name table";
+        error = shown + " has a damaged section name table";
         return false;
     }
 
     for (std::uint64_t i = 1; i < count; ++i) {
         Elf64_Shdr section{};
         if (!readSectionHeader(i, section)) {
-            error = file + " has damaged section headers";
+            error = shown + " has damaged section headers";
             return false;
         }
         if (section.sh_name >= names.size()) continue;
@@ -102,12 +106,12 @@ bool readElfSection(const std::string& file, std::string_view name, std::vector<
         contents.resize(section.sh_size);
         if (!reader.read(section.sh_offset, contents.data(), contents.size())) {
             contents.clear();
-            error = "section " + std::string(name) + " of " + file + " runs past the end of the file";
+            error = "section " + std::string(name) + " of " + shown + " runs past the end of the file";
             return false;
         }
         return true;
     }
-    error = file + " has no section " + std::string(name);
+    error = shown + " has no section " + std::string(name);
     return false;
 }
 

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "file_messages.h"
+#include "utf8.h"
 
 namespace win {
 namespace {
@@ -399,11 +400,9 @@ std::string FilePlace::nameBeside(std::string_view suffix) const {
     std::string name = name_;
     if (name.size() + suffix.size() > longest) {
         std::size_t keep = longest > suffix.size() ? longest - suffix.size() : 0;
-        // Not inside a character: at most three continuation bytes follow
-        // the first byte of one.
-        auto toCharacter = [&] {
-            for (int back = 0; back < 3 && keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80; ++back) --keep;
-        };
+        // Not inside a valid character; a byte that begins none is a
+        // character of its own.
+        auto toCharacter = [&] { keep = utf8::boundaryAtOrBefore(name, keep); };
         toCharacter();
         // A name that ends in the suffix and fills the folder's limit would
         // give its own name back: one character less.

@@ -297,7 +297,7 @@ bool copyAccessList(int fd, int oldFd, const std::string& shown, std::string& er
         } else if (::fsetxattr(fd, name, value.data(), value.size(), 0) == 0) {
             continue;
         }
-        error = systemError(std::string("cannot copy the extended attribute ") + name + " of", shown, errno);
+        error = systemError("cannot copy the extended attribute " + escapedForMessage(name) + " of", shown, errno);
         return false;
     }
     return true;

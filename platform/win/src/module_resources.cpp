@@ -1,5 +1,6 @@
 // Resources read from a module file.
 #include "elf_section.h"
+#include "win/escaped.h"
 #include "win/resources.h"
 
 namespace win {
@@ -9,7 +10,7 @@ bool readModuleResources(const std::string& moduleFile, std::vector<Resource>& r
     std::vector<std::uint8_t> section;
     if (!readElfSection(moduleFile, kResourceSectionName, section, error)) return false;
     if (!parseResourceBlob(section.data(), section.size(), resources, error)) {
-        error = moduleFile + ": " + error;
+        error = escapedForMessage(moduleFile) + ": " + error;
         return false;
     }
     return true;
@@ -26,7 +27,9 @@ std::optional<std::vector<std::uint8_t>> readModuleResource(const std::string& m
     for (Resource& r : resources) {
         if (r.type == type && r.id == id) return std::move(r.data);
     }
-    if (error) *error = moduleFile + " has no resource " + std::to_string(id) + " of type " + std::to_string(type);
+    if (error)
+        *error = escapedForMessage(moduleFile) + " has no resource " + std::to_string(id) + " of type " +
+                 std::to_string(type);
     return std::nullopt;
 }
 

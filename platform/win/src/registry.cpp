@@ -6,6 +6,7 @@
 
 #include "file_messages.h"
 #include "registry_parts.h"
+#include "utf8.h"
 
 namespace win {
 
@@ -64,18 +65,17 @@ std::size_t sharedLevels(std::string_view a, std::string_view b) {
 }
 
 // The length of UTF-8 `text` as the registry counts it, in UTF-16 units: one
-// for a character of up to three bytes, two for one of four. A byte that
-// begins no whole character counts as one.
+// for a valid character of up to three bytes, two for one of four (beyond
+// U+FFFF). A byte that begins no valid character (utf8::characterLength: also
+// each byte of an overlong form, of an encoded surrogate, of a code point
+// beyond U+10FFFF and of a character cut short) counts one, as the U+FFFD
+// that stands for it in UTF-16. So a unit is never more than three bytes.
 std::size_t registryLength(std::string_view text) {
     std::size_t units = 0;
     for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        std::size_t length = c < 0x80 ? 1 : c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
-        bool whole = length != 0 && i + length <= text.size();
-        for (std::size_t k = 1; whole && k < length; ++k) whole = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
-        if (!whole) length = 1;
+        const std::size_t length = utf8::characterLength(text, i);
         units += length == 4 ? 2 : 1;
-        i += length;
+        i += length == 0 ? 1 : length;
     }
     return units;
 }

@@ -7,6 +7,7 @@
 
 #include "file_messages.h"
 #include "registry_parts.h"
+#include "utf8.h"
 #include "win/registry.h"
 
 namespace win {
@@ -170,12 +171,11 @@ namespace {
 constexpr std::size_t kLongestShown = 40;
 
 // A piece of a line for a message, escaped: a long one is cut short (not
-// inside a character), with "..." after it.
+// inside a valid character; between two bytes that begin none, which the
+// escape shows one by one), with "..." after it.
 std::string shownPiece(std::string_view text) {
     if (text.size() <= kLongestShown) return escapedForMessage(text);
-    std::size_t cut = kLongestShown;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    return escapedForMessage(text.substr(0, cut)) + "...";
+    return escapedForMessage(text.substr(0, utf8::boundaryAtOrBefore(text, kLongestShown))) + "...";
 }
 
 // How many bytes of `start`, the first bytes of a longer file, reach to the

@@ -14,8 +14,6 @@
 #include <string>
 #include <string_view>
 
-#include "win/escaped.h"
-
 namespace win {
 
 // Replaces the file at `path` by `contents`, whole. The name is resolved by
