@@ -994,6 +994,9 @@ TEST(DtmhostMessages, EscapeEveryTextFromOutsideOnce) {
              std::ofstream(file) << "REGEDIT4\n\n[" << key << "]\n\"ServiceCode\"=\"4711\"\n";
              return std::string();
          }},
+        // The module file's name, where it cannot be loaded.
+        {"the module file's name", {"--module", "@/" + kHostile + ".so", "items"}, 1,
+         "dtmhost: cannot load module @/" + kHostileShown + ".so: No such file or directory\n"},
         // Arguments, checked by the command-line parser.
         {"a resource type", {"resource", kHostile, "103", "@/x.bmp"}, 2,
          "dtmhost: TYPE: unknown resource type " + kHostileShown + " (bitmap, icon, string or version)\n"},
