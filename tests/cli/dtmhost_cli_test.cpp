@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+#include "module_refusals.h"
+
 extern char** environ;
 
 namespace {
@@ -522,28 +524,9 @@ TEST(DtmhostFailures, ModuleFilesThatCannotBeLoadedAreRefusedWithTheReason) {
 // reaches stderr escaped, once, also inside the loader's own message.
 TEST(DtmhostFailures, AModulePathIsShownEscaped) {
     TempDir dir;
-    const std::string name = "m\x1b[2J\x9b\\";
-    const std::string shownName = "m\\x1b[2J\\x9b\\\\";
-    for (const char* folder : {"text", "pie", "bare"}) fs::create_directory(dir.path() / folder);
-    std::ofstream(dir.path() / "text" / name) << "not a module\n";
-    fs::copy_file(DTM_FIXTURE_PIE, dir.path() / "pie" / name);
-    fs::copy_file(DTM_FIXTURE_BESIDE, dir.path() / "bare" / name);
-    auto shown = [&](const char* folder) { return (dir.path() / folder).string() + "/" + shownName; };
-    struct Case {
-        const char* folder;
-        std::string message;
-    };
-    const Case cases[] = {
-        {"text", "cannot load module " + shown("text") + ": not an ELF file"},
-        {"pie", "cannot load module " + shown("pie") + ": " + shown("pie") +
-                    ": cannot dynamically load position-independent executable"},
-        {"bare", "module " + shown("bare") + " does not export GetAttributeCalculation: " + shown("bare") +
-                     ": undefined symbol: GetAttributeCalculation"},
-        {"missing", "cannot load module " + shown("missing") + ": No such file or directory"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.folder);
-        const Result r = run(dir, {"--module", (dir.path() / c.folder / name).string(), "info"});
+    for (const auto& c : module_refusals::make(dir.path())) {
+        SCOPED_TRACE(c.file.parent_path().filename().string());
+        const Result r = run(dir, {"--module", c.file.string(), "info"});
         EXPECT_EQ(r.status, 1);
         EXPECT_THAT(r.out, IsEmpty());
         EXPECT_EQ(r.err, "dtmhost: " + c.message + "\n");

@@ -32,6 +32,7 @@
 #include "module/module_path.h"
 #include "module/module_texts.h"
 #include "module/registration.h"
+#include "module_refusals.h"
 #include "win/registry.h"
 #include "win/module_file.h"
 
@@ -732,32 +733,10 @@ TEST(ModuleFileLoading, APathLoadedAgainAfterItsFileWasReplacedIsRefusedUnlessIt
 // message quotes it: a terminal's escape, a lone 0x9b and a backslash.
 TEST(ModuleFileLoading, MessagesShowThePathEscaped) {
     TemporaryDirectory dir;
-    const std::filesystem::path base = std::filesystem::canonical(dir.path());
-    const std::string name = "m\x1b[2J\x9b\\";
-    const std::string shownName = "m\\x1b[2J\\x9b\\\\";
-    std::filesystem::create_directory(base / "text");
-    std::filesystem::create_directory(base / "pie");
-    std::filesystem::create_directory(base / "bare");
-    std::ofstream(base / "text" / name) << "not a module\n";
-    std::filesystem::copy_file(DTM_FIXTURE_PIE, base / "pie" / name);
-    std::filesystem::copy_file(DTM_FIXTURE_BESIDE, base / "bare" / name);
-    auto shown = [&](const char* folder) { return (base / folder).string() + "/" + shownName; };
-    struct Case {
-        const char* folder;
-        std::string message;
-    };
-    const Case cases[] = {
-        {"text", "cannot load module " + shown("text") + ": not an ELF file"},
-        {"pie", "cannot load module " + shown("pie") + ": " + shown("pie") +
-                    ": cannot dynamically load position-independent executable"},
-        {"bare", "module " + shown("bare") + " does not export GetAttributeCalculation: " + shown("bare") +
-                     ": undefined symbol: GetAttributeCalculation"},
-        {"missing", "cannot load module " + shown("missing") + ": No such file or directory"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.folder);
+    for (const auto& c : module_refusals::make(std::filesystem::canonical(dir.path()))) {
+        SCOPED_TRACE(c.file.parent_path().filename().string());
         try {
-            dtmhost::ModuleFile loaded((base / c.folder / name).string());
+            dtmhost::ModuleFile loaded(c.file.string());
             ADD_FAILURE() << "loaded";
         } catch (const std::runtime_error& e) {
             EXPECT_EQ(std::string(e.what()), c.message);
