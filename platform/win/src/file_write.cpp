@@ -241,11 +241,10 @@ bool copyOwnerAndGroup(int fd, int oldFd, const FilePlace& place, const struct s
         return false;
     }
     if (now.st_uid != old.st_uid || now.st_gid != old.st_gid) {
-        if (::fchown(fd, old.st_uid, old.st_gid) != 0 && now.st_gid != old.st_gid &&
-            ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
-            // The group could not be given, with the owner or alone. That
-            // is no failure of its own: the group the temporary has then is
-            // judged below.
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0 && now.st_gid != old.st_gid) {
+            // The group alone; where that fails too, the group that the
+            // temporary has then is judged below.
+            [[maybe_unused]] const int grouped = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
         }
         if (::fstat(fd, &now) != 0) {
             error = systemError("cannot write", place.shown(), errno);
@@ -386,9 +385,9 @@ std::string openFileRefusal(const FilePlace& place) {
 Replacing openToReplace(const FilePlace& place, FileDescriptor& fd, struct stat& info, std::string& error) {
     fd = FileDescriptor();
     if (place.openFile() != FilePlace::OpenFile::none) {
-        // Such a file has no name in a folder: it is never replaced.
-        error = openFileRefusal(place);
-        if (error.empty()) error = place.shown() + " is a file held open, which is written into, not replaced";
+        // Such a file has no name in a folder: it is never replaced (the
+        // callers write into it, or refuse it, before they get here).
+        error = place.shown() + " leads through /proc to a file that a process holds open, which is never replaced";
         return Replacing::refused;
     }
     error = unchangeableFolder(place.folder(), place.folderShown(), true);
