@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <elf.h>
+#include <fcntl.h>
 #include <link.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <signal.h>
+#include <sys/mman.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/uio.h>
@@ -17,14 +21,19 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "dtm/module.h"
@@ -565,6 +574,80 @@ TEST(ModuleFileLoading, AModuleFindsALibraryBesideItThroughOrigin) {
     EXPECT_FALSE(FixtureMarks::called());
 }
 
+// An ELF file's bytes, and where its sections and its dynamic symbols lie.
+class ElfFile {
+public:
+    explicit ElfFile(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        bytes_.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::string& bytes() const { return bytes_; }
+
+    // The section named `name`; one of no bytes where there is none.
+    Elf64_Shdr section(std::string_view name) const {
+        const auto header = at<Elf64_Ehdr>(0);
+        const Elf64_Shdr names = sectionAt(header.e_shstrndx);
+        for (Elf64_Half i = 0; i < header.e_shnum; ++i) {
+            const Elf64_Shdr section = sectionAt(i);
+            if (textAt(names.sh_offset + section.sh_name) == name) return section;
+        }
+        return {};
+    }
+
+    // Where the dynamic symbol `name` (a function's code) lies in the file;
+    // 0 where it is not found.
+    std::uint64_t symbolOffset(std::string_view name) const {
+        const auto header = at<Elf64_Ehdr>(0);
+        const Elf64_Shdr symbols = section(".dynsym");
+        const Elf64_Shdr names = sectionAt(symbols.sh_link);
+        for (std::uint64_t i = 0; i < symbols.sh_size / sizeof(Elf64_Sym); ++i) {
+            const auto symbol = at<Elf64_Sym>(symbols.sh_offset + i * sizeof(Elf64_Sym));
+            if (symbol.st_value == 0 || textAt(names.sh_offset + symbol.st_name) != name) continue;
+            for (Elf64_Half j = 0; j < header.e_phnum; ++j) {
+                const auto segment = at<Elf64_Phdr>(header.e_phoff + j * header.e_phentsize);
+                if (segment.p_type == PT_LOAD && symbol.st_value >= segment.p_vaddr &&
+                    symbol.st_value - segment.p_vaddr < segment.p_filesz)
+                    return segment.p_offset + (symbol.st_value - segment.p_vaddr);
+            }
+        }
+        return 0;
+    }
+
+    // The file, with one byte of `text` in the section `name` changed, or,
+    // without a text, the section's last byte, written to `path`.
+    void writeChanged(std::string_view name, std::string_view text, const std::filesystem::path& path) const {
+        const Elf64_Shdr found = section(name);
+        ASSERT_GT(found.sh_size, 0u) << name;
+        std::size_t offset = found.sh_offset + found.sh_size - 1;
+        if (!text.empty()) {
+            offset = bytes_.find(text, found.sh_offset);
+            ASSERT_TRUE(offset != std::string::npos && offset + text.size() <= found.sh_offset + found.sh_size)
+                << text << " in " << name;
+        }
+        std::string changed = bytes_;
+        changed[offset] = static_cast<char>(changed[offset] ^ 0x20);
+        std::ofstream(path, std::ios::binary) << changed;
+    }
+
+private:
+    template <class T>
+    T at(std::uint64_t offset) const {
+        T value{};
+        if (offset <= bytes_.size() && sizeof value <= bytes_.size() - offset)
+            std::memcpy(&value, bytes_.data() + offset, sizeof value);
+        return value;
+    }
+    Elf64_Shdr sectionAt(std::size_t index) const {
+        const auto header = at<Elf64_Ehdr>(0);
+        return at<Elf64_Shdr>(header.e_shoff + index * header.e_shentsize);
+    }
+    std::string_view textAt(std::uint64_t offset) const {
+        return offset < bytes_.size() ? std::string_view(bytes_.c_str() + offset) : std::string_view();
+    }
+
+    std::string bytes_;
+};
+
 // ------------------------------------------- between the check and the load
 
 // Where a swap is pending, this program's dlopen renames a file over a path
@@ -581,17 +664,29 @@ std::optional<Swap>& pendingSwap() {
     return swap;
 }
 
+// Where set, this program's dlopen gives the next library that it loads (not
+// only looks up) to this, once, before it returns: as a debugger is told of
+// a library by the loader, and writes its breakpoints into it, inside
+// dlopen.
+std::function<void(void*)>& whenLoaded() {
+    static std::function<void(void*)> told;
+    return told;
+}
+
 }  // namespace
 
 extern "C" void* dlopen(const char* file, int mode) noexcept {
     using Dlopen = void* (*)(const char*, int);
     static const auto loader = reinterpret_cast<Dlopen>(dlsym(RTLD_NEXT, "dlopen"));
-    if (std::optional<Swap>& swap = pendingSwap(); swap && (mode & RTLD_NOLOAD) == 0) {
+    if ((mode & RTLD_NOLOAD) != 0) return loader(file, mode);
+    if (std::optional<Swap>& swap = pendingSwap(); swap) {
         const int renamed = rename(swap->file.c_str(), swap->over.c_str());
         EXPECT_EQ(renamed, 0) << std::strerror(errno);
         swap.reset();
     }
-    return loader(file, mode);
+    void* library = loader(file, mode);
+    if (library != nullptr && whenLoaded()) std::exchange(whenLoaded(), nullptr)(library);
+    return library;
 }
 
 namespace {
@@ -599,22 +694,37 @@ namespace {
 // A file put in the module's place between its check and its load is
 // unloaded and refused before any of its functions is called; its
 // constructors have run. The module swapped in for another file is refused
-// the same way. Nothing is left loaded or open.
+// the same way, and so is another build of the same library: another
+// build-id, or the same build-id with other read-only data, also where the
+// library's code lies in one segment with its data. Nothing is left loaded
+// or open.
 TEST(ModuleFileLoading, AFileSwappedInBetweenTheCheckAndTheLoadIsNeverCalledInto) {
     TemporaryDirectory dir;
     const std::filesystem::path base = std::filesystem::canonical(dir.path());
     const std::filesystem::path module = base / "mod.so", swapped = base / "swapped";
     const std::string refused = "cannot load module " + module.string() + ": the file was replaced while it was loaded";
+    const std::filesystem::path moduleBuildId = base / "module-build-id", moduleData = base / "module-data",
+                                oneSegmentBuildId = base / "one-build-id", oneSegmentData = base / "one-data";
+    ASSERT_NO_FATAL_FAILURE(ElfFile(DTM_MODULE_FILE).writeChanged(".note.gnu.build-id", "", moduleBuildId));
+    ASSERT_NO_FATAL_FAILURE(
+        ElfFile(DTM_MODULE_FILE).writeChanged(".rodata", "the module's path holds a line break", moduleData));
+    ASSERT_NO_FATAL_FAILURE(ElfFile(DTM_FIXTURE_ONE_SEGMENT).writeChanged(".note.gnu.build-id", "", oneSegmentBuildId));
+    ASSERT_NO_FATAL_FAILURE(ElfFile(DTM_FIXTURE_ONE_SEGMENT).writeChanged(".rodata", "alone", oneSegmentData));
     struct Case {
         const char* what;
-        const char* checked;
-        const char* swappedIn;
+        std::filesystem::path checked;
+        std::filesystem::path swappedIn;
         std::string loaded;  // what the fixture's constructor said
         bool moduleSwappedIn;
     };
     const Case cases[] = {
         {"the fixture swapped in for the module", DTM_MODULE_FILE, DTM_FIXTURE_MODULE, "alone", false},
-        {"the module swapped in for the fixture", DTM_FIXTURE_MODULE, DTM_MODULE_FILE, "", true}};
+        {"the module swapped in for the fixture", DTM_FIXTURE_MODULE, DTM_MODULE_FILE, "", true},
+        {"the module of another build-id", DTM_MODULE_FILE, moduleBuildId, "", true},
+        {"the module of its build-id with other read-only data", DTM_MODULE_FILE, moduleData, "", true},
+        {"a library of one segment of another build-id", DTM_FIXTURE_ONE_SEGMENT, oneSegmentBuildId, "alone", false},
+        {"a library of one segment with other read-only data", DTM_FIXTURE_ONE_SEGMENT, oneSegmentData, "Alone", false},
+    };
     const std::size_t descriptors = openDescriptors();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -642,6 +752,202 @@ TEST(ModuleFileLoading, AFileSwappedInBetweenTheCheckAndTheLoadIsNeverCalledInto
             EXPECT_EQ(info->getModulePath().str(), module.string());
         }
     }
+}
+
+// ------------------------------------ what a debugger or a tracer writes
+
+#if defined(__x86_64__)
+// A breakpoint instruction (int3) written into code loaded, as a debugger
+// writes one: the page made writable, the byte written, the page's
+// protection put back. putBack() restores the byte the same way.
+class Breakpoint {
+public:
+    static constexpr unsigned char kInstruction = 0xcc;
+
+    explicit Breakpoint(void* code) : code_(static_cast<volatile unsigned char*>(code)), replaced_(*code_) {
+        write(kInstruction);
+    }
+    // Why the breakpoint could not be written; empty where it was.
+    const std::string& error() const { return error_; }
+    unsigned char inCode() const { return *code_; }
+    void putBack() { write(replaced_); }
+
+private:
+    void write(unsigned char byte) {
+        const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+        void* page = reinterpret_cast<void*>(reinterpret_cast<std::uintptr_t>(code_) & ~(pageSize - 1));
+        if (mprotect(page, pageSize, PROT_READ | PROT_WRITE) != 0) {
+            error_ = std::string("the module's code cannot be made writable: ") + std::strerror(errno);
+            return;
+        }
+        *code_ = byte;
+        ASSERT_EQ(mprotect(page, pageSize, PROT_READ | PROT_EXEC), 0) << std::strerror(errno);
+    }
+
+    volatile unsigned char* code_;
+    unsigned char replaced_;
+    std::string error_;
+};
+#endif
+
+// A debugger writes its breakpoints into the module's code as the loader
+// tells it of the module, inside dlopen, or into the module loaded, before a
+// method's run repeated loads the same path again while the first load is
+// held. Neither load is refused, and the module answers once the byte is put
+// back.
+TEST(ModuleFileLoading, ABreakpointInTheModulesCodeNeverRefusesIt) {
+#if !defined(__x86_64__)
+    GTEST_SKIP() << "the breakpoint written is x86-64's instruction";
+#else
+    TemporaryDirectory dir;
+    const std::filesystem::path base = std::filesystem::canonical(dir.path());
+    struct Case {
+        const char* what;
+        const char* file;
+        bool insideDlopen;
+        bool isModule;  // else the fixture, which answers nothing
+    };
+    const Case cases[] = {
+        {"the module, inside dlopen", DTM_MODULE_FILE, true, true},
+        {"the module, after its first load", DTM_MODULE_FILE, false, true},
+        {"a library of one segment, inside dlopen", DTM_FIXTURE_ONE_SEGMENT, true, false},
+    };
+    int count = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path module = base / (std::to_string(++count) + ".so");
+        std::filesystem::copy_file(c.file, module);
+        FixtureMarks marks;
+        std::optional<Breakpoint> breakpoint;
+        if (c.insideDlopen) whenLoaded() = [&](void* library) { breakpoint.emplace(dlsym(library, "GetInformation")); };
+        try {
+            dtmhost::ModuleFile first(module.string());
+            if (!breakpoint) breakpoint.emplace(reinterpret_cast<void*>(first.getInformation));
+            if (!breakpoint->error().empty()) GTEST_SKIP() << breakpoint->error();
+            EXPECT_EQ(breakpoint->inCode(), Breakpoint::kInstruction);
+            dtmhost::ModuleFile again(module.string());
+            EXPECT_EQ(again.getInformation, first.getInformation);
+            breakpoint->putBack();
+            std::unique_ptr<IModuleInformation> info(first.getInformation());
+            EXPECT_EQ(info != nullptr, c.isModule);
+            if (info != nullptr) {
+                EXPECT_EQ(info->getModulePath().str(), module.string());
+            }
+            EXPECT_EQ(FixtureMarks::called(), !c.isModule);
+        } catch (const std::runtime_error& e) {
+            ADD_FAILURE() << e.what();
+        }
+        whenLoaded() = nullptr;
+    }
+#endif
+}
+
+// The kernel's tracing file system: where it is mounted, or, where it is
+// not, mounted on a folder of its own for as long as this lives (as root).
+class Tracing {
+public:
+    Tracing() {
+        std::ifstream mounts("/proc/self/mounts");
+        for (std::string source, folder, type, rest; mounts >> source >> folder >> type && std::getline(mounts, rest);) {
+            if (type == "tracefs" && folder.find('\\') == std::string::npos) {
+                folder_ = folder;
+                return;
+            }
+        }
+        if (mount("nodev", mountPoint_.path().c_str(), "tracefs", 0, nullptr) != 0) {
+            error_ = std::string("tracefs is not mounted and cannot be: ") + std::strerror(errno);
+            return;
+        }
+        folder_ = mountPoint_.path();
+        mounted_ = true;
+    }
+    ~Tracing() {
+        if (mounted_ && umount2(folder_.c_str(), 0) != 0) umount2(folder_.c_str(), MNT_DETACH);
+    }
+    Tracing(const Tracing&) = delete;
+    Tracing& operator=(const Tracing&) = delete;
+
+    const std::filesystem::path& folder() const { return folder_; }
+    // Why there is no tracefs; empty where there is.
+    const std::string& error() const { return error_; }
+
+private:
+    TemporaryDirectory mountPoint_;
+    std::filesystem::path folder_;
+    bool mounted_ = false;
+    std::string error_;
+};
+
+// A probe on the instruction at `offset` of `file`, defined and enabled
+// through tracefs under a name of this process's own, as a tracer sets one;
+// removed when it goes.
+class Probe {
+public:
+    Probe(const std::filesystem::path& tracing, const std::filesystem::path& file, std::uint64_t offset)
+        : events_(tracing / "uprobe_events"), name_("dtm_module_test_" + std::to_string(getpid())),
+          enable_(tracing / "events" / "uprobes" / name_ / "enable") {
+        char at[32];
+        std::snprintf(at, sizeof at, ":0x%llx", static_cast<unsigned long long>(offset));
+        if (error_ = append(events_, "p:" + name_ + " " + file.string() + at); !error_.empty()) return;
+        defined_ = true;
+        if (error_ = append(enable_, "1"); !error_.empty()) return;
+        enabled_ = true;
+    }
+    ~Probe() {
+        if (enabled_) {
+            EXPECT_EQ(append(enable_, "0"), "");
+        }
+        if (defined_) {
+            EXPECT_EQ(append(events_, "-:" + name_), "");
+        }
+    }
+    Probe(const Probe&) = delete;
+    Probe& operator=(const Probe&) = delete;
+
+    // Why the probe could not be set; empty where it was.
+    const std::string& error() const { return error_; }
+
+private:
+    // Adds `text` to a file of tracefs (never truncating it: that would
+    // remove every probe); the reason where it cannot.
+    static std::string append(const std::filesystem::path& file, const std::string& text) {
+        const int fd = open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+        if (fd < 0) return file.string() + ": " + std::strerror(errno);
+        const bool whole = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+        const std::string reason = whole ? "" : "writing " + text + " to " + file.string() + ": " + std::strerror(errno);
+        close(fd);
+        return reason;
+    }
+
+    std::filesystem::path events_;
+    std::string name_;
+    std::filesystem::path enable_;
+    bool defined_ = false;
+    bool enabled_ = false;
+    std::string error_;
+};
+
+// A tracer's probe on the module's GetInformation, which the kernel writes
+// into every mapping of the file, before the module is loaded: the module
+// loads with the probe in its code, and answers through it.
+TEST(ModuleFileLoading, AProbeInTheModulesCodeNeverRefusesIt) {
+    TemporaryDirectory dir;
+    const std::filesystem::path module = std::filesystem::canonical(dir.path()) / "module.so";
+    std::filesystem::copy_file(DTM_MODULE_FILE, module);
+    const ElfFile file(module);
+    const std::uint64_t offset = file.symbolOffset("GetInformation");
+    ASSERT_NE(offset, 0u);
+    const Tracing tracing;
+    if (!tracing.error().empty()) GTEST_SKIP() << tracing.error();
+    const Probe probe(tracing.folder(), module, offset);
+    if (!probe.error().empty()) GTEST_SKIP() << "no probe can be set: " << probe.error();
+
+    dtmhost::ModuleFile loaded(module.string());
+    if (*reinterpret_cast<const volatile char*>(loaded.getInformation) == file.bytes()[offset])
+        GTEST_SKIP() << "the kernel wrote no probe into the module's mapping";
+    std::unique_ptr<IModuleInformation> info(loaded.getInformation());
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->getModulePath().str(), module.string());
 }
 
 // Where a filter of system calls refuses process_vm_readv (a container's or

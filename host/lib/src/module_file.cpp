@@ -125,10 +125,6 @@ std::string refusal(int file) {
         const std::uint64_t end = segment.p_offset + segment.p_filesz;
         if (segment.p_type != PT_LOAD) continue;
         if (end > size || end < segment.p_offset) return truncated(end, "its loaded segments");
-        // The loaded file is compared with this one by what it maps and
-        // does not write, which must be readable.
-        if ((segment.p_flags & (PF_R | PF_W)) == 0 && segment.p_filesz > 0)
-            return "a loaded segment may be neither read nor written (execute-only code is not supported)";
     }
     if (header.e_shoff != 0) {
         const std::uint64_t sectionsEnd = header.e_shoff + std::uint64_t{header.e_shnum} * header.e_shentsize;
@@ -204,15 +200,71 @@ bool imageOf(void* handle, Image& image) {
     return search.found;
 }
 
+// Bytes of the file that the loader maps at `address` (relative to the
+// library's base) and nothing writes.
+struct Range {
+    std::uint64_t offset = 0;
+    std::uint64_t address = 0;
+    std::uint64_t length = 0;
+};
+
+// The ranges of the file that a library loaded from it holds as they are in
+// the file: every loaded segment that is read but neither written nor
+// executed, whole; and, inside a loaded segment that is read and executed
+// but not written, what is not code: the notes (the build-id among them)
+// and, where the file has section headers, its sections that are loaded
+// and are neither code nor zeroed at load. Each range lies inside such a
+// segment's bytes from the file, and its address is found from that
+// segment's. Nothing of a segment that may not be read is taken.
+std::vector<Range> comparedRanges(int file, const Elf64_Ehdr& header, const std::vector<Elf64_Phdr>& segments) {
+    auto readOnly = [](const Elf64_Phdr& segment) {
+        return segment.p_type == PT_LOAD && (segment.p_flags & (PF_R | PF_W)) == PF_R;
+    };
+    std::vector<Range> ranges;
+    for (const Elf64_Phdr& segment : segments)
+        if (readOnly(segment) && (segment.p_flags & PF_X) == 0)
+            ranges.push_back({segment.p_offset, segment.p_vaddr, segment.p_filesz});
+    // Bytes at `offset` that lie wholly inside a segment that is read and
+    // executed.
+    auto addBesideCode = [&](std::uint64_t offset, std::uint64_t length) {
+        for (const Elf64_Phdr& segment : segments) {
+            if (!readOnly(segment) || (segment.p_flags & PF_X) == 0 || offset < segment.p_offset ||
+                length > segment.p_filesz || offset - segment.p_offset > segment.p_filesz - length)
+                continue;
+            ranges.push_back({offset, segment.p_vaddr + (offset - segment.p_offset), length});
+            return;
+        }
+    };
+    for (const Elf64_Phdr& segment : segments)
+        if (segment.p_type == PT_NOTE) addBesideCode(segment.p_offset, segment.p_filesz);
+    if (header.e_shoff != 0 && header.e_shentsize >= sizeof(Elf64_Shdr)) {
+        for (Elf64_Half i = 0; i < header.e_shnum; ++i) {
+            Elf64_Shdr section{};
+            if (!readAt(file, header.e_shoff + std::uint64_t{i} * header.e_shentsize, &section, sizeof section)) break;
+            if ((section.sh_flags & (SHF_ALLOC | SHF_EXECINSTR)) == SHF_ALLOC && section.sh_type != SHT_NOBITS)
+                addBesideCode(section.sh_offset, section.sh_size);
+        }
+    }
+    return ranges;
+}
+
 // Whether the library loaded as `handle` is the file open at `file`: it has
-// the file's program headers, so that it is mapped as the file says, and
-// every segment it maps without writing (its code, read-only data, symbol
-// tables and relocations, which the loader does not change) holds the
-// file's bytes. Neither /proc nor any privilege is needed, and it holds on
-// every file system (overlayfs too, where the loader's mappings name
-// another device than the descriptor). A library whose code the loader must
-// write into (text relocations, which position-independent code has none
-// of) never compares equal, and is refused as replaced.
+// the file's program headers, so that it is mapped as the file says, and it
+// holds the file's bytes wherever the file maps what the loader does not
+// change (comparedRanges: read-only data, symbol tables, relocations and
+// notes). Its code is never compared: a debugger writes its breakpoints
+// into it, a tracer's probe is written into every mapping of the file, and
+// a live patch changes it, none of which makes the library another file. A
+// file of another build is told apart by its build-id or its read-only
+// data; where a library maps everything in one segment that is read and
+// executed and has neither notes nor section headers, only its program
+// headers are compared. Neither /proc nor any privilege is needed, and it
+// holds on every file system (overlayfs too, where the loader's mappings
+// name another device than the descriptor). The loader writes text
+// relocations (which position-independent code has none of) into segments
+// that are not writable: those in code are not seen, and those in the
+// read-only bytes compared make the library compare unequal, so that it is
+// refused as replaced.
 bool isTheFile(void* handle, int file) {
     Image image;
     if (!imageOf(handle, image)) return false;
@@ -229,12 +281,11 @@ bool isTheFile(void* handle, int file) {
     }
     constexpr std::size_t kChunk = 1 << 16;
     const std::unique_ptr<unsigned char[]> fromFile(new unsigned char[kChunk]), fromMemory(new unsigned char[kChunk]);
-    for (const Elf64_Phdr& segment : headers) {
-        if (segment.p_type != PT_LOAD || (segment.p_flags & PF_W) != 0) continue;
-        for (std::uint64_t done = 0; done < segment.p_filesz;) {
-            const std::size_t length = static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, segment.p_filesz - done));
-            if (!readAt(file, segment.p_offset + done, fromFile.get(), length) ||
-                !copyFromMemory(image.base + segment.p_vaddr + done, fromMemory.get(), length) ||
+    for (const Range& range : comparedRanges(file, header, headers)) {
+        for (std::uint64_t done = 0; done < range.length;) {
+            const std::size_t length = static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, range.length - done));
+            if (!readAt(file, range.offset + done, fromFile.get(), length) ||
+                !copyFromMemory(image.base + range.address + done, fromMemory.get(), length) ||
                 std::memcmp(fromFile.get(), fromMemory.get(), length) != 0)
                 return false;
             done += length;
@@ -263,7 +314,8 @@ bool heldByLoader(const std::string& path) {
 // traces, debuggers, $ORIGIN, the loader's own messages), knows the module
 // by that path. What was loaded is then compared with the file checked,
 // which is read through the descriptor; a file put in the path's place
-// meanwhile is unloaded before anything of it is called, and refused.
+// meanwhile is unloaded before any of its functions is called (its
+// constructors have run), and refused.
 ModuleFile::ModuleFile(const std::string& path) : path_(named(path)) {
     // The path as every message shows it, escaped once.
     const std::string shown = path_.empty() ? std::string("\"\"") : win::escapedForMessage(path_);

@@ -23,13 +23,23 @@ public:
     // loaded by its path, so that the loader (and stack traces, debuggers
     // and $ORIGIN) knows the module by that path. The library loaded is then
     // compared with the file checked, read through the descriptor: its
-    // program headers, and the bytes of every segment it maps without
-    // writing. A file put in the path's place meanwhile is unloaded before
-    // any of its functions is called ("the file was replaced while it was
-    // loaded"); its constructors have run. The loader gives a library it
-    // holds by that path already: where the file has been replaced since,
-    // that library is not the file checked, and the load is refused too.
-    // The descriptor is closed once the comparison is made.
+    // program headers, and the bytes that it maps and nothing writes, other
+    // than its code: every segment read but neither written nor executed,
+    // and in a segment read and executed, its notes (the build-id) and the
+    // sections that are not code. Code is never compared, so that a
+    // debugger's breakpoints, a tracer's probes and live patches never
+    // refuse the module. A file put in the path's place meanwhile (a file of
+    // another build, with another build-id or other read-only data) is
+    // unloaded before any of its functions is called ("the file was replaced
+    // while it was loaded"); its constructors have run. A library of one
+    // segment read and executed, without notes or section headers, is
+    // compared by its program headers alone: a file swapped in with the same
+    // headers is not told apart. The loader gives a library it holds by that
+    // path already: where the file has been replaced since, that library is
+    // not the file checked, and the load is refused too. The descriptor is
+    // closed once the comparison is made. This tells a file swapped in
+    // during an update from the file checked; it is no guard against whoever
+    // may replace the module file.
     explicit ModuleFile(const std::string& path);
     ModuleFile(const ModuleFile&) = delete;
     ModuleFile& operator=(const ModuleFile&) = delete;
