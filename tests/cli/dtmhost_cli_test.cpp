@@ -4,6 +4,7 @@
 #include <spawn.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -1218,6 +1219,69 @@ TEST(DtmhostLoading, WithoutProcTheModuleIsLoadedByItsPath) {
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_THAT(r.out, HasSubstr("\"modulePath\":\"" + fs::canonical(DTM_MODULE_FILE).string() + "\""));
     }
+}
+
+// Under a filter of system calls that answers the calls it does not know
+// with EPERM (as container runtimes' filters did for calls newer than
+// them), each command does what it does without the filter: the module is
+// loaded and compared, a resource is written to a new file and over an old
+// one, and the registry file is made in a new folder and changed, in a
+// folder of its own (0700). Checks made for a clearer message, which ask
+// through such calls, refuse nothing where the filter gives no answer.
+TEST(DtmhostCommands, AFilterThatRefusesNewerSystemCallsChangesNothing) {
+    TempDir plain, filtered;
+    // The shell checks that the filter is in place, then starts dtmhost in
+    // the test's folder.
+    auto inFolderOf = [](const TempDir& dir) {
+        return "grep -q '^Seccomp:[[:space:]]*2$' /proc/self/status && cd '" + dir.path().string() + "' && exec \"$0\" \"$@\"";
+    };
+    const std::vector<std::string> underFilter = {DENY_CALLS_PROGRAM,
+                                                  std::to_string(SYS_faccessat2),
+                                                  std::to_string(SYS_statx),
+                                                  std::to_string(SYS_process_vm_readv),
+                                                  std::to_string(SYS_renameat2),
+                                                  "--",
+                                                  "/bin/sh",
+                                                  "-c",
+                                                  inFolderOf(filtered)};
+    const Result probe = run(filtered, {}, {}, Output::file, {DENY_CALLS_PROGRAM, "--", "/bin/true"});
+    if (probe.status == 125) GTEST_SKIP() << "no filter of system calls can be installed here: " << probe.err;
+    const std::map<std::string, std::string> store = {{"DTM_REGISTRY_FILE", "new/registry.reg"}};
+    struct Step {
+        const char* what;
+        std::vector<std::string> args;
+        std::map<std::string, std::string> environment = {};
+    };
+    const Step steps[] = {
+        {"loading the module", {"info"}},
+        {"a resource to a new file", {"resource", "string", "1000", "out.txt"}},
+        {"a resource over an old file", {"resource", "bitmap", "103", "out.txt"}},
+        {"register, making the registry file's folder", {"register"}, store},
+        {"unregister", {"unregister"}, store},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const Result expected = run(plain, step.args, step.environment, Output::file, startIn(plain.path()));
+        ASSERT_EQ(expected.status, 0) << expected.err;
+        const Result r = run(filtered, step.args, step.environment, Output::file, underFilter);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, expected.out);
+        EXPECT_EQ(r.err, expected.err);
+    }
+    // The same files, with the same contents and modes.
+    auto files = [](const TempDir& dir) {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::recursive_directory_iterator(dir.path())) {
+            std::ostringstream line;
+            line << fs::relative(entry.path(), dir.path()).string() << ' ' << std::oct
+                 << static_cast<unsigned>(entry.symlink_status().permissions());
+            if (entry.is_regular_file()) line << ' ' << std::hash<std::string>{}(readFile(entry.path()));
+            found.push_back(line.str());
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    EXPECT_EQ(files(filtered), files(plain));
 }
 
 // ---------------------------------------------------------------- version
