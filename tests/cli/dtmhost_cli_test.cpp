@@ -25,6 +25,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "module_refusals.h"
@@ -390,13 +391,14 @@ struct Arguments {
 
 void PrintTo(const Arguments& a, std::ostream* os) { *os << a.what; }
 
-std::string inFolder(std::string text, const TempDir& dir) {
+std::string inFolder(std::string text, const std::string& folder) {
     for (auto at = text.find('@'); at != std::string::npos; at = text.find('@', at + 1)) {
-        text.replace(at, 1, dir.path().string());
-        at += dir.path().string().size() - 1;
+        text.replace(at, 1, folder);
+        at += folder.size() - 1;
     }
     return text;
 }
+std::string inFolder(std::string text, const TempDir& dir) { return inFolder(std::move(text), dir.path().string()); }
 
 class DtmhostArguments : public ::testing::TestWithParam<Arguments> {};
 
@@ -1086,6 +1088,84 @@ TEST(DtmhostMessages, TextsEscapedBeforeAreEscapedOnceStill) {
     EXPECT_THAT(r.err, HasSubstr("service access by code is refused: " + dir.path().string() + "/" + kHostileShown +
                                  ".reg: line 1: the file does not start with REGEDIT4"));
     EXPECT_FALSE(holdsRawControls(r.err)) << r.err;
+}
+
+// What dtmhost says where something fails says what happened, and only
+// that: a hint at - belongs to a name that is refused, not to a write into
+// standard output that failed (- fails the same way), and a missing module
+// is looked for where an installed dtmhost has it. One row per message:
+// the whole of both streams, and nothing made in the test's folder. "@" in
+// an argument, a variable or the streams stands for the test's folder, with
+// links followed.
+TEST(DtmhostMessages, SayWhatHappens) {
+    const std::string moduleName = fs::path(DTM_MODULE_FILE).filename().string();
+    // dtmhost copied to @/prefix/bin, as installed there without its module.
+    const auto installedAlone = [](const fs::path& folder) {
+        fs::create_directories(folder / "prefix" / "bin");
+        fs::copy_file(DTMHOST_PROGRAM, folder / "prefix" / "bin" / "dtmhost");
+        return std::string();
+    };
+    const std::vector<std::string> runInstalled = {"/bin/sh", "-c", "exec \"$DTM_TEST_FOLDER/prefix/bin/dtmhost\" \"$@\""};
+    const std::map<std::string, std::string> inTheFolder = {{"DTM_TEST_FOLDER", "@"}};
+    const std::string installedModule = "@/prefix/bin/" DTM_MODULE_FROM_BINDIR "/" + moduleName;
+    struct Row {
+        const char* what;
+        std::vector<std::string> args;
+        int status;
+        std::string out;  // not read where standard output is a full device
+        std::string err;
+        Output output = Output::file;
+        std::map<std::string, std::string> environment = {};
+        // Makes what the row needs in the folder; answers why the row cannot
+        // run here, or nothing.
+        std::function<std::string(const fs::path&)> prepare = {};
+        std::vector<std::string> launcher = {};
+    };
+    const Row rows[] = {
+        {.what = "a write into standard output named through /proc that fails",
+         .args = {"resource", "string", "1000", "/dev/stdout"}, .status = 1, .out = "",
+         .err = "dtmhost: cannot write /dev/stdout (a link to /proc/self/fd/1): No space left on device\n",
+         .output = Output::full},
+        {.what = "a write into standard output named - that fails", .args = {"resource", "string", "1000", "-"}, .status = 1,
+         .out = "", .err = "dtmhost: cannot write the output: No space left on device\n", .output = Output::full},
+        {.what = "an installed dtmhost without its module: its version", .args = {"--version"}, .status = 0,
+         .out = std::string("dtmhost ") + DTMHOST_VERSION + "\nmodule " + installedModule + ": no such file\n", .err = "",
+         .environment = inTheFolder, .prepare = installedAlone, .launcher = runInstalled},
+        {.what = "an installed dtmhost without its module: a command", .args = {"info"}, .status = 1, .out = "",
+         .err = "dtmhost: cannot load module " + installedModule + ": No such file or directory\n",
+         .environment = inTheFolder, .prepare = installedAlone, .launcher = runInstalled},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        TempDir dir;
+        const std::string folder = fs::canonical(dir.path()).string();
+        const auto here = [&](const std::string& text) { return inFolder(text, folder); };
+        if (row.prepare) {
+            if (const std::string reason = row.prepare(folder); !reason.empty()) {
+                std::cout << "skipped (" << row.what << "): " << reason << "\n";
+                continue;
+            }
+        }
+        // What the folder holds, but dtmhost's streams.
+        const auto contents = [&] {
+            std::vector<std::string> names;
+            for (const auto& entry : fs::recursive_directory_iterator(folder))
+                if (entry.path().parent_path() != folder || (entry.path().filename() != "stdout" && entry.path().filename() != "stderr"))
+                    names.push_back(entry.path().string());
+            std::sort(names.begin(), names.end());
+            return names;
+        };
+        const std::vector<std::string> made = contents();
+        std::vector<std::string> args;
+        for (const std::string& arg : row.args) args.push_back(here(arg));
+        std::map<std::string, std::string> environment;
+        for (const auto& [name, value] : row.environment) environment[name] = here(value);
+        const Result r = run(dir, args, environment, row.output, row.launcher);
+        EXPECT_EQ(r.status, row.status) << r.err;
+        EXPECT_EQ(r.out, here(row.out));
+        EXPECT_EQ(r.err, here(row.err));
+        EXPECT_EQ(contents(), made);
+    }
 }
 
 // ---------------------------------------------------------------- loading
