@@ -4,6 +4,7 @@
 #include <spawn.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -24,6 +25,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "module_refusals.h"
@@ -389,13 +391,14 @@ struct Arguments {
 
 void PrintTo(const Arguments& a, std::ostream* os) { *os << a.what; }
 
-std::string inFolder(std::string text, const TempDir& dir) {
+std::string inFolder(std::string text, const std::string& folder) {
     for (auto at = text.find('@'); at != std::string::npos; at = text.find('@', at + 1)) {
-        text.replace(at, 1, dir.path().string());
-        at += dir.path().string().size() - 1;
+        text.replace(at, 1, folder);
+        at += folder.size() - 1;
     }
     return text;
 }
+std::string inFolder(std::string text, const TempDir& dir) { return inFolder(std::move(text), dir.path().string()); }
 
 class DtmhostArguments : public ::testing::TestWithParam<Arguments> {};
 
@@ -1087,6 +1090,84 @@ TEST(DtmhostMessages, TextsEscapedBeforeAreEscapedOnceStill) {
     EXPECT_FALSE(holdsRawControls(r.err)) << r.err;
 }
 
+// What dtmhost says where something fails says what happened, and only
+// that: a hint at - belongs to a name that is refused, not to a write into
+// standard output that failed (- fails the same way), and a missing module
+// is looked for where an installed dtmhost has it. One row per message:
+// the whole of both streams, and nothing made in the test's folder. "@" in
+// an argument, a variable or the streams stands for the test's folder, with
+// links followed.
+TEST(DtmhostMessages, SayWhatHappens) {
+    const std::string moduleName = fs::path(DTM_MODULE_FILE).filename().string();
+    // dtmhost copied to @/prefix/bin, as installed there without its module.
+    const auto installedAlone = [](const fs::path& folder) {
+        fs::create_directories(folder / "prefix" / "bin");
+        fs::copy_file(DTMHOST_PROGRAM, folder / "prefix" / "bin" / "dtmhost");
+        return std::string();
+    };
+    const std::vector<std::string> runInstalled = {"/bin/sh", "-c", "exec \"$DTM_TEST_FOLDER/prefix/bin/dtmhost\" \"$@\""};
+    const std::map<std::string, std::string> inTheFolder = {{"DTM_TEST_FOLDER", "@"}};
+    const std::string installedModule = "@/prefix/bin/" DTM_MODULE_FROM_BINDIR "/" + moduleName;
+    struct Row {
+        const char* what;
+        std::vector<std::string> args;
+        int status;
+        std::string out;  // not read where standard output is a full device
+        std::string err;
+        Output output = Output::file;
+        std::map<std::string, std::string> environment = {};
+        // Makes what the row needs in the folder; answers why the row cannot
+        // run here, or nothing.
+        std::function<std::string(const fs::path&)> prepare = {};
+        std::vector<std::string> launcher = {};
+    };
+    const Row rows[] = {
+        {.what = "a write into standard output named through /proc that fails",
+         .args = {"resource", "string", "1000", "/dev/stdout"}, .status = 1, .out = "",
+         .err = "dtmhost: cannot write /dev/stdout (a link to /proc/self/fd/1): No space left on device\n",
+         .output = Output::full},
+        {.what = "a write into standard output named - that fails", .args = {"resource", "string", "1000", "-"}, .status = 1,
+         .out = "", .err = "dtmhost: cannot write the output: No space left on device\n", .output = Output::full},
+        {.what = "an installed dtmhost without its module: its version", .args = {"--version"}, .status = 0,
+         .out = std::string("dtmhost ") + DTMHOST_VERSION + "\nmodule " + installedModule + ": no such file\n", .err = "",
+         .environment = inTheFolder, .prepare = installedAlone, .launcher = runInstalled},
+        {.what = "an installed dtmhost without its module: a command", .args = {"info"}, .status = 1, .out = "",
+         .err = "dtmhost: cannot load module " + installedModule + ": No such file or directory\n",
+         .environment = inTheFolder, .prepare = installedAlone, .launcher = runInstalled},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        TempDir dir;
+        const std::string folder = fs::canonical(dir.path()).string();
+        const auto here = [&](const std::string& text) { return inFolder(text, folder); };
+        if (row.prepare) {
+            if (const std::string reason = row.prepare(folder); !reason.empty()) {
+                std::cout << "skipped (" << row.what << "): " << reason << "\n";
+                continue;
+            }
+        }
+        // What the folder holds, but dtmhost's streams.
+        const auto contents = [&] {
+            std::vector<std::string> names;
+            for (const auto& entry : fs::recursive_directory_iterator(folder))
+                if (entry.path().parent_path() != folder || (entry.path().filename() != "stdout" && entry.path().filename() != "stderr"))
+                    names.push_back(entry.path().string());
+            std::sort(names.begin(), names.end());
+            return names;
+        };
+        const std::vector<std::string> made = contents();
+        std::vector<std::string> args;
+        for (const std::string& arg : row.args) args.push_back(here(arg));
+        std::map<std::string, std::string> environment;
+        for (const auto& [name, value] : row.environment) environment[name] = here(value);
+        const Result r = run(dir, args, environment, row.output, row.launcher);
+        EXPECT_EQ(r.status, row.status) << r.err;
+        EXPECT_EQ(r.out, here(row.out));
+        EXPECT_EQ(r.err, here(row.err));
+        EXPECT_EQ(contents(), made);
+    }
+}
+
 // ---------------------------------------------------------------- loading
 
 // A launcher that starts dtmhost with `folder` as its current folder.
@@ -1218,6 +1299,69 @@ TEST(DtmhostLoading, WithoutProcTheModuleIsLoadedByItsPath) {
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_THAT(r.out, HasSubstr("\"modulePath\":\"" + fs::canonical(DTM_MODULE_FILE).string() + "\""));
     }
+}
+
+// Under a filter of system calls that answers the calls it does not know
+// with EPERM (as container runtimes' filters did for calls newer than
+// them), each command does what it does without the filter: the module is
+// loaded and compared, a resource is written to a new file and over an old
+// one, and the registry file is made in a new folder and changed, in a
+// folder of its own (0700). Checks made for a clearer message, which ask
+// through such calls, refuse nothing where the filter gives no answer.
+TEST(DtmhostCommands, AFilterThatRefusesNewerSystemCallsChangesNothing) {
+    TempDir plain, filtered;
+    // The shell checks that the filter is in place, then starts dtmhost in
+    // the test's folder.
+    auto inFolderOf = [](const TempDir& dir) {
+        return "grep -q '^Seccomp:[[:space:]]*2$' /proc/self/status && cd '" + dir.path().string() + "' && exec \"$0\" \"$@\"";
+    };
+    const std::vector<std::string> underFilter = {DENY_CALLS_PROGRAM,
+                                                  std::to_string(SYS_faccessat2),
+                                                  std::to_string(SYS_statx),
+                                                  std::to_string(SYS_process_vm_readv),
+                                                  std::to_string(SYS_renameat2),
+                                                  "--",
+                                                  "/bin/sh",
+                                                  "-c",
+                                                  inFolderOf(filtered)};
+    const Result probe = run(filtered, {}, {}, Output::file, {DENY_CALLS_PROGRAM, "--", "/bin/true"});
+    if (probe.status == 125) GTEST_SKIP() << "no filter of system calls can be installed here: " << probe.err;
+    const std::map<std::string, std::string> store = {{"DTM_REGISTRY_FILE", "new/registry.reg"}};
+    struct Step {
+        const char* what;
+        std::vector<std::string> args;
+        std::map<std::string, std::string> environment = {};
+    };
+    const Step steps[] = {
+        {"loading the module", {"info"}},
+        {"a resource to a new file", {"resource", "string", "1000", "out.txt"}},
+        {"a resource over an old file", {"resource", "bitmap", "103", "out.txt"}},
+        {"register, making the registry file's folder", {"register"}, store},
+        {"unregister", {"unregister"}, store},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const Result expected = run(plain, step.args, step.environment, Output::file, startIn(plain.path()));
+        ASSERT_EQ(expected.status, 0) << expected.err;
+        const Result r = run(filtered, step.args, step.environment, Output::file, underFilter);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, expected.out);
+        EXPECT_EQ(r.err, expected.err);
+    }
+    // The same files, with the same contents and modes.
+    auto files = [](const TempDir& dir) {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::recursive_directory_iterator(dir.path())) {
+            std::ostringstream line;
+            line << fs::relative(entry.path(), dir.path()).string() << ' ' << std::oct
+                 << static_cast<unsigned>(entry.symlink_status().permissions());
+            if (entry.is_regular_file()) line << ' ' << std::hash<std::string>{}(readFile(entry.path()));
+            found.push_back(line.str());
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    EXPECT_EQ(files(filtered), files(plain));
 }
 
 // ---------------------------------------------------------------- version

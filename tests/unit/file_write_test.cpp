@@ -7,6 +7,7 @@
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -28,6 +29,7 @@
 #include <gmock/gmock.h>
 
 #include "file_test_support.h"
+#include "tools/deny_calls.h"
 #include "win/file_write.h"
 #include "win/registry.h"
 
@@ -583,6 +585,59 @@ TEST_F(FileWrite, WhatTheFolderDecidesIsDecidedBeforeAnythingIsMade) {
         }
     }
     std::filesystem::remove(elsewhere);
+}
+
+// Where a filter of system calls answers the calls newer than it with EPERM
+// (faccessat2, statx, renameat2), the checks made for a clearer message
+// refuse nothing that the system allows: a new file is written in a folder
+// that anyone may write, and a file that this user may write but not read
+// is refused as one that may not be read. A folder that this user may not
+// write is still named, as the older call tells.
+TEST_F(FileWrite, UnderAFilterOfNewerSystemCallsTheChecksRefuseOnlyWhatTheSystemRefuses) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can act as another user";
+    const std::string folder = directory_.string();
+    const std::string file = file_.string();
+    auto underFilter = [](std::string (*work)(const std::string&), const std::string& path) {
+        return asAnotherUser([&] {
+            return test_tools::denyCalls({SYS_faccessat2, SYS_statx, SYS_renameat2}) ? work(path)
+                                                                                     : "no filter: "s + std::strerror(errno);
+        });
+    };
+    struct Case {
+        const char* what;
+        mode_t folderMode;
+        mode_t fileMode;  // of the superuser's file there; 0: none
+        std::vector<Writer> writers;
+        std::string answer;
+    };
+    const std::vector<Writer> both(std::begin(kWriters), std::end(kWriters));
+    const Case cases[] = {
+        {"a new file in a folder that anyone may write", 0777, 0, both, "done"},
+        {"a new file in a folder that may not be written", 0555, 0, both,
+         folder + " may not be written by this user (uid 4242); it belongs to uid 0, mode 0555; a file in it is written "
+                  "whole, through a new file beside it, so its folder must be writable"},
+        {"a file that may be written but not read", 0777, 0602, {kWriters[0]},
+         file + " may not be read by this user (uid 4242); it belongs to uid 0, mode 0602"},
+    };
+    for (const Case& c : cases) {
+        for (const Writer& writer : c.writers) {
+            SCOPED_TRACE(std::string(c.what) + ", " + writer.name);
+            if (c.fileMode != 0) {
+                writeText(file_, kOtherModules);
+                ASSERT_EQ(::chmod(file_.c_str(), c.fileMode), 0);
+            }
+            const std::vector<std::string> before = namesIn(directory_);
+            ASSERT_EQ(::chmod(directory_.c_str(), c.folderMode), 0);
+            EXPECT_EQ(underFilter(writer.write, file), c.answer);
+            ASSERT_EQ(::chmod(directory_.c_str(), 0755), 0);
+            if (c.answer == "done") {
+                EXPECT_TRUE(std::filesystem::is_regular_file(file_));
+            } else {
+                EXPECT_EQ(namesIn(directory_), before);  // no lock, no temporary
+            }
+            for (const std::string& name : namesIn(directory_)) std::filesystem::remove(directory_ / name);
+        }
+    }
 }
 
 // A link in a sticky folder that others may write (as /tmp is) may have been

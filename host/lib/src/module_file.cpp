@@ -372,12 +372,13 @@ std::string ModuleFile::defaultPath() {
     const std::string exe(self, static_cast<size_t>(n));
     const std::string dir = exe.substr(0, exe.rfind('/'));
     // In the build tree the module is built beside the program; where both
-    // are installed, it is in the module folder.
+    // are installed, it is in the module folder. Where neither is there,
+    // the installed module's path is given, so that the message about the
+    // missing file names where an installed dtmhost looks for it.
     const std::string beside = dir + "/" + DTM_DEFAULT_MODULE_NAME;
     const std::string installed = dir + "/" + DTM_MODULE_FROM_BINDIR + "/" + DTM_DEFAULT_MODULE_NAME;
     struct stat status {};
-    if (::stat(beside.c_str(), &status) != 0 && ::stat(installed.c_str(), &status) == 0) return installed;
-    return beside;
+    return ::stat(beside.c_str(), &status) == 0 ? beside : installed;
 }
 
 }  // namespace dtmhost

@@ -3,15 +3,19 @@
 #include "file_place.h"
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <linux/magic.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <utility>
 
 #include "file_messages.h"
@@ -139,11 +143,41 @@ std::string unchangeableFolder(int folder, const std::string& shown, bool replac
     return {};
 }
 
+namespace {
+
+// Whether this process holds any capability in its effective set; true
+// where that cannot be told.
+bool hasCapabilities() {
+    __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+    if (::syscall(SYS_capget, &header, data) != 0) return true;
+    return std::any_of(std::begin(data), std::end(data), [](const __user_cap_data_struct& d) { return d.effective != 0; });
+}
+
+}  // namespace
+
+int accessRefusal(int at, const char* name, int mode, int flags) {
+    int answer = ::faccessat(at, name, mode, flags | AT_EACCESS) == 0 ? 0 : errno;
+    // The C library asks through faccessat2 and takes the older call only
+    // where the system lacks the newer one (ENOSYS); a filter of system
+    // calls that predates it answers EPERM instead. The older call takes no
+    // flags and asks for the real user and groups, which are the effective
+    // ones where they are the same ids; for another user than the superuser
+    // it leaves out the process's capabilities, so it is asked only where
+    // the process has none.
+    if ((answer == EPERM || answer == ENOSYS) && flags == 0 && ::getuid() == ::geteuid() && ::getgid() == ::getegid() &&
+        (::geteuid() == 0 || !hasCapabilities()))
+        answer = ::syscall(SYS_faccessat, at, name, mode) == 0 ? 0 : errno;
+    // EPERM is also the answer for an immutable file, which
+    // unchangeableFolder names where the system can tell.
+    return answer == 0 || answer == EACCES || answer == EROFS ? answer : -1;
+}
+
 std::string unwritableFolder(int folder, const std::string& shown, const std::string& why) {
-    if (::faccessat(folder, ".", W_OK | X_OK, AT_EACCESS) == 0) return {};
-    if (errno == EROFS) return shown + " is on a read-only file system";
+    const int refusal = accessRefusal(folder, ".", W_OK | X_OK, 0);
+    if (refusal == EROFS) return shown + " is on a read-only file system";
     struct stat info {};
-    if ((errno != EACCES && errno != EPERM) || ::fstat(folder, &info) != 0) return {};
+    if (refusal != EACCES || ::fstat(folder, &info) != 0) return {};
     return notAllowed(shown, info, "written") + why;
 }
 

@@ -36,10 +36,19 @@ bool sharedStickyFolder(const struct stat& folder);
 // system cannot tell, nothing is refused). Empty where it does not refuse.
 std::string unchangeableFolder(int folder, const std::string& shown, bool replacing);
 
+// Whether this process, as its effective user and groups, may do `mode`
+// (R_OK, W_OK, X_OK, as access has them) to the file `name` in the folder
+// open as `at` (`flags`: 0 or AT_SYMLINK_NOFOLLOW), as the system answers:
+// 0 where it may, EACCES or EROFS where it may not, and -1 where the answer
+// tells nothing, as where a filter of system calls refuses the question
+// itself. It is asked for a clearer message before an action, which then
+// decides wherever this tells nothing.
+int accessRefusal(int at, const char* name, int mode, int flags);
+
 // Why this process may not make a file or folder in the folder open as
 // `folder`, shown as `shown` (`why` says what it would have made there):
 // that it may not write it, or that it is on a read-only file system. Empty
-// where it may.
+// where it may, and where the system does not tell.
 std::string unwritableFolder(int folder, const std::string& shown, const std::string& why);
 
 class FilePlace {

@@ -325,8 +325,11 @@ bool moveInPlace(const FilePlace& place, const std::string& temporary, bool repl
     const int folder = place.folder();
     if (!replacing) {
         if (::renameat2(folder, temporary.c_str(), folder, place.name().c_str(), RENAME_NOREPLACE) == 0) return true;
-        // File systems without the flag: the name was found free just before.
-        if (errno != EINVAL && errno != ENOSYS) return false;
+        // File systems without the flag, and systems or filters of system
+        // calls without renameat2 (a filter answers EPERM): the name was
+        // found free just before. Where the system itself refuses the rename
+        // (EPERM), the plain rename is refused as well.
+        if (errno != EINVAL && errno != ENOSYS && errno != EPERM) return false;
     }
     return ::renameat(folder, temporary.c_str(), folder, place.name().c_str()) == 0;
 }
@@ -559,11 +562,11 @@ bool writeFileWhole(const std::string& path, std::string_view contents, mode_t m
     // opened to append, as every program that writes there does.
     error = openFileRefusal(place);
     if (!error.empty()) return false;
+    if (descriptor != nullptr) *descriptor = place.descriptor();
     if (!writeAll(place.descriptor(), contents)) {
         error = systemError("cannot write", place.shown(), errno);
         return false;
     }
-    if (descriptor != nullptr) *descriptor = place.descriptor();
     return true;
 }
 

@@ -155,8 +155,8 @@ bool tryChange(const RegistryChange& change, const RegistryContents& contents, R
 // not exist reads as an empty registry. `read` tells which file was read,
 // so that the write can make sure that it replaces that one. A file that
 // this user may not read is refused as one that may not be read, or, for a
-// change (`toChange`) and where it may not be written either, as one that
-// may not be read or written.
+// change (`toChange`) and where the system says that it may not be written
+// either, as one that may not be read or written.
 bool readAt(const FilePlace& place, bool toChange, RegistryContents& contents, FileIdentity& read, std::string& error) {
     contents = RegistryContents();
     read = FileIdentity();
@@ -182,9 +182,9 @@ bool readAt(const FilePlace& place, bool toChange, RegistryContents& contents, F
         if (errno == ELOOP) error = place.shown() + " was changed by another process while it was being read";
         else if (errno == EACCES)
             error = notAllowed(file, info,
-                               !toChange || ::faccessat(place.folder(), place.name().c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) == 0
-                                   ? "read"
-                                   : "read or written");
+                               toChange && accessRefusal(place.folder(), place.name().c_str(), W_OK, AT_SYMLINK_NOFOLLOW) > 0
+                                   ? "read or written"
+                                   : "read");
         else error = systemError("cannot open", file, errno);
         return false;
     }

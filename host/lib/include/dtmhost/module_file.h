@@ -60,8 +60,10 @@ public:
 
     // The module built beside the running program (bin/<module file>), or,
     // when there is none, the installed module that the installed program
-    // finds relative to its own folder (../lib/dtm/<module file>). Throws
-    // std::runtime_error where the program's own folder cannot be found.
+    // finds relative to its own folder (../lib/dtm/<module file>), whether
+    // that exists or not: a message about a missing module names where an
+    // installed dtmhost looks for it. Throws std::runtime_error where the
+    // program's own folder cannot be found.
     static std::string defaultPath();
 
 private:

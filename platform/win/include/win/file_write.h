@@ -58,9 +58,10 @@ namespace win {
 // /proc/PID/fd/N) names no file in a folder: nothing is made or replaced
 // there. Where it is a descriptor of this process open for writing, the
 // contents are written into it, at its offset (at the end where it was
-// opened to append), and `descriptor` (may be null) is set to its number;
-// anything else (another process's descriptor, one open for reading only)
-// is refused before anything is made. `descriptor` is -1 otherwise.
+// opened to append), and `descriptor` (may be null) is set to its number,
+// also where that write fails; anything else (another process's descriptor,
+// one open for reading only) is refused before anything is made.
+// `descriptor` is -1 otherwise.
 bool writeFileWhole(const std::string& path, std::string_view contents, mode_t mode, std::string& error,
                     int* descriptor = nullptr);
 
