@@ -204,6 +204,7 @@ FilePlace::Step FilePlace::examinePart(Walk& walk, std::string part, bool last, 
     // following it: what it is and, for a link, its owner and its text all
     // come from that one descriptor.
     FileDescriptor entry;
+    int reason = 0;
     if (!last) {
         entry = FileDescriptor(::openat(walk.at.get(), part.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (entry.get() >= 0) {
@@ -211,19 +212,20 @@ FilePlace::Step FilePlace::examinePart(Walk& walk, std::string part, bool last, 
             walk.route = joined(walk.route, part);
             return Step::next;
         }
+        reason = errno;
     }
-    if (last || errno == ENOTDIR) entry = FileDescriptor(::openat(walk.at.get(), part.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (last || reason == ENOTDIR) {
+        entry = FileDescriptor(::openat(walk.at.get(), part.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (entry.get() < 0) reason = errno;
+    }
     if (entry.get() < 0) {
-        if (errno != ENOENT) return failed(error, errno);
+        if (reason != ENOENT) return failed(error, reason);
         if (last) return found(walk, std::move(part));
         if (make) return makeFolder(walk, std::move(part), error);
         // The rest is made by makeFolders, where a write needs it.
         walk.parts.push_front(std::move(part));
         missing_ = std::move(walk);
-        name_ = missing_.parts.back();
-        file_ = escapedForMessage(followed_);
-        shown_ = shownAs(followed_);
-        return Step::done;
+        return ended(missing_.parts.back());
     }
     struct stat info {};
     if (::fstat(entry.get(), &info) != 0) return failed(error, errno);
@@ -305,9 +307,7 @@ FilePlace::Step FilePlace::followProcessLink(Walk& walk, const std::string& part
     }
     held_ = std::move(target);
     folder_ = std::move(walk.at);
-    name_ = part;
-    file_ = shown_ = shownAs(followed_);
-    return Step::done;
+    return ended(part);
 }
 
 FilePlace::Step FilePlace::makeFolder(Walk& walk, std::string part, std::string& error) {
@@ -339,11 +339,17 @@ FilePlace::Step FilePlace::makeFolder(Walk& walk, std::string part, std::string&
 FilePlace::Step FilePlace::found(Walk& walk, std::string part) {
     // The walk ends at the file's name, in the folder reached; what stands
     // there (a file, a folder, nothing) is for the write to examine.
-    name_ = std::move(part);
     folder_ = std::move(walk.at);
-    file_ = escapedForMessage(followed_);
-    shown_ = shownAs(followed_);
     missing_ = Walk();
+    return ended(std::move(part));
+}
+
+FilePlace::Step FilePlace::ended(std::string name) {
+    // A file held open is shown, also as the file, as the name given that
+    // leads to it.
+    name_ = std::move(name);
+    shown_ = shownAs(followed_);
+    file_ = openFile_ == OpenFile::none ? escapedForMessage(followed_) : shown_;
     return Step::done;
 }
 
@@ -360,10 +366,12 @@ bool FilePlace::mayMake(const Walk& walk, std::string& error) const {
     // The first of the parts does not exist, and so nothing below it. A
     // ".." after a folder that does not exist leads nowhere, as the system
     // has it for any path through a missing folder.
-    for (const std::string& part : walk.parts) {
+    for (std::size_t at = 0; at < walk.parts.size(); ++at) {
+        const std::string& part = walk.parts[at];
         const bool tooLong = part.size() > longest;
         if (part == ".." || tooLong) {
-            failed(error, tooLong ? ENAMETOOLONG : ENOENT, "cannot create", &part == &walk.parts.back() ? shownAs(followed_) : foldersMade());
+            const bool last = at + 1 == walk.parts.size();
+            failed(error, tooLong ? ENAMETOOLONG : ENOENT, "cannot create", last ? shownAs(followed_) : foldersMade());
             return false;
         }
     }

@@ -126,6 +126,8 @@ private:
     Step makeFolder(Walk& walk, std::string part, std::string& error);
     // Ends the walk at the file's name `part` in the folder reached.
     Step found(Walk& walk, std::string part);
+    // Sets what the walk leaves: the file's name and how it is shown.
+    Step ended(std::string name);
     // Checks the parts of `walk` still to be made before anything is made.
     bool mayMake(const Walk& walk, std::string& error) const;
     // The one way a step fails: "<what> <subject>: <the system's reason>",
