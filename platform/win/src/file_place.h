@@ -58,12 +58,16 @@ public:
     bool folderExists() const { return folder_.get() >= 0; }
     // Makes the folders of the file that do not exist yet, each 0700
     // whatever the umask, and opens the last of them; links met meanwhile
-    // are followed under the same rule, and a folder that another process
-    // made first is entered only where it belongs to this user or to the
-    // owner of the folder it stands in. Every part still to be made is
-    // checked before the first folder is made (its length, a ".." after a
-    // folder that does not exist yet), and each folder made is flushed to
-    // disk with the folder it was made in. False with the reason.
+    // are followed under the same rule. A folder is made private and
+    // entered only where the descriptor that enters it shows the folder
+    // that this process made (this user's, empty, with no right for its
+    // group or others); anything else at its name was put there by another
+    // process meanwhile, and such a folder is entered only where it belongs
+    // to this user or to the owner of the folder it stands in, decided on
+    // that same descriptor. Every part still to be made is checked before
+    // the first folder is made (its length, a ".." after a folder that does
+    // not exist yet), and each folder made is flushed to disk with the
+    // folder it was made in. False with the reason.
     bool makeFolders(std::string& error);
 
     // The folder's descriptor (-1 while it does not exist) and the name.
@@ -124,6 +128,9 @@ private:
     Step followLink(Walk& walk, const std::string& part, const FileDescriptor& link, bool last, std::string& error);
     Step followProcessLink(Walk& walk, const std::string& part, const std::string& link, bool last, std::string& error);
     Step makeFolder(Walk& walk, std::string part, std::string& error);
+    // Enters the folder `part` that stands where this process made one, or
+    // where it found one made meanwhile: `entry` where it is open already.
+    Step enterMadeMeanwhile(Walk& walk, const std::string& part, FileDescriptor entry, std::string& error);
     // Ends the walk at the file's name `part` in the folder reached.
     Step found(Walk& walk, std::string part);
     // Sets what the walk leaves: the file's name and how it is shown.
