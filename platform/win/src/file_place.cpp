@@ -291,6 +291,7 @@ FilePlace::Step FilePlace::examinePart(Walk& walk, std::string part, bool last, 
         if (entry.get() < 0) reason = errno;
     }
     if (entry.get() < 0) {
+        if ((reason == ENOENT || reason == EACCES) && inProcessFolders(walk.at.get())) return failedInProc(walk, error, reason);
         if (reason != ENOENT) return failed(error, reason);
         if (last) return found(walk, std::move(part));
         if (make) return makeFolder(walk, std::move(part), error);
@@ -358,6 +359,7 @@ FilePlace::Step FilePlace::followLink(Walk& walk, const std::string& part, const
 FilePlace::Step FilePlace::followProcessLink(Walk& walk, const std::string& part, const std::string& link, bool last,
                                              std::string& error) {
     FileDescriptor target(::openat(walk.at.get(), part.c_str(), O_PATH | O_CLOEXEC));
+    if (target.get() < 0 && errno == EACCES) return failedInProc(walk, error, EACCES);
     struct stat found {};
     if (target.get() < 0 || ::fstat(target.get(), &found) != 0) return failed(error, errno, "cannot follow the link", link);
     if (S_ISDIR(found.st_mode) && !last) {
@@ -433,6 +435,19 @@ FilePlace::Step FilePlace::enterMadeMeanwhile(Walk& walk, const std::string& par
     walk.at = std::move(entry);
     walk.route = joined(walk.route, part);
     return Step::next;
+}
+
+FilePlace::Step FilePlace::failedInProc(const Walk& walk, std::string& error, int reason) {
+    // Nothing can be made in /proc: a name missing there leads nowhere. A
+    // process's folder that this user may not search keeps its open files
+    // from this user.
+    struct stat folder {};
+    if (reason != ENOENT && ::fstat(walk.at.get(), &folder) != 0) return failed(error, reason);
+    nowhereThroughProc_ = true;
+    error = shownAs(followed_) + " leads through /proc to ";
+    if (reason == ENOENT) error += "no open descriptor";
+    else error += "what a process of uid " + std::to_string(folder.st_uid) + " holds, which " + thisUser() + " may not examine";
+    return Step::failed;
 }
 
 FilePlace::Step FilePlace::found(Walk& walk, std::string part) {

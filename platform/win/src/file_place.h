@@ -51,9 +51,14 @@ public:
     // system's rule for shared folders has it; any other is refused,
     // wherever it stands on the way. A name that can only be a folder's
     // (ending in "/", "." or "..") is refused: "<path> is a folder, not a
-    // <what>". The folder need not exist (folderExists); nothing is made.
+    // <what>". So is a name that leads through /proc to nothing that this
+    // process may reach: to no open descriptor (nothing stands at a name
+    // there, and nothing can be made there), or into a process whose open
+    // files this user may not examine (leadsNowhereThroughProc tells these
+    // apart). The folder need not exist (folderExists); nothing is made.
     // False with the reason in `error`.
     bool find(const std::string& path, std::string_view what, std::string& error);
+    bool leadsNowhereThroughProc() const { return nowhereThroughProc_; }
 
     bool folderExists() const { return folder_.get() >= 0; }
     // Makes the folders of the file that do not exist yet, each 0700
@@ -131,6 +136,8 @@ private:
     // Enters the folder `part` that stands where this process made one, or
     // where it found one made meanwhile: `entry` where it is open already.
     Step enterMadeMeanwhile(Walk& walk, const std::string& part, FileDescriptor entry, std::string& error);
+    // Refuses the name where `reason` failed a step inside /proc.
+    Step failedInProc(const Walk& walk, std::string& error, int reason);
     // Ends the walk at the file's name `part` in the folder reached.
     Step found(Walk& walk, std::string part);
     // Sets what the walk leaves: the file's name and how it is shown.
@@ -152,6 +159,7 @@ private:
     std::string followed_;  // the path with links of the last part followed
     int links_ = 0;     // links followed so far
     int makes_ = 0;     // folders found made by another process meanwhile
+    bool nowhereThroughProc_ = false;
 
     FileDescriptor folder_;
     // The file held open that a link of /proc leads to, opened by the
