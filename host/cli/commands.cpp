@@ -309,15 +309,17 @@ int resource(const std::string& moduleFile, const std::vector<std::string>& args
     // leaves the old file as it was. A folder, a FIFO or a device is refused
     // without being opened. A name that leads to a descriptor of this process
     // (/dev/stdout) is written into it as - writes standard output; where
-    // such a name, or a name of something that is no file or folder, is
+    // such a name, a name that leads through /proc to nothing that dtmhost
+    // may reach, or a name of something that is no file or folder, is
     // refused, the message says how standard output is written (not where
     // the name was taken and the write into it failed, as - would). A new
     // file gets 0666 less the umask.
     int descriptor = -1;
     if (!win::writeFileWhole(target, data, 0666, error, &descriptor)) {
         struct stat info {};
-        if (descriptor < 0 && win::examineFile(target, info) && !S_ISDIR(info.st_mode) &&
-            (!S_ISREG(info.st_mode) || win::leadsToAnOpenFile(target)))
+        if (descriptor < 0 && ((win::examineFile(target, info) && !S_ISDIR(info.st_mode) &&
+                                (!S_ISREG(info.st_mode) || win::leadsToAnOpenFile(target))) ||
+                               win::leadsNowhereThroughProc(target)))
             error += " (use - for standard output)";
         throw std::runtime_error(error);
     }

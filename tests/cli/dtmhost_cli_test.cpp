@@ -1061,6 +1061,63 @@ TEST(DtmhostMessages, EscapeEveryTextFromOutsideOnce) {
     }
 }
 
+// A name that leads through /proc to nothing that dtmhost may reach is
+// refused as such before anything is tried (no temporary file, no lock
+// file): a descriptor that is not open, a process that does not exist, and
+// another user's process, whose descriptors that user may not examine. The
+// writer's refusal has the hint that other refusals of names through /proc
+// have; the registry store's has none.
+TEST(DtmhostMessages, NamesThroughProcThatLeadNowhere) {
+    TempDir dir;
+    const std::string useDash = " (use - for standard output)\n";
+    const std::string registerFailed = "dtmhost: register failed with code 0x80040201 (registry file ";
+    // Descriptors 7 and 9 closed, whatever the test program holds open.
+    const std::vector<std::string> closing = {"/bin/sh", "-c", "exec 7>&- 9>&-; exec \"$0\" \"$@\""};
+    // A descriptor of the test program, which runs as the superuser.
+    const std::string others = "/proc/" + std::to_string(::getpid()) + "/fd/1";
+    const std::string othersRefused =
+        others + " leads through /proc to what a process of uid 0 holds, which this user (uid 4242) may not examine";
+    struct Row {
+        const char* what;
+        std::vector<std::string> args;
+        std::string err;
+        std::map<std::string, std::string> environment = {};
+        bool asUser4242 = false;  // dtmhost runs as uid 4242, in its own group alone
+    };
+    const Row rows[] = {
+        {"a descriptor that is not open", {"resource", "string", "1000", "/proc/self/fd/7"},
+         "dtmhost: /proc/self/fd/7 leads through /proc to no open descriptor" + useDash},
+        {"a descriptor that is not open, through /dev/fd", {"resource", "string", "1000", "/dev/fd/9"},
+         "dtmhost: /dev/fd/9 leads through /proc to no open descriptor" + useDash},
+        {"a process that does not exist", {"resource", "string", "1000", "/proc/999999999/fd/1"},
+         "dtmhost: /proc/999999999/fd/1 leads through /proc to no open descriptor" + useDash},
+        {"a registry file through a descriptor that is not open", {"register"},
+         "DllRegisterServer: /proc/self/fd/7 leads through /proc to no open descriptor\n" + registerFailed +
+             "/proc/self/fd/7)\n",
+         {{"DTM_REGISTRY_FILE", "/proc/self/fd/7"}}},
+        {"another user's descriptor", {"resource", "string", "1000", others}, "dtmhost: " + othersRefused + useDash, {},
+         true},
+        {"a registry file through another user's descriptor", {"register"},
+         "DllRegisterServer: " + othersRefused + "\n" + registerFailed + others + ")\n", {{"DTM_REGISTRY_FILE", others}},
+         true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::vector<std::string> launcher = closing;
+        if (row.asUser4242) {
+            if (::geteuid() != 0 || !fs::exists("/usr/bin/setpriv")) {
+                std::cout << "skipped (" << row.what << "): needs the superuser and /usr/bin/setpriv (util-linux)\n";
+                continue;
+            }
+            launcher.insert(launcher.end(), {"/usr/bin/setpriv", "--reuid=4242", "--regid=4242", "--clear-groups"});
+        }
+        const Result r = run(dir, row.args, row.environment, Output::file, launcher);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, row.err);
+        EXPECT_THAT(r.out, IsEmpty());
+    }
+}
+
 // Texts that the writer, the registry store and dtmhost escaped before stay
 // escaped once where a message passes them on: a file's name, the module
 // file's name, and the registry store's message in the service code's

@@ -523,6 +523,11 @@ std::atomic<const char*> pauseBeforeWriting{nullptr};
 // `opened`.
 std::atomic<bool> recordOpens{false};
 std::vector<std::pair<std::string, int>> opened;
+// While set, the first openat of a name that mkdirat was asked to make runs
+// this first, as another process that puts a folder of its own in place of
+// the one made (or found made) would, given the folder and the name.
+std::function<void(int, const char*)> beforeEntering;
+std::string toEnter;
 
 }  // namespace
 
@@ -533,6 +538,10 @@ extern "C" int openat(int folder, const char* path, int flags, ...) {
         va_start(arguments, flags);
         mode = static_cast<mode_t>(va_arg(arguments, unsigned));
         va_end(arguments);
+    }
+    if (beforeEntering && !toEnter.empty() && toEnter == path) {
+        toEnter.clear();
+        beforeEntering(folder, path);
     }
     if (recordOpens) opened.emplace_back(path, flags);
     const char* paused = pauseBeforeWriting.load();
@@ -563,6 +572,7 @@ extern "C" int mkdirat(int folder, const char* path, mode_t mode) {
         beforeMaking(folder, path);
         hooked = false;
     }
+    if (beforeEntering) toEnter = path;
     static const auto system = reinterpret_cast<int (*)(int, const char*, mode_t)>(::dlsym(RTLD_NEXT, "mkdirat"));
     return system(folder, path, mode);
 }
@@ -650,6 +660,94 @@ TEST_F(RegistryStore, FoldersToMakeAreCheckedBeforeTheFirstIsMade) {
         if (c.answer != "done" && std::filesystem::exists(directory_ / "new1")) {
             EXPECT_EQ(namesIn(directory_ / "new1"), std::vector<std::string>{});
         }
+        for (const std::string& name : namesIn(directory_)) std::filesystem::remove_all(directory_ / name);
+    }
+}
+
+// A folder that the store makes is made private and entered only while the
+// descriptor that enters it shows the one made. Another user's folder put in
+// its place between the make and the open (with a link to a file in a
+// victim's folder in it) is refused as a folder made meanwhile, also where
+// another process had made the first one, and also under a umask that takes
+// the owner's own read right: its mode stays, and nothing is made where its
+// link leads. A folder of this user or of the owner of the folder it stands
+// in is entered as it is.
+TEST_F(RegistryStore, AFolderIsEnteredOnlyWhileItIsTheOneMade) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can make folders of another user and act as another user";
+    const std::string folder = directory_.string();
+    const std::filesystem::path victim = directory_ / "victim";
+    const std::filesystem::path made = directory_ / "new1";
+    auto madeMeanwhile = [](std::string by) {
+        return by + " was made by uid 4242 while this user (uid 0) was making it: a folder made meanwhile is entered only "
+                    "when it belongs to this user or to the owner of the folder it stands in (uid 0)";
+    };
+    struct Case {
+        const char* what;
+        uid_t owner;          // of the folder put in place of the one made, "spare" until then
+        mode_t mode;
+        bool linkInside = false;  // a link registry.reg to the victim's planted.reg in it
+        bool swapped = true;
+        bool madeFirst = false;   // the store finds a folder of its own user made meanwhile first
+        bool byAnotherUser = false;
+        mode_t umask = 022;
+        uid_t folderOwner = 0;    // of the test's folder
+        std::string answer = "done";
+        mode_t modeAfterwards = 0;
+    };
+    const Case cases[] = {
+        {.what = "another user's folder in place of the one made", .owner = 4242, .mode = 0777, .linkInside = true,
+         .answer = madeMeanwhile(folder + "/new1"), .modeAfterwards = 0777},
+        {.what = "another user's folder in place of one made meanwhile", .owner = 4242, .mode = 0777, .linkInside = true,
+         .madeFirst = true, .answer = madeMeanwhile(folder + "/new1"), .modeAfterwards = 0777},
+        {.what = "another user's folder that this user may not read, under a umask that takes the owner's read right",
+         .owner = 4343, .mode = 0333, .byAnotherUser = true, .umask = 0477,
+         .answer = folder + "/new1 was made by uid 4343 while this user (uid 4242) was making it: a folder made meanwhile "
+                   "is entered only when it belongs to this user or to the owner of the folder it stands in (uid 0)",
+         .modeAfterwards = 0333},
+        {.what = "a folder of the owner of the folder it stands in", .owner = 4242, .mode = 0777, .folderOwner = 4242,
+         .modeAfterwards = 0777},
+        {.what = "a folder of this user's own", .owner = 0, .mode = 0755, .modeAfterwards = 0755},
+        {.what = "nothing put in place, under a umask that takes the owner's read right", .owner = 0, .mode = 0,
+         .swapped = false, .byAnotherUser = true, .umask = 0477, .modeAfterwards = 0700},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::create_directory(victim);
+        ASSERT_EQ(::chmod(victim.c_str(), 0777), 0);
+        const std::filesystem::path spare = directory_ / "spare";
+        if (c.swapped) {
+            std::filesystem::create_directory(spare);
+            if (c.linkInside) std::filesystem::create_symlink(victim / "planted.reg", spare / "registry.reg");
+            ASSERT_EQ(::chown(spare.c_str(), c.owner, c.owner), 0);
+            ASSERT_EQ(::chmod(spare.c_str(), c.mode), 0);
+        }
+        ASSERT_EQ(::chown(directory_.c_str(), c.folderOwner, c.folderOwner), 0);
+        ASSERT_EQ(::chmod(directory_.c_str(), c.byAnotherUser ? 0777 : 0755), 0);
+        if (c.madeFirst)
+            beforeMaking = [](int at, const char* name) { EXPECT_EQ(::mkdirat(at, name, 0700), 0) << std::strerror(errno); };
+        if (c.swapped) {
+            beforeEntering = [](int at, const char* name) {
+                EXPECT_EQ(::unlinkat(at, name, AT_REMOVEDIR), 0) << std::strerror(errno);
+                EXPECT_EQ(::renameat(at, "spare", at, name), 0) << std::strerror(errno);
+            };
+        }
+        auto work = [&] {
+            const mode_t old = ::umask(c.umask);
+            std::string error;
+            const bool done = change((made / "registry.reg").string(), error);
+            ::umask(old);
+            return done ? "done" : error;
+        };
+        const std::string answer = c.byAnotherUser ? asAnotherUser(work) : work();
+        beforeMaking = nullptr;
+        beforeEntering = nullptr;
+        toEnter.clear();
+        EXPECT_EQ(answer, c.answer);
+        EXPECT_EQ(modeOf(made), c.modeAfterwards);
+        EXPECT_EQ(namesIn(victim), std::vector<std::string>{});
+        ASSERT_EQ(::chmod(made.c_str(), 0700), 0);
+        if (c.answer == "done") EXPECT_THAT(readText(made / "registry.reg"), ::testing::HasSubstr("[HKEY_LOCAL_MACHINE\\K]"));
+        else EXPECT_EQ(namesIn(made), c.linkInside ? std::vector<std::string>{"registry.reg"} : std::vector<std::string>{});
         for (const std::string& name : namesIn(directory_)) std::filesystem::remove_all(directory_ / name);
     }
 }

@@ -2,6 +2,7 @@
 // resolved part by part by this process and opened once.
 #include "file_place.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <linux/magic.h>
@@ -71,19 +72,90 @@ bool readLink(int link, std::string& target) {
     }
 }
 
-// Opens the folder `name` just made in `at` for reading and makes it private
-// (0700), whatever the umask: another user who could write the folder could
-// put a link in place of the file. -1 with errno where that fails.
-FileDescriptor privateFolder(int at, const std::string& name) {
-    constexpr int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-    FileDescriptor folder(::openat(at, name.c_str(), flags));
-    if (folder.get() >= 0) {
-        if (::fchmod(folder.get(), 0700) == 0) return folder;
-        return FileDescriptor();
+// Whether what is open as `folder` may be the folder that this process has
+// just made: a folder of this user's with no right for its group or others,
+// as mkdirat gives one made 0700, whatever the umask or a default access
+// control list.
+bool madeByThisUser(int folder) {
+    struct stat info {};
+    return ::fstat(folder, &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
+}
+
+// Whether the folder open for reading as `folder` holds nothing.
+bool emptyFolder(int folder) {
+    const int copy = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0) return false;
+    DIR* entries = ::fdopendir(copy);
+    if (entries == nullptr) {
+        ::close(copy);
+        return false;
     }
-    // A umask that takes the owner's own read right: set the mode by name.
-    if (errno != EACCES || ::fchmodat(at, name.c_str(), 0700, AT_SYMLINK_NOFOLLOW) != 0) return FileDescriptor();
-    return FileDescriptor(::openat(at, name.c_str(), flags));
+    bool empty = true;
+    while (const dirent* entry = ::readdir(entries)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") {
+            empty = false;
+            break;
+        }
+    }
+    ::closedir(entries);
+    return empty;
+}
+
+// Makes the folder open as `folder`, a descriptor that only finds it
+// (O_PATH), private (0700): through /proc, where that descriptor names the
+// folder itself. Without /proc, an ordinary user sets it by the folder's
+// name `name` in `at`: such a user may change the mode of no other user's
+// folder, and whether the folder open as `folder` got it shows when it is
+// opened for reading. False with errno set.
+bool makePrivate(int at, const std::string& name, int folder) {
+    const std::string self = "/proc/self/fd/" + std::to_string(folder);
+    if (::chmod(self.c_str(), 0700) == 0) return true;
+    if (errno != ENOENT || ::geteuid() == 0) return false;
+    return ::fchmodat(at, name.c_str(), 0700, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+// What stands at the name of a folder that this process has just made.
+enum class Made { ours, other, failed };
+
+// Opens what stands at the name `name` of a folder that this process has
+// just made in `at` as `folder`, without following a link. Where that is the
+// folder made (madeByThisUser, and empty), it is made private (0700)
+// whatever the umask: another user who could write it could put a link in
+// place of the file. Anything else that stands there now (a folder that
+// another process put in its place, a link) is left as it is, open as
+// `folder`, or not open where the name is free again. A umask that takes
+// the owner's own read right leaves a folder that cannot be opened for
+// reading: it is checked on a descriptor that only finds it, made private
+// through that, and then opened for reading through that too. `reason`
+// tells why it failed.
+Made openMade(int at, const std::string& name, FileDescriptor& folder, int& reason) {
+    constexpr int reading = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+    folder = FileDescriptor(::openat(at, name.c_str(), reading));
+    const bool readable = folder.get() >= 0;
+    if (!readable) {
+        folder = FileDescriptor(::openat(at, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (folder.get() < 0) {
+            reason = errno;
+            return reason == ENOENT ? Made::other : Made::failed;
+        }
+    }
+    if (!madeByThisUser(folder.get())) return Made::other;
+    if (!readable) {
+        FileDescriptor opened;
+        if (makePrivate(at, name, folder.get())) opened = FileDescriptor(::openat(folder.get(), ".", reading));
+        if (opened.get() < 0) {
+            reason = errno;
+            return Made::failed;
+        }
+        folder = std::move(opened);
+    }
+    if (!emptyFolder(folder.get())) return Made::other;
+    if (readable && ::fchmod(folder.get(), 0700) != 0) {
+        reason = errno;
+        return Made::failed;
+    }
+    return Made::ours;
 }
 
 // Flushes to disk the folder `name` just made, open as `made`, and its entry
@@ -238,6 +310,7 @@ FilePlace::Step FilePlace::examinePart(Walk& walk, std::string part, bool last, 
     // following it: what it is and, for a link, its owner and its text all
     // come from that one descriptor.
     FileDescriptor entry;
+    int reason = 0;
     if (!last) {
         entry = FileDescriptor(::openat(walk.at.get(), part.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (entry.get() >= 0) {
@@ -245,19 +318,21 @@ FilePlace::Step FilePlace::examinePart(Walk& walk, std::string part, bool last, 
             walk.route = joined(walk.route, part);
             return Step::next;
         }
+        reason = errno;
     }
-    if (last || errno == ENOTDIR) entry = FileDescriptor(::openat(walk.at.get(), part.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (last || reason == ENOTDIR) {
+        entry = FileDescriptor(::openat(walk.at.get(), part.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (entry.get() < 0) reason = errno;
+    }
     if (entry.get() < 0) {
-        if (errno != ENOENT) return failed(error, errno);
+        if ((reason == ENOENT || reason == EACCES) && inProcessFolders(walk.at.get())) return failedInProc(walk, error, reason);
+        if (reason != ENOENT) return failed(error, reason);
         if (last) return found(walk, std::move(part));
         if (make) return makeFolder(walk, std::move(part), error);
         // The rest is made by makeFolders, where a write needs it.
         walk.parts.push_front(std::move(part));
         missing_ = std::move(walk);
-        name_ = missing_.parts.back();
-        file_ = escapedForMessage(followed_);
-        shown_ = shownAs(followed_);
-        return Step::done;
+        return ended(missing_.parts.back());
     }
     struct stat info {};
     if (::fstat(entry.get(), &info) != 0) return failed(error, errno);
@@ -318,6 +393,7 @@ FilePlace::Step FilePlace::followLink(Walk& walk, const std::string& part, const
 FilePlace::Step FilePlace::followProcessLink(Walk& walk, const std::string& part, const std::string& link, bool last,
                                              std::string& error) {
     FileDescriptor target(::openat(walk.at.get(), part.c_str(), O_PATH | O_CLOEXEC));
+    if (target.get() < 0 && errno == EACCES) return failedInProc(walk, error, EACCES);
     struct stat found {};
     if (target.get() < 0 || ::fstat(target.get(), &found) != 0) return failed(error, errno, "cannot follow the link", link);
     if (S_ISDIR(found.st_mode) && !last) {
@@ -339,45 +415,89 @@ FilePlace::Step FilePlace::followProcessLink(Walk& walk, const std::string& part
     }
     held_ = std::move(target);
     folder_ = std::move(walk.at);
-    name_ = part;
-    file_ = shown_ = shownAs(followed_);
-    return Step::done;
+    return ended(part);
 }
 
 FilePlace::Step FilePlace::makeFolder(Walk& walk, std::string part, std::string& error) {
-    if (::mkdirat(walk.at.get(), part.c_str(), 0700) == 0) {
-        FileDescriptor made = privateFolder(walk.at.get(), part);
-        if (made.get() < 0) return failed(error, errno, "cannot create", foldersMade());
-        flushMade(walk.at.get(), made);
-        walk.at = std::move(made);
-        walk.route = joined(walk.route, part);
-        return Step::next;
+    if (::mkdirat(walk.at.get(), part.c_str(), 0700) != 0) {
+        const int reason = errno;
+        if (reason != EEXIST || ++makes_ > kMostMakes) return failed(error, reason, "cannot create", foldersMade());
+        return enterMadeMeanwhile(walk, part, FileDescriptor(), error);
     }
-    if (errno != EEXIST || ++makes_ > kMostMakes) return failed(error, errno, "cannot create", foldersMade());
-    // Made by another process meanwhile: entered only where it belongs to
-    // this user or to the owner of the folder it stands in, who could have
-    // made it anyway; then examined again, as found.
+    FileDescriptor made;
+    int reason = 0;
+    const Made standing = openMade(walk.at.get(), part, made, reason);
+    if (standing == Made::failed) return failed(error, reason, "cannot create", foldersMade());
+    if (standing == Made::other) {
+        // Removed as soon as it was made: made again, as often as a folder
+        // found made meanwhile.
+        if (made.get() < 0 && ++makes_ > kMostMakes) return failed(error, ENOENT, "cannot create", foldersMade());
+        return enterMadeMeanwhile(walk, part, std::move(made), error);
+    }
+    flushMade(walk.at.get(), made);
+    walk.at = std::move(made);
+    walk.route = joined(walk.route, part);
+    return Step::next;
+}
+
+FilePlace::Step FilePlace::enterMadeMeanwhile(Walk& walk, const std::string& part, FileDescriptor entry, std::string& error) {
+    // Made by another process meanwhile, or put in place of the folder that
+    // this process made: entered only where it belongs to this user or to
+    // the owner of the folder it stands in, who could have made it anyway,
+    // as the descriptor that enters it shows; a link is then followed under
+    // the rule for links. Where the name is free again, it is made again.
+    if (entry.get() < 0) {
+        entry = FileDescriptor(::openat(walk.at.get(), part.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (entry.get() < 0) {
+            const int reason = errno;
+            if (reason != ENOENT) return failed(error, reason);
+            walk.parts.push_front(part);
+            return Step::next;
+        }
+    }
     struct stat made {};
     struct stat folder {};
-    if (::fstatat(walk.at.get(), part.c_str(), &made, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(walk.at.get(), &folder) == 0 &&
-        made.st_uid != ::geteuid() && made.st_uid != folder.st_uid) {
+    if (::fstat(entry.get(), &made) != 0 || ::fstat(walk.at.get(), &folder) != 0) return failed(error, errno);
+    if (made.st_uid != ::geteuid() && made.st_uid != folder.st_uid) {
         error = escapedForMessage(joined(walk.route, part)) + " was made by uid " + std::to_string(made.st_uid) + " while " +
                 thisUser() + " was making it: a folder made meanwhile is entered only when it belongs to this user or to " +
                 "the owner of the folder it stands in (uid " + std::to_string(folder.st_uid) + ")";
         return Step::failed;
     }
-    walk.parts.push_front(std::move(part));
+    if (S_ISLNK(made.st_mode)) return followLink(walk, part, entry, false, error);
+    if (!S_ISDIR(made.st_mode)) return failed(error, ENOTDIR);
+    walk.at = std::move(entry);
+    walk.route = joined(walk.route, part);
     return Step::next;
+}
+
+FilePlace::Step FilePlace::failedInProc(const Walk& walk, std::string& error, int reason) {
+    // Nothing can be made in /proc: a name missing there leads nowhere. A
+    // process's folder that this user may not search keeps its open files
+    // from this user.
+    struct stat folder {};
+    if (reason != ENOENT && ::fstat(walk.at.get(), &folder) != 0) return failed(error, reason);
+    nowhereThroughProc_ = true;
+    error = shownAs(followed_) + " leads through /proc to ";
+    if (reason == ENOENT) error += "no open descriptor";
+    else error += "what a process of uid " + std::to_string(folder.st_uid) + " holds, which " + thisUser() + " may not examine";
+    return Step::failed;
 }
 
 FilePlace::Step FilePlace::found(Walk& walk, std::string part) {
     // The walk ends at the file's name, in the folder reached; what stands
     // there (a file, a folder, nothing) is for the write to examine.
-    name_ = std::move(part);
     folder_ = std::move(walk.at);
-    file_ = escapedForMessage(followed_);
-    shown_ = shownAs(followed_);
     missing_ = Walk();
+    return ended(std::move(part));
+}
+
+FilePlace::Step FilePlace::ended(std::string name) {
+    // A file held open is shown, also as the file, as the name given that
+    // leads to it.
+    name_ = std::move(name);
+    shown_ = shownAs(followed_);
+    file_ = openFile_ == OpenFile::none ? escapedForMessage(followed_) : shown_;
     return Step::done;
 }
 
@@ -394,10 +514,12 @@ bool FilePlace::mayMake(const Walk& walk, std::string& error) const {
     // The first of the parts does not exist, and so nothing below it. A
     // ".." after a folder that does not exist leads nowhere, as the system
     // has it for any path through a missing folder.
-    for (const std::string& part : walk.parts) {
+    for (std::size_t at = 0; at < walk.parts.size(); ++at) {
+        const std::string& part = walk.parts[at];
         const bool tooLong = part.size() > longest;
         if (part == ".." || tooLong) {
-            failed(error, tooLong ? ENAMETOOLONG : ENOENT, "cannot create", &part == &walk.parts.back() ? shownAs(followed_) : foldersMade());
+            const bool last = at + 1 == walk.parts.size();
+            failed(error, tooLong ? ENAMETOOLONG : ENOENT, "cannot create", last ? shownAs(followed_) : foldersMade());
             return false;
         }
     }

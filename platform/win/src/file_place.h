@@ -60,19 +60,28 @@ public:
     // system's rule for shared folders has it; any other is refused,
     // wherever it stands on the way. A name that can only be a folder's
     // (ending in "/", "." or "..") is refused: "<path> is a folder, not a
-    // <what>". The folder need not exist (folderExists); nothing is made.
+    // <what>". So is a name that leads through /proc to nothing that this
+    // process may reach: to no open descriptor (nothing stands at a name
+    // there, and nothing can be made there), or into a process whose open
+    // files this user may not examine (leadsNowhereThroughProc tells these
+    // apart). The folder need not exist (folderExists); nothing is made.
     // False with the reason in `error`.
     bool find(const std::string& path, std::string_view what, std::string& error);
+    bool leadsNowhereThroughProc() const { return nowhereThroughProc_; }
 
     bool folderExists() const { return folder_.get() >= 0; }
     // Makes the folders of the file that do not exist yet, each 0700
     // whatever the umask, and opens the last of them; links met meanwhile
-    // are followed under the same rule, and a folder that another process
-    // made first is entered only where it belongs to this user or to the
-    // owner of the folder it stands in. Every part still to be made is
-    // checked before the first folder is made (its length, a ".." after a
-    // folder that does not exist yet), and each folder made is flushed to
-    // disk with the folder it was made in. False with the reason.
+    // are followed under the same rule. A folder is made private and
+    // entered only where the descriptor that enters it shows the folder
+    // that this process made (this user's, empty, with no right for its
+    // group or others); anything else at its name was put there by another
+    // process meanwhile, and such a folder is entered only where it belongs
+    // to this user or to the owner of the folder it stands in, decided on
+    // that same descriptor. Every part still to be made is checked before
+    // the first folder is made (its length, a ".." after a folder that does
+    // not exist yet), and each folder made is flushed to disk with the
+    // folder it was made in. False with the reason.
     bool makeFolders(std::string& error);
 
     // The folder's descriptor (-1 while it does not exist) and the name.
@@ -133,8 +142,15 @@ private:
     Step followLink(Walk& walk, const std::string& part, const FileDescriptor& link, bool last, std::string& error);
     Step followProcessLink(Walk& walk, const std::string& part, const std::string& link, bool last, std::string& error);
     Step makeFolder(Walk& walk, std::string part, std::string& error);
+    // Enters the folder `part` that stands where this process made one, or
+    // where it found one made meanwhile: `entry` where it is open already.
+    Step enterMadeMeanwhile(Walk& walk, const std::string& part, FileDescriptor entry, std::string& error);
+    // Refuses the name where `reason` failed a step inside /proc.
+    Step failedInProc(const Walk& walk, std::string& error, int reason);
     // Ends the walk at the file's name `part` in the folder reached.
     Step found(Walk& walk, std::string part);
+    // Sets what the walk leaves: the file's name and how it is shown.
+    Step ended(std::string name);
     // Checks the parts of `walk` still to be made before anything is made.
     bool mayMake(const Walk& walk, std::string& error) const;
     // The one way a step fails: "<what> <subject>: <the system's reason>",
@@ -152,6 +168,7 @@ private:
     std::string followed_;  // the path with links of the last part followed
     int links_ = 0;     // links followed so far
     int makes_ = 0;     // folders found made by another process meanwhile
+    bool nowhereThroughProc_ = false;
 
     FileDescriptor folder_;
     // The file held open that a link of /proc leads to, opened by the

@@ -548,6 +548,12 @@ bool leadsToAnOpenFile(const std::string& path) {
     return !path.empty() && place.find(path, "file", error) && place.openFile() != FilePlace::OpenFile::none;
 }
 
+bool leadsNowhereThroughProc(const std::string& path) {
+    FilePlace place;
+    std::string error;
+    return !path.empty() && !place.find(path, "file", error) && place.leadsNowhereThroughProc();
+}
+
 bool writeFileWhole(const std::string& path, std::string_view contents, mode_t mode, std::string& error, int* descriptor) {
     if (descriptor != nullptr) *descriptor = -1;
     if (path.empty()) {

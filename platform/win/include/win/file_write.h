@@ -69,6 +69,11 @@ bool writeFileWhole(const std::string& path, std::string_view contents, mode_t m
 // holds open, as /dev/stdout does.
 bool leadsToAnOpenFile(const std::string& path);
 
+// Whether `path` is refused as leading through /proc to nothing that this
+// process may reach: to no open descriptor, or into a process whose open
+// files this user may not examine (/proc/self/fd/N where N is not open).
+bool leadsNowhereThroughProc(const std::string& path);
+
 // What `path` leads to, found as writeFileWhole finds it (`info`, as lstat
 // gives it for the file found); false where nothing stands there or the name
 // cannot be followed.
