@@ -28,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "another_user.h"
 #include "module_refusals.h"
 
 extern char** environ;
@@ -53,11 +54,11 @@ std::string readFile(const fs::path& path) {
     return text.str();
 }
 
-// A folder of its own for each test, removed afterwards.
+// A folder of its own for each test, removed afterwards; made in `base`.
 class TempDir {
 public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "dtmhost_cli_XXXXXX").string();
+    explicit TempDir(const fs::path& base = fs::temp_directory_path()) {
+        std::string pattern = (base / "dtmhost_cli_XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
         path_ = pattern;
     }
@@ -913,6 +914,35 @@ std::string moduleKey(const TempDir& dir, const fs::path& file) {
     return key;
 }
 
+// How uid 4242, in its own group alone, with no capabilities, runs dtmhost:
+// through setpriv. Where that user cannot reach the program, the model
+// library or the module in the build tree (a clone in a private home
+// folder), it runs a copy of the three made in `copies`, and finds the model
+// library through LD_LIBRARY_PATH, as the copy's run path still names the
+// build tree. Answers why that user cannot run dtmhost, or nothing.
+std::string launcherForAnotherUser(const TempDir& copies, std::vector<std::string>& launcher) {
+    launcher = {"/usr/bin/setpriv", "--reuid=4242", "--regid=4242", "--clear-groups"};
+    if (::geteuid() != 0) return "only the superuser can act as another user";
+    if (!fs::exists(launcher.front())) return launcher.front() + " (util-linux) is not installed";
+    const fs::path program = DTMHOST_PROGRAM, library = DTM_MODEL_LIBRARY, module = DTM_MODULE_FILE;
+    if (another_user::whyCannotReach(program).empty() && another_user::whyCannotReach(library, R_OK).empty() &&
+        another_user::whyCannotReach(module, R_OK).empty())
+        return {};
+    std::error_code failed;
+    for (const fs::path& file : {program, library, module})
+        if (!failed) fs::copy_file(file, copies.path() / file.filename(), failed);
+    if (!failed) fs::permissions(copies.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                                    fs::perms::others_read | fs::perms::others_exec, failed);
+    if (failed) return "cannot copy dtmhost where uid 4242 can reach it: " + failed.message();
+    const fs::path copy = copies.path() / program.filename();
+    if (const std::string why = another_user::whyCannotReach(copy); !why.empty()) return why;
+    // The shell is given the copies' folder first; the program's path,
+    // which run() gives next, makes way for the copy's.
+    launcher.insert(launcher.end(), {"/bin/sh", "-c", "shift; export LD_LIBRARY_PATH=\"$0\"; exec \"$0/" +
+                                         program.filename().string() + "\" \"$@\"", copies.path().string()});
+    return {};
+}
+
 // Every message that quotes a text from outside (a registry file's
 // contents, a file's name, an extended attribute's name, an argument)
 // shows it escaped once, where it enters the message: the escaped form is
@@ -923,8 +953,9 @@ TEST(DtmhostMessages, EscapeEveryTextFromOutsideOnce) {
     TempDir scratch;
     const std::string key = moduleKey(scratch, scratch.path() / "registry.reg");
     ASSERT_FALSE(key.empty());
-    // uid 4242, in its own group alone, with no capabilities.
-    const std::vector<std::string> asUser4242 = {"/usr/bin/setpriv", "--reuid=4242", "--regid=4242", "--clear-groups"};
+    const TempDir copies(another_user::temporaryFolder());
+    std::vector<std::string> asUser4242;
+    const std::string notAsUser4242 = launcherForAnotherUser(copies, asUser4242);
     struct Row {
         const char* what;
         std::vector<std::string> args;
@@ -956,8 +987,8 @@ TEST(DtmhostMessages, EscapeEveryTextFromOutsideOnce) {
          "dtmhost: cannot copy the extended attribute user." + kHostileShown + " of @/old.txt: Permission denied\n",
          {},
          [&](const TempDir& dir) {
-             if (::geteuid() != 0) return std::string("only the superuser can make a file of another user");
-             if (!fs::exists(asUser4242.front())) return asUser4242.front() + " (util-linux) is not installed";
+             if (!notAsUser4242.empty()) return notAsUser4242;
+             if (const std::string why = another_user::whyCannotReach(dir.path().parent_path()); !why.empty()) return why;
              const fs::path file = dir.path() / "old.txt";
              std::ofstream(file) << "old\n";
              const std::string name = "user." + kHostile;
@@ -1043,7 +1074,8 @@ TEST(DtmhostMessages, EscapeEveryTextFromOutsideOnce) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        TempDir dir;
+        // A row run as another user works in a folder that user can reach.
+        const TempDir dir(row.launcher.empty() ? fs::temp_directory_path() : another_user::temporaryFolder());
         if (row.prepare) {
             if (const std::string reason = row.prepare(dir); !reason.empty()) {
                 std::cout << "skipped (" << row.what << "): " << reason << "\n";

@@ -3,12 +3,11 @@
 // whole, and work done as another user.
 #pragma once
 
-#include <grp.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include "another_user.h"
 #include "win/registry.h"
 
 namespace file_tests {
@@ -34,29 +34,7 @@ inline void writeText(const std::filesystem::path& file, const std::string& text
     std::ofstream(file, std::ios::binary) << text;
 }
 
-// What `work` answers when run by an ordinary user: in a child process that
-// the superuser has made uid 4242 and gid 4242, in no other group.
-inline std::string asAnotherUser(const std::function<std::string()>& work) {
-    int pipe[2];
-    if (::pipe(pipe) != 0) return "no pipe";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipe[0]);
-        const bool dropped =
-            ::setgroups(0, nullptr) == 0 && ::setresgid(4242, 4242, 4242) == 0 && ::setresuid(4242, 4242, 4242) == 0;
-        const std::string answer = dropped ? work() : "cannot become uid 4242";
-        [[maybe_unused]] const ssize_t written = ::write(pipe[1], answer.data(), answer.size());
-        ::_exit(0);
-    }
-    ::close(pipe[1]);
-    std::string answer;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, static_cast<std::size_t>(n));
-    ::close(pipe[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return answer;
-}
+using another_user::asAnotherUser;
 
 // The names in `folder`, sorted.
 inline std::vector<std::string> namesIn(const std::filesystem::path& folder) {
@@ -85,11 +63,12 @@ inline const char kOtherModules[] =
     "\n";
 
 // A folder of the test's own, removed with all it holds afterwards, and a
-// registry file's name in it.
+// registry file's name in it. It is made where another user can enter it,
+// as some tests work there as that user.
 class FileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dtm-file-XXXXXX").string();
+        std::string pattern = (another_user::temporaryFolder() / "dtm-file-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         directory_ = pattern;
         file_ = directory_ / "registry.reg";
@@ -115,6 +94,18 @@ protected:
         std::string error;
         EXPECT_TRUE(win::RegistryStore(file_.string()).read(registry, error)) << error;
         return registry;
+    }
+
+    // Why this test cannot work as another user in its folder, or nothing
+    // where it can.
+    std::string whyNotAsAnotherUser() const { return another_user::whyCannotReach(directory_.parent_path()); }
+
+    // Whether the case `what` of a table, done as another user, cannot run
+    // here; it then says why on standard output.
+    bool cannotRunAsAnotherUser(const char* what) const {
+        const std::string why = whyNotAsAnotherUser();
+        if (!why.empty()) std::printf("skipped (%s): %s\n", what, why.c_str());
+        return !why.empty();
     }
 
     std::filesystem::path directory_;

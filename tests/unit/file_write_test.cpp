@@ -187,6 +187,7 @@ TEST_F(FileWrite, RewrittenFilesKeepTheirModeOwnerAndGroup) {
             std::printf("skipped (%s): only the superuser can give files to another user\n", c.what);
             continue;
         }
+        if (c.byAnotherUser && cannotRunAsAnotherUser(c.what)) continue;
         SCOPED_TRACE(c.what);
         const std::filesystem::path file = directory_ / c.name;
         writeText(file, kOtherModules);
@@ -292,7 +293,7 @@ bool setAccessList(const std::filesystem::path& file, std::initializer_list<Acce
 // temporary, no lock file). A change that changes nothing needs no write
 // access.
 TEST_F(FileWrite, AnotherUsersFileIsRefusedWithItsOwnerAndMode) {
-    if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can act as another user";
+    if (const std::string why = whyNotAsAnotherUser(); !why.empty()) GTEST_SKIP() << why;
     std::filesystem::permissions(directory_, std::filesystem::perms::all);
     const std::string file = file_.string();
     auto unchanged = [&] {
@@ -353,7 +354,7 @@ TEST_F(FileWrite, AnotherUsersFileIsRefusedWithItsOwnerAndMode) {
 // the list names the new group. Otherwise the store and the whole-file
 // writer refuse it before anything is made.
 TEST_F(FileWrite, AGroupThatCannotBeKeptGivesNobodyARight) {
-    if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can act as another user";
+    if (const std::string why = whyNotAsAnotherUser(); !why.empty()) GTEST_SKIP() << why;
     const std::string file = file_.string();
     auto refused = [&](const std::string& instead, const std::string& loss) {
         return file + " belongs to group 5001, which this user (uid 4242) is not in; written anew it would belong to group " +
@@ -468,6 +469,7 @@ TEST_F(FileWrite, AFileThatMayNotBeReplacedIsRefusedBeforeAnythingIsMade) {
          .answer = file + " is append-only: it may only be added to, not replaced"},
     };
     for (const Case& c : cases) {
+        if (c.byAnotherUser && cannotRunAsAnotherUser(c.what)) continue;
         for (const Writer& writer : kWriters) {
             SCOPED_TRACE(std::string(c.what) + ", " + writer.name);
             const auto write = writer.write;
@@ -551,6 +553,7 @@ TEST_F(FileWrite, WhatTheFolderDecidesIsDecidedBeforeAnythingIsMade) {
     };
     const std::filesystem::path elsewhere = directory_.parent_path() / (directory_.filename().string() + ".elsewhere");
     for (const Case& c : cases) {
+        if (c.byAnotherUser && cannotRunAsAnotherUser(c.what)) continue;
         for (const Writer& writer : kWriters) {
             SCOPED_TRACE(std::string(c.what) + ", " + writer.name);
             ASSERT_EQ(::chmod(directory_.c_str(), 0755), 0);

@@ -258,6 +258,7 @@ TEST_F(Registration, ADirectoryWithoutWriteAccessGivesAnErrorAndKeepsTheFile) {
     writeText(file_, kOtherModules);
     std::filesystem::permissions(directory_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     if (::geteuid() == 0) {
+        if (const std::string why = whyNotAsAnotherUser(); !why.empty()) GTEST_SKIP() << why;
         ASSERT_EQ(::chown(directory_.c_str(), 4242, 4242), 0);
         ASSERT_EQ(::chown(file_.c_str(), 4242, 4242), 0);
         EXPECT_EQ(asAnotherUser([] { return std::to_string(DllRegisterServer()); }), std::to_string(kRegistrationFailed));

@@ -178,10 +178,7 @@ TEST_F(RegistryStore, TheLockLetsEveryWriterInAndFollowsNoLink) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.byAnotherUser && ::geteuid() != 0) {
-            std::printf("skipped (%s): only the superuser can act as another user\n", c.what);
-            continue;
-        }
+        if (c.byAnotherUser && cannotRunAsAnotherUser(c.what)) continue;
         writeText(file_, kOtherModules);
         std::filesystem::remove(lock);
         c.prepare();
@@ -641,6 +638,7 @@ TEST_F(RegistryStore, FoldersToMakeAreCheckedBeforeTheFirstIsMade) {
             std::printf("skipped (%s): only the superuser can act as another user\n", c.what);
             continue;
         }
+        if (c.byAnotherUser && cannotRunAsAnotherUser(c.what)) continue;
         writeText(file_, kOtherModules);
         ASSERT_EQ(::chmod(directory_.c_str(), c.folderMode), 0);
         const std::string path = (directory_ / c.path).string();
