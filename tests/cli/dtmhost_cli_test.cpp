@@ -1093,63 +1093,6 @@ TEST(DtmhostMessages, EscapeEveryTextFromOutsideOnce) {
     }
 }
 
-// A name that leads through /proc to nothing that dtmhost may reach is
-// refused as such before anything is tried (no temporary file, no lock
-// file): a descriptor that is not open, a process that does not exist, and
-// another user's process, whose descriptors that user may not examine. The
-// writer's refusal has the hint that other refusals of names through /proc
-// have; the registry store's has none.
-TEST(DtmhostMessages, NamesThroughProcThatLeadNowhere) {
-    TempDir dir;
-    const std::string useDash = " (use - for standard output)\n";
-    const std::string registerFailed = "dtmhost: register failed with code 0x80040201 (registry file ";
-    // Descriptors 7 and 9 closed, whatever the test program holds open.
-    const std::vector<std::string> closing = {"/bin/sh", "-c", "exec 7>&- 9>&-; exec \"$0\" \"$@\""};
-    // A descriptor of the test program, which runs as the superuser.
-    const std::string others = "/proc/" + std::to_string(::getpid()) + "/fd/1";
-    const std::string othersRefused =
-        others + " leads through /proc to what a process of uid 0 holds, which this user (uid 4242) may not examine";
-    struct Row {
-        const char* what;
-        std::vector<std::string> args;
-        std::string err;
-        std::map<std::string, std::string> environment = {};
-        bool asUser4242 = false;  // dtmhost runs as uid 4242, in its own group alone
-    };
-    const Row rows[] = {
-        {"a descriptor that is not open", {"resource", "string", "1000", "/proc/self/fd/7"},
-         "dtmhost: /proc/self/fd/7 leads through /proc to no open descriptor" + useDash},
-        {"a descriptor that is not open, through /dev/fd", {"resource", "string", "1000", "/dev/fd/9"},
-         "dtmhost: /dev/fd/9 leads through /proc to no open descriptor" + useDash},
-        {"a process that does not exist", {"resource", "string", "1000", "/proc/999999999/fd/1"},
-         "dtmhost: /proc/999999999/fd/1 leads through /proc to no open descriptor" + useDash},
-        {"a registry file through a descriptor that is not open", {"register"},
-         "DllRegisterServer: /proc/self/fd/7 leads through /proc to no open descriptor\n" + registerFailed +
-             "/proc/self/fd/7)\n",
-         {{"DTM_REGISTRY_FILE", "/proc/self/fd/7"}}},
-        {"another user's descriptor", {"resource", "string", "1000", others}, "dtmhost: " + othersRefused + useDash, {},
-         true},
-        {"a registry file through another user's descriptor", {"register"},
-         "DllRegisterServer: " + othersRefused + "\n" + registerFailed + others + ")\n", {{"DTM_REGISTRY_FILE", others}},
-         true},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.what);
-        std::vector<std::string> launcher = closing;
-        if (row.asUser4242) {
-            if (::geteuid() != 0 || !fs::exists("/usr/bin/setpriv")) {
-                std::cout << "skipped (" << row.what << "): needs the superuser and /usr/bin/setpriv (util-linux)\n";
-                continue;
-            }
-            launcher.insert(launcher.end(), {"/usr/bin/setpriv", "--reuid=4242", "--regid=4242", "--clear-groups"});
-        }
-        const Result r = run(dir, row.args, row.environment, Output::file, launcher);
-        EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(r.err, row.err);
-        EXPECT_THAT(r.out, IsEmpty());
-    }
-}
-
 // Texts that the writer, the registry store and dtmhost escaped before stay
 // escaped once where a message passes them on: a file's name, the module
 // file's name, and the registry store's message in the service code's
@@ -1181,11 +1124,15 @@ TEST(DtmhostMessages, TextsEscapedBeforeAreEscapedOnceStill) {
 
 // What dtmhost says where something fails says what happened, and only
 // that: a hint at - belongs to a name that is refused, not to a write into
-// standard output that failed (- fails the same way), and a missing module
-// is looked for where an installed dtmhost has it. One row per message:
-// the whole of both streams, and nothing made in the test's folder. "@" in
-// an argument, a variable or the streams stands for the test's folder, with
-// links followed.
+// standard output that failed (- fails the same way); a name that leads
+// through /proc to nothing that dtmhost may reach (a descriptor that is not
+// open, a process that does not exist, another user's process, whose
+// descriptors that user may not examine) is refused as such before anything
+// is tried, by the writer with the hint and by the registry store without;
+// and a missing module is looked for where an installed dtmhost has it. One
+// row per message: the whole of both streams, and nothing made in the
+// test's folder. "@" in an argument, a variable or the streams stands for
+// the test's folder, with links followed.
 TEST(DtmhostMessages, SayWhatHappens) {
     const std::string moduleName = fs::path(DTM_MODULE_FILE).filename().string();
     // dtmhost copied to @/prefix/bin, as installed there without its module.
@@ -1197,11 +1144,26 @@ TEST(DtmhostMessages, SayWhatHappens) {
     const std::vector<std::string> runInstalled = {"/bin/sh", "-c", "exec \"$DTM_TEST_FOLDER/prefix/bin/dtmhost\" \"$@\""};
     const std::map<std::string, std::string> inTheFolder = {{"DTM_TEST_FOLDER", "@"}};
     const std::string installedModule = "@/prefix/bin/" DTM_MODULE_FROM_BINDIR "/" + moduleName;
+    const std::string useDash = " (use - for standard output)\n";
+    const std::string registerFailed = "dtmhost: register failed with code 0x80040201 (registry file ";
+    // Descriptors 7 and 9 closed, whatever the test program holds open.
+    const std::vector<std::string> closing = {"/bin/sh", "-c", "exec 7>&- 9>&-; exec \"$0\" \"$@\""};
+    // A descriptor of the test program, which runs as the superuser, named
+    // by dtmhost run as uid 4242.
+    const TempDir copies(another_user::temporaryFolder());
+    std::vector<std::string> asUser4242 = closing;
+    std::vector<std::string> user4242;
+    const std::string notAsUser4242 = launcherForAnotherUser(copies, user4242);
+    asUser4242.insert(asUser4242.end(), user4242.begin(), user4242.end());
+    const auto byUser4242 = [&](const fs::path&) { return notAsUser4242; };
+    const std::string others = "/proc/" + std::to_string(::getpid()) + "/fd/1";
+    const std::string othersRefused =
+        others + " leads through /proc to what a process of uid 0 holds, which this user (uid 4242) may not examine";
     struct Row {
         const char* what;
         std::vector<std::string> args;
         int status;
-        std::string out;  // not read where standard output is a full device
+        std::string out = {};  // not read where standard output is a full device
         std::string err;
         Output output = Output::file;
         std::map<std::string, std::string> environment = {};
@@ -1223,6 +1185,21 @@ TEST(DtmhostMessages, SayWhatHappens) {
         {.what = "an installed dtmhost without its module: a command", .args = {"info"}, .status = 1, .out = "",
          .err = "dtmhost: cannot load module " + installedModule + ": No such file or directory\n",
          .environment = inTheFolder, .prepare = installedAlone, .launcher = runInstalled},
+        {.what = "a descriptor that is not open", .args = {"resource", "string", "1000", "/proc/self/fd/7"}, .status = 1,
+         .err = "dtmhost: /proc/self/fd/7 leads through /proc to no open descriptor" + useDash, .launcher = closing},
+        {.what = "a descriptor that is not open, through /dev/fd", .args = {"resource", "string", "1000", "/dev/fd/9"},
+         .status = 1, .err = "dtmhost: /dev/fd/9 leads through /proc to no open descriptor" + useDash, .launcher = closing},
+        {.what = "a process that does not exist", .args = {"resource", "string", "1000", "/proc/999999999/fd/1"},
+         .status = 1, .err = "dtmhost: /proc/999999999/fd/1 leads through /proc to no open descriptor" + useDash},
+        {.what = "a registry file through a descriptor that is not open", .args = {"register"}, .status = 1,
+         .err = "DllRegisterServer: /proc/self/fd/7 leads through /proc to no open descriptor\n" + registerFailed +
+                "/proc/self/fd/7)\n",
+         .environment = {{"DTM_REGISTRY_FILE", "/proc/self/fd/7"}}, .launcher = closing},
+        {.what = "another user's descriptor", .args = {"resource", "string", "1000", others}, .status = 1,
+         .err = "dtmhost: " + othersRefused + useDash, .prepare = byUser4242, .launcher = asUser4242},
+        {.what = "a registry file through another user's descriptor", .args = {"register"}, .status = 1,
+         .err = "DllRegisterServer: " + othersRefused + "\n" + registerFailed + others + ")\n",
+         .environment = {{"DTM_REGISTRY_FILE", others}}, .prepare = byUser4242, .launcher = asUser4242},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

@@ -597,7 +597,7 @@ TEST_F(FileWrite, WhatTheFolderDecidesIsDecidedBeforeAnythingIsMade) {
 // is refused as one that may not be read. A folder that this user may not
 // write is still named, as the older call tells.
 TEST_F(FileWrite, UnderAFilterOfNewerSystemCallsTheChecksRefuseOnlyWhatTheSystemRefuses) {
-    if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can act as another user";
+    if (const std::string why = whyNotAsAnotherUser(); !why.empty()) GTEST_SKIP() << why;
     const std::string folder = directory_.string();
     const std::string file = file_.string();
     auto underFilter = [](std::string (*work)(const std::string&), const std::string& path) {

@@ -710,6 +710,7 @@ TEST_F(RegistryStore, AFolderIsEnteredOnlyWhileItIsTheOneMade) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        if (c.byAnotherUser && cannotRunAsAnotherUser(c.what)) continue;
         std::filesystem::create_directory(victim);
         ASSERT_EQ(::chmod(victim.c_str(), 0777), 0);
         const std::filesystem::path spare = directory_ / "spare";
