@@ -7,12 +7,9 @@
 #include <elf.h>
 #include <fcntl.h>
 #include <link.h>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/mount.h>
-#include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/uio.h>
 #include <sys/wait.h>
@@ -42,6 +39,7 @@
 #include "module/module_texts.h"
 #include "module/registration.h"
 #include "module_refusals.h"
+#include "tools/deny_calls.h"
 #include "win/registry.h"
 #include "win/module_file.h"
 
@@ -965,16 +963,9 @@ TEST(ModuleFileLoading, WhereTheSystemRefusesToCopyMemoryTheLibraryIsReadDirectl
     if (child == 0) {
         // Ends 0 as expected; 1 no filter; 2 the module not loaded; 3 the
         // file swapped in not refused.
-        sock_filter filter[] = {
-            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_process_vm_readv, 0, 1),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EPERM & SECCOMP_RET_DATA)),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        };
-        sock_fprog program{static_cast<unsigned short>(sizeof filter / sizeof filter[0]), filter};
         char byte = 0, copy = 1;
         iovec local{&copy, 1}, remote{&byte, 1};
-        if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0 ||
+        if (!test_tools::denyCalls({SYS_process_vm_readv}) ||
             process_vm_readv(getpid(), &local, 1, &remote, 1, 0) != -1 || errno != EPERM)
             _exit(1);
         try {
